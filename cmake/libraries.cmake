@@ -1,0 +1,23 @@
+# Every third-party library, as lib::<name>. tools/setup lists the packages they come from.
+find_package(PkgConfig REQUIRED)
+
+function(import_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+import_library(bullet bullet)
+import_library(curl libcurl)
+import_library(enet libenet)
+import_library(fmt fmt)
+import_library(freetype freetype2)
+import_library(gles glesv2)
+import_library(gtest gtest gmock)
+import_library(httplib cpp-httplib)
+import_library(openal openal)
+import_library(opus opus)
+import_library(sdl sdl2)
+import_library(sodium libsodium)
+import_library(spdlog spdlog)
+import_library(sqlite sqlite3)
+import_library(stb stb)
