@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/reactive/subject.h"
+
+namespace velmora::items {
+
+/// What a hand does with an item. Behaviours read this and not the hand, so they also run on other players' copies.
+class IItemController {
+public:
+    virtual ~IItemController() = default;
+
+    /// True while the item is held.
+    virtual ReactiveProperty<bool> Selected() const = 0;
+    /// True while its trigger is pressed.
+    virtual ReactiveProperty<bool> Activated() const = 0;
+    /// Signals whose meaning is the item's own.
+    virtual Observable<std::uint8_t> Code() const = 0;
+};
+
+}  // namespace velmora::items
