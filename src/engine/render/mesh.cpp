@@ -29,7 +29,7 @@ Mesh::Mesh(MeshData data) : data_(std::move(data)), boneBounds_(std::max<std::si
 
 MeshPtr Mesh::Quad(Vec2 size) {
     MeshData data{.indices = {0, 2, 1, 1, 2, 3}};
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         data.vertices.push_back({.position = Vec3((uv - 0.5f) * size, 0), .normal = -axis::Forward, .uv = uv});
     }
     return std::make_shared<Mesh>(std::move(data));
