@@ -7,6 +7,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
 
 add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers
                     -Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 uses a deprecated function of its own inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 add_link_options(-pthread -fuse-ld=lld-19)
 

@@ -1,0 +1,69 @@
+#include "support/world_test.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+
+namespace velmora {
+
+TemporaryDirectory::TemporaryDirectory() {
+    std::string name = std::filesystem::temp_directory_path() / "vantrel-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw FileException("Cannot make " + name);
+    path_ = name;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+WorldTest::WorldTest()
+    : hook_([this](const LogEntry& entry) {
+          const std::scoped_lock lock(logLock_);
+          log_.push_back(entry);
+      }) {
+    Log::SetFilter(LogType::Log);
+    DataDirectory::Set(dataDirectory_.Path());
+    Calendar::Inject(std::chrono::sys_days(2026y / 6 / 15) + 12h);
+    Random::Seed(1);
+}
+
+WorldTest::~WorldTest() {
+    subscriptions.Dispose();
+    world.Clear();
+    EXPECT_THAT(TakeExceptions(), ::testing::IsEmpty());
+}
+
+void WorldTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) world.Step(FrameTime);
+}
+
+void WorldTest::Advance(Seconds duration) { Step(int(std::lround(duration / FrameTime))); }
+
+bool WorldTest::AdvanceUntil(const std::function<bool()>& condition, Seconds limit) {
+    for (Seconds waited{}; !condition(); waited += FrameTime) {
+        if (waited >= limit) return false;
+        Step();
+    }
+    return true;
+}
+
+std::vector<std::string> WorldTest::Logged(LogType type) const {
+    const std::scoped_lock lock(logLock_);
+    std::vector<std::string> messages;
+    for (const auto& entry : log_) {
+        if (entry.type == type) messages.push_back(entry.message);
+    }
+    return messages;
+}
+
+std::vector<std::string> WorldTest::TakeExceptions() {
+    auto exceptions = Logged(LogType::Exception);
+    const std::scoped_lock lock(logLock_);
+    std::erase_if(log_, [](const LogEntry& entry) { return entry.type == LogType::Exception; });
+    return exceptions;
+}
+
+}  // namespace velmora
