@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+
+#include "foundation/runtime/runtime.h"
+
+namespace velmora::foundation {
+
+struct FpsData {
+    int MinFps = 0;
+    int MaxFps = 0;
+    int AverageFps = 0;
+
+    bool operator==(const FpsData&) const = default;
+};
+
+/// The latest frame-rate samples.
+class FpsTrackerRepository {
+public:
+    static constexpr std::size_t Limit = 10;
+
+    static std::shared_ptr<FpsTrackerRepository> GetFromProvider();
+
+    void Queue(int fps);
+    /// All 0 before the first sample.
+    FpsData GetData() const;
+
+private:
+    std::deque<int> queue_;
+};
+
+/// Samples the frame rate twice a second, and now and then reports it.
+class FpsTracker final : public VRRuntimeBehaviour {
+public:
+    /// In samples.
+    int intervalToSendMetric = 120;
+
+    Observable<Unit> Initialize() override;
+
+private:
+    void Sample(int tick);
+};
+
+}  // namespace velmora::foundation
