@@ -16,7 +16,7 @@ namespace velmora::round {
 
 using CharacterThemes = std::vector<std::shared_ptr<const waves::CharacterThemeConfig>>;
 
-class IProgressionService;
+class ProgressionService;
 class ProgressionPassengerRepository;
 struct WaveProgressionNotification;
 
@@ -67,7 +67,7 @@ struct WavesProgressionProvider {
     static std::shared_ptr<IGetSpecialProgressionWavePassengers> GetSpecialProgressionWavePassengers();
     static std::shared_ptr<round::ProgressionListConfigRepository> ProgressionListConfigRepository();
     static std::shared_ptr<round::ProgressionPassengerRepository> ProgressionPassengerRepository();
-    static std::shared_ptr<IProgressionService> ProgressionService();
+    static std::shared_ptr<round::ProgressionService> ProgressionService();
 
     static Subject<round::WaveProgressionNotification> WaveProgressionNotification();
     static Subject<OnProgressionNotificationFinishedEvent> OnProgressionNotificationFinished();

@@ -1,0 +1,38 @@
+#include <map>
+
+#include "app_services/api/feature_toggles.h"
+#include "engine/core/content.h"
+#include "foundation/locator/provider.h"
+
+namespace velmora::app_services {
+namespace {
+
+class FeatureTogglesService final : public IFeatureToggleService {
+public:
+    FeatureTogglesService() {
+        // Of an id that is listed twice, the first entry counts.
+        for (const auto& entry : Content::ReadJson("settings/DefaultFeatureToggleValues.json")["values"].Items()) {
+            defaults_.emplace(entry.Get<std::string>("featureId"), entry.Get<bool>("value"));
+        }
+    }
+
+    bool IsFeatureEnabled(std::string_view featureId) const override {
+        const auto fallback = defaults_.find(featureId);
+        return fallback != defaults_.end() && fallback->second;
+    }
+
+private:
+    std::map<std::string, bool, std::less<>> defaults_;
+};
+
+}  // namespace
+
+std::shared_ptr<IFeatureToggleService> FeatureTogglesProvider::GetFeatureTogglesService() {
+    return Provider::Service<IFeatureToggleService, FeatureTogglesService>("FeatureTogglesProvider.Service");
+}
+
+bool IsFeatureEnabled(std::string_view featureId) {
+    return FeatureTogglesProvider::GetFeatureTogglesService()->IsFeatureEnabled(featureId);
+}
+
+}  // namespace velmora::app_services
