@@ -11,17 +11,26 @@ namespace velmora {
 
 ModelLibrary::ModelLibrary(const std::vector<OutlineLine>& palette, std::vector<OutlineLine> recipes)
     : palette_(recipe::ReadPalette(palette)) {
-    for (auto& text : recipes) {
-        LineReader reader(text);
-        if (const auto& field = reader.Field(); field != "model" && field != "part") {
-            reader.Fail("expected \"model\" or \"part\"; pieces are indented");
+    for (auto& text : recipes) Add(std::move(text));
+}
+
+void ModelLibrary::Add(OutlineLine text) {
+    LineReader reader(text);
+    const auto& kind = reader.Field();
+    if (kind == "with") {
+        for (auto& inner : text.children) {
+            inner.words.insert(inner.words.end(), text.words.begin() + 1, text.words.end());
+            Add(std::move(inner));
         }
-        const std::string key = reader.Word();
-        if (const auto twin = entries_.find(key); twin != entries_.end()) {
-            reader.Fail(fmt::format("\"{}\" is also at {}:{}", key, *twin->second.text.file, twin->second.text.number));
-        }
-        entries_[key].text = std::move(text);
+        return;
     }
+    if (kind != "model" && kind != "part") reader.Fail("expected model, part or with; pieces are indented");
+
+    const std::string key = reader.Word();
+    if (const auto twin = entries_.find(key); twin != entries_.end()) {
+        reader.Fail(fmt::format("\"{}\" is also at {}:{}", key, *twin->second.text.file, twin->second.text.number));
+    }
+    entries_[key].text = std::move(text);
 }
 
 ModelLibrary& ModelLibrary::Shipped() {

@@ -29,6 +29,7 @@ private:
         std::shared_ptr<const ModelData> model;
     };
 
+    void Add(OutlineLine text);
     std::shared_ptr<const recipe::Piece> Recipe(Entry& entry);
 
     recipe::Palette palette_;

@@ -204,6 +204,7 @@ private:
             }
         }
         if (piece.wraps) Wrap(assembly, before);
+        if (piece.rig) assembly.joints = BuildPiece(*piece.rig, 1, {}).joints;
         return assembly;
     }
 

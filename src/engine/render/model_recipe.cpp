@@ -145,6 +145,8 @@ private:
 
         if (option == "bone") {
             ReadBinding();
+        } else if (option == "rig") {
+            piece_.rig = context_.readUsed(reader_);
         } else if (option == "detail") {
             piece_.detail = reader_.Positive();
         } else if (option == "wrap") {

@@ -70,6 +70,8 @@ struct Piece {
 
     Finish finish;
     std::vector<std::pair<Paint, Paint>> swaps;
+    /// The recipe whose joints it is bound to. They are not placed with it.
+    std::shared_ptr<const Piece> rig;
     std::optional<Binding> binding;
     float detail = 1;
 };
