@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
-#include "engine/core/exception.h"
+#include "engine/core/content.h"
 
 namespace velmora {
 namespace {
@@ -36,7 +34,7 @@ std::optional<float> ToNumber(std::string_view word) {
 }  // namespace
 
 void OutlineLine::Fail(std::string_view field, std::string_view problem) const {
-    throw std::runtime_error(fmt::format("{}:{}: {}: {}", *file, number, field, problem));
+    throw ContentException(fmt::format("{}:{}: {}: {}", *file, number, field, problem));
 }
 
 std::vector<OutlineLine> ParseOutline(std::string_view fileName, std::string_view text) {
@@ -63,23 +61,12 @@ std::vector<OutlineLine> ParseOutline(std::string_view fileName, std::string_vie
     return std::move(root.children);
 }
 
-std::vector<OutlineLine> ReadOutline(const std::filesystem::path& file) {
-    const std::ifstream stream(file);
-    if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return ParseOutline(file.string(), text.str());
-}
+std::vector<OutlineLine> ReadOutline(std::string_view file) { return ParseOutline(file, Content::ReadText(file)); }
 
-std::vector<OutlineLine> ReadOutlines(const std::filesystem::path& folder, std::string_view extension) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() == extension) files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-
+std::vector<OutlineLine> ReadOutlines(std::string_view folder, std::string_view extension) {
     std::vector<OutlineLine> lines;
-    for (const auto& file : files) std::ranges::move(ReadOutline(file), std::back_inserter(lines));
+    for (const auto& file : Content::List(folder, extension))
+        std::ranges::move(ReadOutline(file), std::back_inserter(lines));
     return lines;
 }
 

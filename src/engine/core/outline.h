@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,14 +17,15 @@ struct OutlineLine {
     std::vector<std::string> words;
     std::vector<OutlineLine> children;
 
-    /// Throws an error that names the file, the line and the field.
+    /// Throws a ContentException that names the file, the line and the field.
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
 };
 
 std::vector<OutlineLine> ParseOutline(std::string_view fileName, std::string_view text);
-std::vector<OutlineLine> ReadOutline(const std::filesystem::path& file);
+/// A file of content/.
+std::vector<OutlineLine> ReadOutline(std::string_view file);
 /// The lines of every file with the extension under the folder, in the order of their paths.
-std::vector<OutlineLine> ReadOutlines(const std::filesystem::path& folder, std::string_view extension);
+std::vector<OutlineLine> ReadOutlines(std::string_view folder, std::string_view extension);
 
 /// Reads a line from left to right. A field is a word followed by its values, and errors name the last one read.
 class LineReader {

@@ -34,14 +34,13 @@ void ModelLibrary::Add(OutlineLine text) {
 }
 
 ModelLibrary& ModelLibrary::Shipped() {
-    static ModelLibrary library(ReadOutline(Content::Path("palette.txt")),
-                                ReadOutlines(Content::Path("models"), ".model"));
+    static ModelLibrary library(ReadOutline("palette.txt"), ReadOutlines("models", ".model"));
     return library;
 }
 
 std::shared_ptr<const ModelData> ModelLibrary::Get(std::string_view key) {
     const auto found = entries_.find(key);
-    if (found == entries_.end()) throw std::runtime_error(fmt::format("There is no model \"{}\"", key));
+    if (found == entries_.end()) throw KeyNotFoundException(fmt::format("There is no model \"{}\"", key));
 
     auto& entry = found->second;
     if (!entry.model) {
@@ -84,7 +83,8 @@ std::shared_ptr<const recipe::Piece> ModelLibrary::Recipe(Entry& entry) {
 
 const ModelAnchor& ModelData::Anchor(std::string_view name) const {
     const auto anchor = std::ranges::find(anchors, name, &ModelAnchor::name);
-    if (anchor == anchors.end()) throw std::runtime_error(fmt::format("Model \"{}\" has no anchor \"{}\"", key, name));
+    if (anchor == anchors.end())
+        throw KeyNotFoundException(fmt::format("Model \"{}\" has no anchor \"{}\"", key, name));
     return *anchor;
 }
 
@@ -102,7 +102,7 @@ std::vector<std::string> ModelKeys(std::string_view prefix) { return ModelLibrar
 Color PaletteColor(std::string_view name) {
     const auto& palette = ModelLibrary::Shipped().Palette();
     const auto paint = palette.find(name);
-    if (paint == palette.end()) throw std::runtime_error(fmt::format("The palette has no colour \"{}\"", name));
+    if (paint == palette.end()) throw KeyNotFoundException(fmt::format("The palette has no colour \"{}\"", name));
     return paint->second.color;
 }
 

@@ -108,7 +108,8 @@ void Bend(Assembly& assembly, Vec3 endOffset) {
     assembly.ForEachPoint([&](Surface::Point& point) {
         const float along = point.position.x / reach;
         point.position += endOffset * along * along;
-        point.normal = glm::normalize(point.normal - axis::Right * glm::dot(point.normal, endOffset) * 2.f * along / reach);
+        point.normal =
+            glm::normalize(point.normal - axis::Right * glm::dot(point.normal, endOffset) * 2.f * along / reach);
     });
 }
 
@@ -161,7 +162,8 @@ void HandDown(const Piece& piece, Assembly& assembly) {
     };
     for (auto& patch : assembly.patches) {
         auto& finish = patch.finish;
-        const auto swap = std::ranges::find_if(piece.swaps, [&](const auto& pair) { return pair.first == finish.paint; });
+        const auto swap =
+            std::ranges::find_if(piece.swaps, [&](const auto& pair) { return pair.first == finish.paint; });
         if (swap != piece.swaps.end()) finish.paint = swap->second;
         inherit(finish.paint, piece.finish.paint);
         inherit(finish.tint, piece.finish.tint);
@@ -263,7 +265,8 @@ Vertex CommonVertex(ModelData& model, const Patch& patch) {
     vertex.glow = ToByte(finish.glow.value_or(paint.glow));
     if (patch.binding) {
         const auto& [first, second, firstHeight, secondHeight] = *patch.binding;
-        vertex.bones = {BoneIndex(model, first, *patch.line), BoneIndex(model, second.empty() ? first : second, *patch.line)};
+        vertex.bones = {BoneIndex(model, first, *patch.line),
+                        BoneIndex(model, second.empty() ? first : second, *patch.line)};
     } else if (!model.joints.empty()) {
         vertex.bones = glm::u8vec2(BoneIndex(model, model.joints.front().name, *patch.line));
     }
@@ -284,7 +287,8 @@ void AddPatches(ModelData& model, const std::vector<Patch>& patches) {
             vertex.normal = point.normal;
             vertex.uv = point.uv;
             if (const auto& binding = patch.binding) {
-                vertex.secondBoneWeight = ToByte(InverseLerp(binding->firstHeight, binding->secondHeight, point.position.y));
+                vertex.secondBoneWeight =
+                    ToByte(InverseLerp(binding->firstHeight, binding->secondHeight, point.position.y));
             }
             mesh.vertices.push_back(vertex);
         }
@@ -317,7 +321,8 @@ ModelData Mesh(const Piece& root) {
     model.anchors = std::move(assembly.anchors);
     // Parts that are put together may each bring the same skeleton.
     for (auto& joint : assembly.joints) {
-        if (std::ranges::count(model.joints, joint.name, &ModelJoint::name) == 0) model.joints.push_back(std::move(joint));
+        if (std::ranges::count(model.joints, joint.name, &ModelJoint::name) == 0)
+            model.joints.push_back(std::move(joint));
     }
     AddPatches(model, assembly.patches);
     for (const auto& name : std::vector(assembler.BlendShapes())) {

@@ -15,7 +15,8 @@ std::optional<Color> ParseHexColor(std::string_view word) {
     constexpr std::size_t Length = std::string_view("#rrggbb").size();
     if (word.size() != Length || word.front() != '#') return std::nullopt;
     std::uint32_t rgb = 0;
-    if (std::from_chars(word.data() + 1, word.data() + Length, rgb, 16).ptr != word.data() + Length) return std::nullopt;
+    if (std::from_chars(word.data() + 1, word.data() + Length, rgb, 16).ptr != word.data() + Length)
+        return std::nullopt;
     return Color::Hex(rgb);
 }
 
@@ -258,7 +259,8 @@ private:
         reader.Field();
         auto& placement = piece_.blendShapes.emplace_back(reader.Word(), piece_.placement).second;
         while (!reader.AtEnd()) {
-            if (!ReadPlacement(reader, reader.Field(), placement)) reader.Fail("not something a blend shape can change");
+            if (!ReadPlacement(reader, reader.Field(), placement))
+                reader.Fail("not something a blend shape can change");
         }
     }
 

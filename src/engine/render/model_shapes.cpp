@@ -28,7 +28,8 @@ Vec2 OnCircle(float turns) { return {std::sin(turns * 2 * Pi), std::cos(turns * 
 
 float SignedArea(const Path& outline) {
     float twice = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) twice += glm::cross(outline[i], outline[(i + 1) % outline.size()]).z;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        twice += glm::cross(outline[i], outline[(i + 1) % outline.size()]).z;
     return twice / 2;
 }
 
@@ -216,7 +217,8 @@ private:
 
     /// Turns a profile in the XY plane about the Y axis.
     void Revolve(const std::vector<Point>& profile) {
-        const float radius = std::ranges::max(profile, {}, [](const Point& point) { return point.position.x; }).position.x;
+        const float radius =
+            std::ranges::max(profile, {}, [](const Point& point) { return point.position.x; }).position.x;
         const bool isWhole = shape_.arc == 360;
         const int steps = std::max(1, int(std::ceil(float(Sides(radius)) * shape_.arc / 360)));
         const auto turned = [&](Vec3 vector, int step) {
@@ -269,7 +271,8 @@ private:
             for (int step = 0; step <= steps; ++step) {
                 const Vec2 up = OnCircle(float(step + isTop * steps) / float(4 * steps));
                 const Vec3 normal{up.x, -up.y, 0};
-                profile.push_back({axis::Up * (isTop ? top : foot) + normal * (isTop ? topRadius : footRadius), normal});
+                profile.push_back(
+                    {axis::Up * (isTop ? top : foot) + normal * (isTop ? topRadius : footRadius), normal});
             }
         }
         Revolve(profile);
@@ -309,14 +312,15 @@ private:
             for (const auto j : {(i + 1) % rim.size(), (i + rim.size() - 1) % rim.size()}) {
                 if (rim[j].position == rim[i].position) other = rim[j].normal;
             }
-            return rim[i].position - (rim[i].normal + other) * bevel / std::max(0.3f, 1 + glm::dot(rim[i].normal, other));
+            return rim[i].position -
+                   (rim[i].normal + other) * bevel / std::max(0.3f, 1 + glm::dot(rim[i].normal, other));
         };
         AddSheet(surface_, 4, int(rim.size()), true, [&](int row, int column) {
             const Vec3 outward = row < 2 ? -axis::Forward : axis::Forward;
             if (row % 3 == 0) return Point{inset(column) + outward * shape_.size.z / 2.f, outward};
             return Point{rim[column].position + outward * (shape_.size.z / 2 - bevel), rim[column].normal};
         });
-        for (const Vec3 outward : {-axis::Forward, axis::Forward}) {
+        for (const Vec3& outward : {-axis::Forward, axis::Forward}) {
             Path face;
             for (std::size_t i = 0; i < rim.size(); ++i) face.push_back(inset(i) + outward * shape_.size.z / 2.f);
             face.erase(std::unique(face.begin(), face.end()), face.end());
@@ -336,7 +340,8 @@ private:
         };
 
         std::vector<float> distances{0};
-        for (std::size_t i = 1; i < path.size(); ++i) distances.push_back(distances.back() + glm::distance(path[i - 1], path[i]));
+        for (std::size_t i = 1; i < path.size(); ++i)
+            distances.push_back(distances.back() + glm::distance(path[i - 1], path[i]));
 
         std::vector<Hoop> hoops;
         Quat frame = LookRotation(Unit(path[1] - path[0]));
@@ -400,7 +405,9 @@ private:
 Surface Cut(const Surface& whole, Vec4 plane) {
     // Keeps points that were meant to lie in the plane on one side of it.
     constexpr float Nudge = 1e-5f;
-    const auto height = [&](std::uint32_t i) { return glm::dot(whole.points[i].position, Vec3(plane)) - plane.w + Nudge; };
+    const auto height = [&](std::uint32_t i) {
+        return glm::dot(whole.points[i].position, Vec3(plane)) - plane.w + Nudge;
+    };
 
     Surface kept{whole.points, {}};
     std::vector<Vec3> rim;
@@ -413,7 +420,8 @@ Surface Cut(const Surface& whole, Vec4 plane) {
             const Point &a = whole.points[from], &b = whole.points[to];
             const float t = height(from) / (height(from) - height(to));
             corners.push_back(std::uint32_t(kept.points.size()));
-            kept.points.push_back({Lerp(a.position, b.position, t), Unit(Lerp(a.normal, b.normal, t)), Lerp(a.uv, b.uv, t)});
+            kept.points.push_back(
+                {Lerp(a.position, b.position, t), Unit(Lerp(a.normal, b.normal, t)), Lerp(a.uv, b.uv, t)});
             rim.push_back(kept.points.back().position);
         }
         for (std::size_t i = 2; i < corners.size(); ++i) AddTriangle(kept, corners[0], corners[i - 1], corners[i]);
@@ -422,7 +430,7 @@ Surface Cut(const Surface& whole, Vec4 plane) {
 
     const auto middle = std::uint32_t(kept.points.size());
     kept.points.push_back({std::accumulate(rim.begin(), rim.end(), Vec3(0)) / float(rim.size()), Vec3(plane)});
-    for (const Vec3 position : rim) kept.points.push_back({position, Vec3(plane)});
+    for (const Vec3& position : rim) kept.points.push_back({position, Vec3(plane)});
     for (std::uint32_t i = 0; i < rim.size(); i += 2) AddTriangle(kept, middle, middle + 1 + i, middle + 2 + i);
     return kept;
 }
@@ -432,7 +440,8 @@ Surface Faceted(const Surface& smooth) {
     Surface flat;
     for (const auto& [a, b, c] : smooth.triangles) {
         const auto& points = smooth.points;
-        const Vec3 normal = Unit(glm::cross(points[b].position - points[a].position, points[c].position - points[a].position));
+        const Vec3 normal =
+            Unit(glm::cross(points[b].position - points[a].position, points[c].position - points[a].position));
         const auto first = std::uint32_t(flat.points.size());
         for (const auto corner : {a, b, c}) flat.points.push_back({points[corner].position, normal, points[corner].uv});
         flat.triangles.push_back({first, first + 1, first + 2});
@@ -463,7 +472,7 @@ Surface Welded(const Surface& loose) {
 
 Surface Triangulate(const Shape& shape, float magnification) {
     Surface surface = ShapeBuilder(shape, magnification).Build();
-    for (const Vec4 plane : shape.cuts) surface = Cut(surface, plane);
+    for (const Vec4& plane : shape.cuts) surface = Cut(surface, plane);
     return Welded(shape.isFaceted ? Faceted(surface) : surface);
 }
 

@@ -93,13 +93,17 @@ model toy
 
 TEST(ModelRecipe, ErrorsNameTheFileTheLineAndTheField) {
     const std::pair<std::string, std::string> cases[] = {
-        {"blob 1", "toys.model:2: blob:"},        {"box 1 at 1 2 red", "toys.model:2: at: expected a number"},
-        {"box 1 mauve", "toys.model:2: mauve:"},  {"box 1 bone Tail", "toys.model:2: bone:"},
-        {"use toy", "would contain itself"},      {"use kite", "toys.model:2: use:"},
+        {"blob 1", "toys.model:2: blob:"},
+        {"box 1 at 1 2 red", "toys.model:2: at: expected a number"},
+        {"box 1 mauve", "toys.model:2: mauve:"},
+        {"box 1 bone Tail", "toys.model:2: bone:"},
+        {"use toy", "would contain itself"},
+        {"use kite", "toys.model:2: use:"},
         {"box 1\nmodel toy", "is also at toys.model:1"},
     };
     for (const auto& [piece, message] : cases) {
-        EXPECT_THAT([&] { Build("model toy\n  " + piece); }, testing::ThrowsMessage<std::exception>(HasSubstr(message)));
+        EXPECT_THAT([&] { Build("model toy\n  " + piece); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(message)));
     }
 }
 
