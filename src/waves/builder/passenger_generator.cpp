@@ -1,0 +1,121 @@
+#include "waves/builder/passenger_generator.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "foundation/collections/lists.h"
+#include "waves/builder/wearable_choice.h"
+#include "waves/chance.h"
+
+namespace velmora::waves {
+namespace {
+
+using items::Categories;
+using items::ItemPtr;
+using enum items::PassengerItemCategory;
+
+constexpr int MaxPocketItems = 5;
+/// Percent. Otherwise the sabotage is in the suitcase.
+constexpr int SabotageWearChance = 50;
+
+/// A terrorist has no food, so that the dog's bark is about the bomb.
+Categories ExcludedFromFillers(const PassengerRole& role) {
+    return role.bombSpot ? Categories{Illegal, Food} : Categories{Illegal};
+}
+
+}  // namespace
+
+Task<PassengerPtr> PassengerGenerator::Generate(int id, PassengerRole role) {
+    auto passenger = std::make_shared<PassengerData>(PassengerData{ChooseLook(id, role)});
+    passenger->id = id;
+    passenger->isCriminal = role.IsCriminal();
+    passenger->hasIllegalFace = role.Shows(PassengerIllegalSpot::Face);
+    passenger->hasIllegalLuggage = role.Shows(PassengerIllegalSpot::Luggage);
+    passenger->hasIllegalItem = role.Shows(PassengerIllegalSpot::BodyItem);
+    passenger->hasLuggage = role.hasLuggage;
+    passenger->isStubborn = role.isStubborn;
+    if (role.bombSpot == PassengerBombSpot::CarryOn) passenger->carryItem = stock_.bomb;
+
+    const ItemPtr bingoItem = co_await GetBingoItem(role);
+    passenger->hasBingoItem = bingoItem != nullptr;
+
+    const bool sabotageInWear = role.hasSabotage && RandomWithChance(SabotageWearChance);
+    passenger->wearItems = co_await GetRandomPassengerItems(role, bingoItem, sabotageInWear);
+    if (role.hasLuggage) {
+        passenger->luggageItems = co_await GetRandomLuggageItems(role, role.hasSabotage && !sabotageInWear);
+    }
+    passenger->wearableItems = co_await WearableChoice(passengerItems_, *passenger).GetRandomWearableItems();
+    co_return passenger;
+}
+
+PassengerLook PassengerGenerator::ChooseLook(int id, const PassengerRole& role) {
+    const bool isWanted = role.Shows(PassengerIllegalSpot::Face);
+    const auto special = [&](const ThemePtr& theme, const std::string& eccentricId) {
+        auto look = PassengerTemplateFactory::SpecialCharacter(theme, eccentricId);
+        if (isWanted) stock_.wanted.at(id) = look;
+        return look;
+    };
+
+    if (role.bingoTarget.eccentricTheme) return special(role.bingoTarget.eccentricTheme, role.bingoTarget.eccentricId);
+    if (role.progressionTheme) return special(role.progressionTheme, role.progressionTheme->name);
+    if (isWanted || (stock_.isTraining && role.IsCriminal())) {
+        return PassengerTemplateFactory::ChangeClothes(stock_.wanted.at(id));
+    }
+    return looks_.GeneratePassengerTemplate();
+}
+
+Task<ItemPtr> PassengerGenerator::GetBingoItem(PassengerRole role) const {
+    const items::ItemEntry& item = role.bingoTarget.item;
+    if (!item) co_return nullptr;
+    if (item->IsIllegal() && !role.IsCriminal()) {
+        Log::Info("Cannot add illegal bingo target target to innocent passenger");
+        co_return nullptr;
+    }
+    co_return co_await passengerItems_.GetItemFor(item->id);
+}
+
+Task<std::vector<ItemPtr>> PassengerGenerator::GetRandomPassengerItems(PassengerRole role, ItemPtr bingoItem,
+                                                                       bool hasSabotage) const {
+    const int total = Random::Range(1, MaxPocketItems + 1);
+    items::ItemQuery fillers{.invalidCategories = ExcludedFromFillers(role), .invalidItems = stock_.bingoItems};
+    // Only a criminal may turn out to have a second one.
+    if (!hasSabotage || !role.IsCriminal()) fillers.invalidCategories.push_back(Sabotage);
+
+    std::vector<ItemPtr> pockets;
+    if (role.Shows(PassengerIllegalSpot::BodyItem)) pockets.push_back(foundation::GetRandomItem(stock_.illegalItems));
+    if (role.bombSpot == PassengerBombSpot::HiddenBody) {
+        pockets.push_back(co_await GetLegalItemWithHiddenBomb(HiddenContainer, fillers.invalidCategories));
+    }
+    if (bingoItem) pockets.push_back(bingoItem);
+    if (hasSabotage && std::ssize(pockets) < total) pockets.push_back(co_await passengerItems_.GetSabotage());
+    while (std::ssize(pockets) < total) pockets.push_back(co_await passengerItems_.GetRandomPassengerItem(fillers));
+
+    foundation::Shuffle(pockets);
+    co_return pockets;
+}
+
+Task<std::vector<items::LuggageItem>> PassengerGenerator::GetRandomLuggageItems(PassengerRole role,
+                                                                                bool hasSabotage) const {
+    ItemPtr required;
+    if (role.Shows(PassengerIllegalSpot::Luggage)) {
+        required = foundation::GetRandomItem(stock_.illegalItems);
+    } else if (role.bombSpot == PassengerBombSpot::Luggage) {
+        required = stock_.bomb;
+    } else if (role.bombSpot == PassengerBombSpot::HiddenLuggage) {
+        required =
+            co_await GetLegalItemWithHiddenBomb(stock_.isTraining ? FTUEHiddenContainer : HiddenContainer, {Illegal});
+    }
+
+    items::ItemQuery fillers{.invalidCategories = ExcludedFromFillers(role), .validCategories = role.luggageCategories};
+    fillers.invalidCategories.push_back(Sabotage);
+    co_return co_await luggage_.Generate(std::move(fillers), std::move(required), hasSabotage);
+}
+
+Task<ItemPtr> PassengerGenerator::GetLegalItemWithHiddenBomb(items::PassengerItemCategory container,
+                                                             Categories invalidCategories) const {
+    const auto item = co_await passengerItems_.GetRandomPassengerItem(
+        {.invalidCategories = std::move(invalidCategories), .validCategories = Categories{container}});
+    item->AddHiddenItem(stock_.bomb);
+    co_return item;
+}
+
+}  // namespace velmora::waves

@@ -1,0 +1,49 @@
+#include "waves/looks/passenger_template_factory.h"
+
+#include "foundation/collections/lists.h"
+#include "waves/chance.h"
+
+namespace velmora::waves {
+namespace {
+
+using enum BodyPart;
+
+Body DrawBody(const CharacterThemeConfig& theme) {
+    return RandomWithChance(theme.maleChance) ? Body::Male : Body::Female;
+}
+
+void DrawParts(PassengerLook& look, std::initializer_list<BodyPart> parts) {
+    for (const BodyPart part : parts)
+        look.parts[part] = foundation::GetRandomItem(look.theme->GetPartPointers({part, look.body}));
+}
+
+}  // namespace
+
+PassengerLook PassengerTemplateFactory::GeneratePassengerTemplate(std::optional<Body> wish) const {
+    const GameMode mode = gameModes_->GetCurrentGameMode();
+    const ThemePtr theme = themes_->GetRandomTheme(mode == GameMode::Skinned || mode == GameMode::Multiplayer);
+    if (!theme) throw InvalidOperationException("No character theme serves the skin being played");
+
+    PassengerLook look{.theme = theme, .body = wish && theme->maleChance != 100 ? *wish : DrawBody(*theme)};
+    if (theme->isFixed) return look;
+
+    look.skinTone = foundation::GetRandomItem(theme->skinTones);
+    DrawParts(look, {Torso, Pants, Shoes, Eyebrows, Head, LeftHand, RightHand});
+    if (!look.IsMale() || RandomWithChance(theme->maleHairChance)) DrawParts(look, {Hair});
+    if (look.IsMale() && theme->allowBeard && RandomWithChance(theme->beardChance)) DrawParts(look, {Beard});
+    return look;
+}
+
+PassengerLook PassengerTemplateFactory::ChangeClothes(PassengerLook passenger) {
+    if (passenger.theme->isFixed) return passenger;
+    passenger.eccentricId.clear();
+    DrawParts(passenger, {Torso, Pants, Shoes});
+    return passenger;
+}
+
+PassengerLook PassengerTemplateFactory::SpecialCharacter(ThemePtr theme, std::string eccentricId) {
+    const Body body = DrawBody(*theme);
+    return {.theme = std::move(theme), .body = body, .eccentricId = std::move(eccentricId)};
+}
+
+}  // namespace velmora::waves
