@@ -1,6 +1,7 @@
 #include "app_services/api/analytics.h"
 #include "app_services/api/event_tagger.h"
 #include "foundation/locator/provider.h"
+#include "foundation/monitoring/fps_tracker.h"
 
 namespace velmora::app_services {
 namespace {
@@ -22,7 +23,10 @@ public:
 private:
     static std::shared_ptr<IEventTagger> Hub() { return VREventTaggerProvider::GetEventTagger(); }
 
-    Properties CommonProperties() const { return {{"current_scene", scene_}}; }
+    Properties CommonProperties() const {
+        const auto [min, max, average] = foundation::FpsTrackerRepository::GetFromProvider()->GetData();
+        return {{"current_scene", scene_}, {"fps_min", min}, {"fps_max", max}, {"fps_average", average}};
+    }
 
     std::string scene_;
 };
