@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/contacts.h"
+#include "engine/scene/world.h"
+
+namespace velmora {
+
+class Roster;
+class Simulation;
+class TouchTracker;
+
+enum class Triggers { Hit, Ignore };
+
+struct RayHit {
+    Ref<Collider> collider;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+/// Steps the bodies, reports what meets what, and answers questions about where colliders are right now.
+class Physics final : public System {
+public:
+    static constexpr Vec3 Gravity{0, -9.81f, 0};
+
+    Physics();
+    ~Physics() override;
+
+    /// The nearest collider on the ray. One that the ray starts in is not hit.
+    static std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers = AllLayers,
+                                         Triggers triggers = Triggers::Hit);
+    static std::optional<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance,
+                                            LayerMask layers = AllLayers, Triggers triggers = Triggers::Hit);
+    static std::vector<Ref<Collider>> Overlap(const Volume& volume, LayerMask layers = AllLayers,
+                                              Triggers triggers = Triggers::Hit);
+
+    /// Every layer meets every other until this says otherwise. It works both ways.
+    static void SetLayersMeet(int layer, LayerMask others, bool meet);
+
+    /// For this folder's components.
+    static Roster& GetRoster();
+
+private:
+    void Run(Phase phase) override;
+    void Step();
+
+    std::unique_ptr<Roster> roster_;
+    std::unique_ptr<Simulation> simulation_;
+    std::unique_ptr<TouchTracker> touches_;
+};
+
+}  // namespace velmora
