@@ -26,6 +26,9 @@ struct LayerConstants {
     static constexpr int Photo = 19;
 };
 
+/// Tells the physics which layers pass through each other. The player rig calls it.
+void ConfigurePhysicsLayers();
+
 namespace tags {
 
 // Taken by the primary hand: held for as long as the finger stays down.

@@ -34,7 +34,8 @@ void GrabInteractable::LateUpdate() {
 
     Vec3 scale = object.LocalScale();
     for (const auto& transformer : transformers_) {
-        if (transformer && transformer->IsEnabled() && transformer->CanProcess()) transformer->Process(*this, pose, scale);
+        if (transformer && transformer->IsEnabled() && transformer->CanProcess())
+            transformer->Process(*this, pose, scale);
     }
     object.SetPose(pose).SetLocalScale(scale);
 

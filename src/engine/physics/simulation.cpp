@@ -91,9 +91,8 @@ struct Simulation::Solid {
     bool IsOutdated() const {
         if (!twin || mass != WantedMass() || parts.size() != shapes.size()) return true;
         if (std::ranges::none_of(shapes, &Shape::changed)) return false;
-        return !std::ranges::equal(shapes, parts, [this](const Shape* shape, const Volume& part) {
-            return IsNear(PartFrom(*shape), part);
-        });
+        return !std::ranges::equal(
+            shapes, parts, [this](const Shape* shape, const Volume& part) { return IsNear(PartFrom(*shape), part); });
     }
 };
 

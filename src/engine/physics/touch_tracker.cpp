@@ -101,7 +101,8 @@ void TouchTracker::SensePair(const Shape& a, const Shape& b) {
     if (isTrigger) return Note(a, b, Kind::Trigger, {});
 
     const Vec3 center = meeting->pose.position;
-    Note(a, b, Kind::KinematicCollision, {.point = b.volume.ClosestPoint(center), .normal = b.volume.NormalNear(center)});
+    Note(a, b, Kind::KinematicCollision,
+         {.point = b.volume.ClosestPoint(center), .normal = b.volume.NormalNear(center)});
 }
 
 void TouchTracker::Note(const Shape& a, const Shape& b, Kind kind, Contact contact) {
