@@ -1,6 +1,8 @@
 #include "engine/physics/simulation.h"
 
-#include "engine/physics/bullet.h"
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/touch_tracker.h"

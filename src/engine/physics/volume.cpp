@@ -1,8 +1,9 @@
 #include "engine/physics/volume.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
-#include "engine/physics/bullet.h"
+#include "engine/physics/bullet_math.h"
 
 namespace velmora {
 namespace {
