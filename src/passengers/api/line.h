@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "engine/reactive/subject.h"
-
-namespace velmora::waves {
-struct PassengerData;
-}
+#include "waves/api/passenger_data.h"
 
 namespace velmora::passengers {
 
-using PassengerPtr = std::shared_ptr<const waves::PassengerData>;
+using waves::PassengerPtr;
 
 /// The line has called a passenger to the desk. He may still be walking up.
 struct OnNewPassengerBeingInspectedEvent {
@@ -22,7 +19,7 @@ struct OnFinishPassengerEvaluationEvent {
     PassengerPtr passengerData;
     bool wasAccepted = false;
 
-    bool IsCriminal() const;
+    bool IsCriminal() const { return passengerData->isCriminal; }
     bool IsCorrect() const { return IsCriminal() != wasAccepted; }
 };
 
