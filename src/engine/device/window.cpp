@@ -4,8 +4,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
-#include <stdexcept>
-
+#include "engine/core/error.h"
 #include "engine/render/gl.h"
 #include "engine/render/screen.h"
 
@@ -18,7 +17,7 @@ constexpr int SmallestHeight = 360;
 constexpr const char* NoDisplay = "No display was found to open a window on";
 constexpr const char* NoGraphics = "OpenGL ES 3 is not available";
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(const char* what) { throw Exception(fmt::format("{} ({})", what, SDL_GetError())); }
 
 /// With no display SDL falls back on a driver that shows nothing.
 bool HasDisplay() {
@@ -50,7 +49,7 @@ struct Window::Native {
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
     if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(NoDisplay);
-    if (!offscreen_ && !HasDisplay()) throw std::runtime_error(NoDisplay);
+    if (!offscreen_ && !HasDisplay()) throw Exception(NoDisplay);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

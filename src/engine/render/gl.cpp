@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <stdexcept>
+#include "engine/core/error.h"
 
 namespace velmora::gl {
 namespace {
@@ -112,7 +112,7 @@ void Program::Link() {
     if (linked) return;
     const std::string log = BuildLog(program);
     handle_.Reset();
-    throw std::runtime_error("A shader does not compile: " + log);
+    throw Exception("A shader does not compile: " + log);
 }
 
 int Program::Location(const char* name) {
@@ -140,6 +140,12 @@ void SetState(Blend blend, Depth depth, Cull cull) {
     glDepthMask(depth == Depth::TestAndWrite);
     Switch(GL_CULL_FACE, cull != Cull::Off);
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
+}
+
+void SetSampling(bool mipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 const char* const FullScreenVertexShader = R"(

@@ -72,6 +72,9 @@ enum class Cull { Off, Back, Front };
 /// Every painter sets the state it needs before it draws, and need not put it back.
 void SetState(Blend blend, Depth depth, Cull cull = Cull::Off);
 
+/// Makes the bound texture smooth and clamped at its edges.
+void SetSampling(bool mipmaps);
+
 /// Draws one triangle over the whole target with a program whose vertex shader is `FullScreenVertexShader`.
 void DrawFullScreen();
 /// Lies on the far plane and hands on `vec2 uv`.

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
-#include <stdexcept>
+
+#include "engine/core/error.h"
 
 namespace velmora {
 namespace {
@@ -56,7 +57,7 @@ std::string Image::EncodePng() const {
 void Image::SavePng(const std::filesystem::path& file) const {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary);
-    if (!(stream << EncodePng()).flush()) throw std::runtime_error("Cannot write " + file.string());
+    if (!(stream << EncodePng()).flush()) throw FileException("Cannot write " + file.string());
 }
 
 void Image::Draw(const Image& other, int left, int top) {

@@ -3,7 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "engine/core/error.h"
 
 namespace velmora {
 namespace {
@@ -48,7 +49,7 @@ void Mesh::BindBuffers() const {
 
 void Mesh::Validate() const {
     const auto require = [](bool holds, const char* fault) {
-        if (!holds) throw std::invalid_argument(fault);
+        if (!holds) throw ArgumentException(fault);
     };
     require(data_.indices.size() % 3 == 0, "A mesh ends in the middle of a triangle");
     for (const auto index : data_.indices) require(index < data_.vertices.size(), "A triangle names a missing vertex");
@@ -86,6 +87,12 @@ void Mesh::Measure() {
         growBones(vertex, vertex.position);
     }
     bounds_ = whole.value_or(Bounds{});
+
+    std::optional<Bounds> glass;
+    for (const auto index : std::span(data_.indices).subspan(3 * opaqueTriangles_)) {
+        Grow(glass, data_.vertices[index].position);
+    }
+    glassCenter_ = glass.value_or(bounds_).Center();
 
     for (const BlendShape& shape : data_.blendShapes) {
         for (const auto& offset : shape.offsets) {

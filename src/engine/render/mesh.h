@@ -25,6 +25,7 @@ public:
     const Bounds& LocalBounds() const { return bounds_; }
     int TriangleCount() const { return int(data_.indices.size() / 3); }
     int OpaqueTriangleCount() const { return opaqueTriangles_; }
+    Vec3 GlassCenter() const { return glassCenter_; }
     std::optional<int> FindBlendShape(std::string_view name) const;
 
     /// For each bone, the rest bounds of what it moves, under any blend shape. A mesh without bones has one entry.
@@ -40,6 +41,7 @@ private:
 
     MeshData data_;
     Bounds bounds_;
+    Vec3 glassCenter_;
     std::vector<std::optional<Bounds>> boneBounds_;
     int opaqueTriangles_ = 0;
     mutable gl::Handle vertexBuffer_{gl::Kind::Buffer};
