@@ -142,6 +142,12 @@ void SetState(Blend blend, Depth depth, Cull cull) {
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
 }
 
+void Feed(unsigned attribute, int count, Number type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type == Number::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                          type == Number::ByteFraction, GLsizei(stride), reinterpret_cast<const void*>(offset));
+}
+
 void SetSampling(bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -72,6 +72,11 @@ enum class Cull { Off, Back, Front };
 /// Every painter sets the state it needs before it draws, and need not put it back.
 void SetState(Blend blend, Depth depth, Cull cull = Cull::Off);
 
+enum class Number { Float, Byte, ByteFraction };
+
+/// Feeds an attribute of the bound vertex array from the bound buffer.
+void Feed(unsigned attribute, int count, Number type, std::size_t stride, std::size_t offset);
+
 /// Makes the bound texture smooth and clamped at its edges.
 void SetSampling(bool mipmaps);
 

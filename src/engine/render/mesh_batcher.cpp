@@ -10,15 +10,10 @@ namespace {
 /// As in shaders::Placement.
 enum Attribute : GLuint { Position, Normal, TexturePoint, Paint, TintAndGlow, FirstRow };
 
-void Feed(GLuint attribute, int count, GLenum type, bool normalized, std::size_t stride, std::size_t offset) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, normalized, GLsizei(stride), reinterpret_cast<const void*>(offset));
-}
-
 template <class Point>
 void FeedPoints() {
-    Feed(Position, 3, GL_FLOAT, false, sizeof(Point), offsetof(Point, position));
-    Feed(Normal, 3, GL_FLOAT, false, sizeof(Point), offsetof(Point, normal));
+    gl::Feed(Position, 3, gl::Number::Float, sizeof(Point), offsetof(Point, position));
+    gl::Feed(Normal, 3, gl::Number::Float, sizeof(Point), offsetof(Point, normal));
 }
 
 }  // namespace
@@ -59,9 +54,9 @@ int MeshBatcher::Draw(Batch batch, Triangles triangles) {
 
 void MeshBatcher::BindVertices(const MeshDraw& draw) {
     draw.mesh->BindBuffers();
-    Feed(TexturePoint, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv));
-    Feed(Paint, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, color));
-    Feed(TintAndGlow, 2, GL_UNSIGNED_BYTE, false, sizeof(Vertex), offsetof(Vertex, tint));
+    gl::Feed(TexturePoint, 2, gl::Number::Float, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::Feed(Paint, 4, gl::Number::ByteFraction, sizeof(Vertex), offsetof(Vertex, color));
+    gl::Feed(TintAndGlow, 2, gl::Number::Byte, sizeof(Vertex), offsetof(Vertex, tint));
     if (!draw.posed) return FeedPoints<Vertex>();
     draw.posed->BindBuffer();
     FeedPoints<PosedMesh::Point>();
@@ -73,7 +68,7 @@ void MeshBatcher::BindMatrices(Batch batch) {
     glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer_.Id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(rows_).size_bytes()), rows_.data(), GL_STREAM_DRAW);
     for (GLuint row = 0; row < 3; ++row) {
-        Feed(FirstRow + row, 4, GL_FLOAT, false, sizeof(glm::mat3x4), row * sizeof(Vec4));
+        gl::Feed(FirstRow + row, 4, gl::Number::Float, sizeof(glm::mat3x4), row * sizeof(Vec4));
         glVertexAttribDivisor(FirstRow + row, 1);
     }
 }

@@ -31,7 +31,9 @@ Bounds Outlines(const Scenery& scenery, const Mat4& toViewer) {
 
 std::shared_ptr<Texture> Photograph(const Scenery& scenery, const Mat4& subjectMatrix, Quat subjectRotation,
                                     const PictureOptions& options) {
-    const auto blank = [&] { return std::make_shared<Texture>(Image(options.width, options.height, options.background)); };
+    const auto blank = [&] {
+        return std::make_shared<Texture>(Image(options.width, options.height, options.background));
+    };
     if (!gl::IsAvailable()) return blank();
 
     const Quat viewer = subjectRotation * options.viewer;

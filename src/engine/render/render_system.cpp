@@ -10,7 +10,8 @@
 namespace velmora {
 namespace {
 
-constexpr VignetteParameters DarkCorners{.apertureSize = 0.55f, .feathering = 0.9f, .color = Color::Hex(0x1F2F4A, 0.3f)};
+constexpr VignetteParameters DarkCorners{
+    .apertureSize = 0.55f, .feathering = 0.9f, .color = Color::Hex(0x1F2F4A, 0.3f)};
 
 }  // namespace
 

@@ -40,7 +40,8 @@ int ShadowMap::Update(const Scenery& scenery, const View& viewer, MeshBatcher& b
     }
     if (updates_++ % SettlingFrames == 0) stillUpTo_ = std::exchange(nextStillUpTo_, newest);
 
-    const bool stillIsStale = !still_.texture.Exists() || stamps != stillStamps_ || sun.viewProjection != sunProjection_;
+    const bool stillIsStale =
+        !still_.texture.Exists() || stamps != stillStamps_ || sun.viewProjection != sunProjection_;
     stillStamps_ = std::move(stamps);
     sunProjection_ = sun.viewProjection;
 

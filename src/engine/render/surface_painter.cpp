@@ -93,7 +93,8 @@ void SurfacePainter::ChooseLamps(std::span<const Lamp> lamps) {
         return lamp.intensity > 0 && lamp.range > 0 &&
                view_->MaySee({lamp.position - lamp.range, lamp.position + lamp.range});
     });
-    std::ranges::sort(lamps_, {}, [this](const Lamp& lamp) { return glm::distance(lamp.position, view_->eye.position); });
+    std::ranges::sort(lamps_, {},
+                      [this](const Lamp& lamp) { return glm::distance(lamp.position, view_->eye.position); });
     lamps_.resize(std::min(lamps_.size(), MostLamps));
 }
 
@@ -140,7 +141,8 @@ void SurfacePainter::SetMaterial(gl::Program& program, const Material& material)
     program.Set("glow", material.glow);
     program.Set("emission", Linear(material.emission));
     program.Set("glossAndSharpness", Vec2(1.6f * smoothness * smoothness, 4 + 60 * smoothness * smoothness));
-    program.Set("rim", Vec4(Linear(material.rimColor) * material.rimColor.a, std::max(material.rimPower * 0.6f, 0.01f)));
+    program.Set("rim",
+                Vec4(Linear(material.rimColor) * material.rimColor.a, std::max(material.rimPower * 0.6f, 0.01f)));
 }
 
 void SurfacePainter::SetDecoration(gl::Program& program, const MeshDraw& draw) {
