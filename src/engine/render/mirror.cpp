@@ -20,17 +20,15 @@ void Mirror::OnCreated() {
     glass_ = GetObject().AddChild("Glass").Add<MeshRenderer>(Mesh::Quad(size_));
     glass_->castsShadow = false;
     // The camera looks out from behind the glass, so its picture is turned left to right.
-    *glass_->OwnMaterial() = {.color = GlassTint,
-                              .texture = camera_->target,
-                              .textureOffset = {1, 0},
-                              .textureScale = {-1, 1},
-                              .glow = 1};
+    *glass_->OwnMaterial() = {
+        .color = GlassTint, .texture = camera_->target, .textureOffset = {1, 0}, .textureScale = {-1, 1}, .glow = 1};
 }
 
 void Mirror::LateUpdate() {
     const Ref<Camera> viewer = Camera::Main();
     const Object& frame = GetObject();
-    const Vec3 eye = viewer ? glm::inverse(frame.Rotation()) * (viewer->GetObject().Position() - frame.Position()) : Vec3();
+    const Vec3 eye =
+        viewer ? glm::inverse(frame.Rotation()) * (viewer->GetObject().Position() - frame.Position()) : Vec3();
     camera_->SetEnabled(eye.z < -Clearance && viewer->GetView().MaySee(glass_->WorldBounds()));
     if (!camera_->IsEnabled()) return;
 

@@ -22,7 +22,8 @@ void ParticleSystem::Clear() {
 
 std::vector<Ref<ParticleSystem>> ParticleSystem::Family() {
     auto family = GetObject().GetAllInChildren<ParticleSystem>(Inactive::Include);
-    std::erase_if(family, [this](const auto& other) { return &other->GetObject() == &GetObject() && other.Get() != this; });
+    std::erase_if(family,
+                  [this](const auto& other) { return &other->GetObject() == &GetObject() && other.Get() != this; });
     return family;
 }
 
