@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_hook.h"
+#include "engine/scene/component.h"
+
+namespace velmora::ui {
+
+/// The root of a piece of interface. Disabling it hides everything on it and leaves the objects active.
+/// A canvas under another one stands on its own.
+class Canvas final : public Component, public IWorldDrawing, public IScreenDrawing {
+public:
+    /// A screen canvas is never smaller than this; it grows along one axis to fill the screen.
+    static constexpr Vec2 ReferenceSize{1280, 720};
+
+    /// Covers the screen. Higher orders are drawn later and touched first.
+    explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
+    /// Stands in the world, centred on its object and read by looking along the object's +Z.
+    Canvas(Vec2 size, float unitsPerMetre) : worldSize_(size), unitsPerMetre_(unitsPerMetre) {}
+
+    /// In the world, each step makes the canvas count as a little nearer, to settle which of two on a wall is on top.
+    int sortOrder = 0;
+
+    bool IsInWorld() const { return unitsPerMetre_ > 0; }
+    /// In canvas units.
+    Vec2 Size() const;
+    /// Pixels to the unit, on a screen canvas.
+    float ScaleFactor() const;
+    /// From canvas units, counted from the centre, on a world canvas.
+    Mat4 ToWorld() const;
+    /// Between canvas units and pixels. A world canvas is seen through the main camera; nothing when that is missing
+    /// or the point is behind it.
+    std::optional<Vec2> ToScreen(Vec2 point) const;
+    std::optional<Vec2> FromScreen(Vec2 position) const;
+
+    std::optional<Vec3> SortPoint(const View& view) override;
+
+private:
+    void DrawInWorld(const View& view) override;
+    int ScreenOrder() const override { return sortOrder; }
+    void DrawOverScreen() override;
+    void Draw(const Mat4& toClip);
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Vec2 worldSize_{0};
+    float unitsPerMetre_ = 0;
+};
+
+}  // namespace velmora::ui
