@@ -26,6 +26,9 @@ struct ModelJoint {
     Vec3 position;
 };
 
+/// "LeftHand" for "RightHand", and the reverse. A name of neither side stays as it is.
+std::string OtherSide(std::string name);
+
 /// What a recipe gives. Everything is in the model's own space.
 struct ModelData {
     std::string key;
@@ -41,8 +44,6 @@ struct ModelData {
 
 /// The model of content/models/ with that key, meshed on first use. Throws for an unknown key or a bad recipe.
 std::shared_ptr<const ModelData> LoadModel(std::string_view key);
-/// The mesh of that model: the same object on every call.
-std::shared_ptr<const MeshData> LoadModelMesh(std::string_view key);
 bool HasModel(std::string_view key);
 /// In alphabetical order.
 std::vector<std::string> ModelKeys(std::string_view prefix = "");

@@ -81,6 +81,13 @@ std::shared_ptr<const recipe::Piece> ModelLibrary::Recipe(Entry& entry) {
     return entry.recipe;
 }
 
+std::string OtherSide(std::string name) {
+    constexpr std::string_view Left = "Left", Right = "Right";
+    if (name.starts_with(Left)) return name.replace(0, Left.size(), Right);
+    if (name.starts_with(Right)) return name.replace(0, Right.size(), Left);
+    return name;
+}
+
 const ModelAnchor& ModelData::Anchor(std::string_view name) const {
     const auto anchor = std::ranges::find(anchors, name, &ModelAnchor::name);
     if (anchor == anchors.end())
@@ -89,11 +96,6 @@ const ModelAnchor& ModelData::Anchor(std::string_view name) const {
 }
 
 std::shared_ptr<const ModelData> LoadModel(std::string_view key) { return ModelLibrary::Shipped().Get(key); }
-
-std::shared_ptr<const MeshData> LoadModelMesh(std::string_view key) {
-    const auto model = LoadModel(key);
-    return {model, &model->mesh};
-}
 
 bool HasModel(std::string_view key) { return ModelLibrary::Shipped().Contains(key); }
 

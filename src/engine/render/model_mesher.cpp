@@ -44,14 +44,7 @@ struct Assembly {
     }
 };
 
-void SwapSide(std::string& name) {
-    constexpr std::string_view Left = "Left", Right = "Right";
-    if (name.starts_with(Left)) {
-        name.replace(0, Left.size(), Right);
-    } else if (name.starts_with(Right)) {
-        name.replace(0, Right.size(), Left);
-    }
-}
+void SwapSide(std::string& name) { name = OtherSide(name); }
 
 /// A mirror image is turned right side out, and what was named for one side is named for the other.
 void FinishMirroring(Assembly& assembly) {
