@@ -6,7 +6,8 @@
 namespace velmora {
 
 Vec4 AnimationClip::Track::Evaluate(Seconds time) const {
-    const Vec3 value{curves[0].Evaluate(time.count()), curves[1].Evaluate(time.count()), curves[2].Evaluate(time.count())};
+    const Vec3 value{curves[0].Evaluate(time.count()), curves[1].Evaluate(time.count()),
+                     curves[2].Evaluate(time.count())};
     if (channel.property != AnimationChannel::Property::Rotation) return {value, 0};
     const Quat rotation = Euler(value);
     return {rotation.x, rotation.y, rotation.z, rotation.w};

@@ -29,7 +29,8 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(std::string_view key
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(std::string_view key) {
     auto& controller = controllers_[std::string(key)];
-    if (!controller) controller = std::make_shared<const AnimatorController>(ReadController(Definition("controller", key), *this));
+    if (!controller)
+        controller = std::make_shared<const AnimatorController>(ReadController(Definition("controller", key), *this));
     return controller;
 }
 
@@ -55,9 +56,13 @@ const OutlineLine& AnimationLibrary::Definition(std::string_view kind, std::stri
     return found->second;
 }
 
-std::shared_ptr<const AnimationClip> LoadAnimationClip(std::string_view key) { return AnimationLibrary::Shipped().Clip(key); }
+std::shared_ptr<const AnimationClip> LoadAnimationClip(std::string_view key) {
+    return AnimationLibrary::Shipped().Clip(key);
+}
 
-std::vector<std::string> AnimationClipKeys(std::string_view prefix) { return AnimationLibrary::Shipped().Keys("clip", prefix); }
+std::vector<std::string> AnimationClipKeys(std::string_view prefix) {
+    return AnimationLibrary::Shipped().Keys("clip", prefix);
+}
 
 std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view key) {
     return AnimationLibrary::Shipped().Controller(key);

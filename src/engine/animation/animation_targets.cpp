@@ -20,8 +20,10 @@ void AnimationTargets::Bind(Object& root, std::span<const AnimationChannel> chan
     std::vector<Target> targets;
     for (const auto& channel : channels) {
         Ref<Object> object;
-        if (channel.property != Property::BlendShape) object = channel.target == "." ? Ref(root) : root.Find(channel.target);
-        const auto known = std::ranges::find_if(targets_, [&](const Target& old) { return old.object == object && old.channel == channel; });
+        if (channel.property != Property::BlendShape)
+            object = channel.target == "." ? Ref(root) : root.Find(channel.target);
+        const auto known = std::ranges::find_if(
+            targets_, [&](const Target& old) { return old.object == object && old.channel == channel; });
         targets.push_back(known != targets_.end() ? *known : AtRest(channel, object));
     }
     targets_ = std::move(targets);

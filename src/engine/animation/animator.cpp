@@ -33,7 +33,8 @@ int Animator::FindState(std::string_view name, int layer) const {
     const auto& states = layers_.at(layer).design->states;
     const auto state = std::ranges::find(states, name, &AnimatorController::State::name);
     if (state == states.end()) {
-        throw KeyNotFoundException(fmt::format("Layer {} of \"{}\" has no state \"{}\"", layer, controller_->key, name));
+        throw KeyNotFoundException(
+            fmt::format("Layer {} of \"{}\" has no state \"{}\"", layer, controller_->key, name));
     }
     return int(state - states.begin());
 }
@@ -43,7 +44,9 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     layers_[layer].normalizedTime = normalizedTime;
 }
 
-void Animator::CrossFade(std::string_view state, Seconds fade, int layer) { Enter(layers_.at(layer), FindState(state, layer), fade); }
+void Animator::CrossFade(std::string_view state, Seconds fade, int layer) {
+    Enter(layers_.at(layer), FindState(state, layer), fade);
+}
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {
     const Layer& playing = layers_.at(layer);
@@ -71,14 +74,17 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
     return false;
 }
 
-const Animator::Transition* Animator::NextTransition(const Layer& layer, const std::vector<std::string>& triggers) const {
+const Animator::Transition* Animator::NextTransition(const Layer& layer,
+                                                     const std::vector<std::string>& triggers) const {
     const auto firstOpen = [&](std::string_view trigger) -> const Transition* {
         for (const auto* transitions : {&layer.State().transitions, &layer.design->fromAnyState}) {
             for (const auto& transition : *transitions) {
                 if (transition.trigger != trigger || layer.normalizedTime < transition.after) continue;
-                const bool wouldRestartForEver = trigger.empty() && transition.after == 0 && transition.state == layer.state;
+                const bool wouldRestartForEver =
+                    trigger.empty() && transition.after == 0 && transition.state == layer.state;
                 if (wouldRestartForEver) continue;
-                if (std::ranges::all_of(transition.conditions, [this](const auto& c) { return Holds(c); })) return &transition;
+                if (std::ranges::all_of(transition.conditions, [this](const auto& c) { return Holds(c); }))
+                    return &transition;
             }
         }
         return nullptr;
@@ -95,7 +101,8 @@ void Animator::TakeTransitions() {
     for (auto& layer : layers_) {
         auto triggers = allTriggers;
         while (const auto* transition = NextTransition(layer, triggers)) {
-            const bool staysInItsLoop = transition->state == layer.state && layer.State().clip && layer.State().clip->loops;
+            const bool staysInItsLoop =
+                transition->state == layer.state && layer.State().clip && layer.State().clip->loops;
             if (!staysInItsLoop) Enter(layer, transition->state, transition->fade);
             if (transition->trigger.empty()) break;
             std::erase(triggers, transition->trigger);
@@ -114,7 +121,8 @@ void Animator::SampleLayer(Layer& layer) const {
     if (const auto& clip = layer.State().clip) {
         const Seconds time = clip->TimeAfter(clip->length * layer.normalizedTime);
         for (std::size_t track = 0; track < clip->tracks.size(); ++track) {
-            if (const auto channel = layer.State().channels[track]) layer.pose[*channel] = {clip->tracks[track].Evaluate(time), 1};
+            if (const auto channel = layer.State().channels[track])
+                layer.pose[*channel] = {clip->tracks[track].Evaluate(time), 1};
         }
     }
     if (layer.fadeLeft <= 0s) return;
@@ -123,7 +131,8 @@ void Animator::SampleLayer(Layer& layer) const {
     for (std::size_t channel = 0; channel < layer.pose.size(); ++channel) {
         const Sample from = layer.fadingFrom[channel], to = layer.pose[channel];
         const float cover = Lerp(from.cover, to.cover, share);
-        layer.pose[channel] = cover > 0 ? Sample{Mix(channel, from.value, to.value, to.cover * share / cover), cover} : Sample{};
+        layer.pose[channel] =
+            cover > 0 ? Sample{Mix(channel, from.value, to.value, to.cover * share / cover), cover} : Sample{};
     }
 }
 
@@ -137,7 +146,8 @@ void Animator::Advance(Seconds delta) {
         layer.normalizedTime += delta * speed * layer.State().speed / layer.Length();
         layer.fadeLeft -= delta;
         if (const auto& clip = layer.State().clip) {
-            std::ranges::move(clip->EventsBetween(before, clip->length * layer.normalizedTime), std::back_inserter(passedEvents));
+            std::ranges::move(clip->EventsBetween(before, clip->length * layer.normalizedTime),
+                              std::back_inserter(passedEvents));
         }
         SampleLayer(layer);
     }
@@ -152,7 +162,8 @@ void Animator::Advance(Seconds delta) {
     }
 
     for (const auto& name : passedEvents) events_.OnNext(name);
-    for (int layer = 0; layer < LayerCount() && stateUpdates_.HasObservers(); ++layer) stateUpdates_.OnNext(CurrentState(layer));
+    for (int layer = 0; layer < LayerCount() && stateUpdates_.HasObservers(); ++layer)
+        stateUpdates_.OnNext(CurrentState(layer));
 }
 
 }  // namespace velmora

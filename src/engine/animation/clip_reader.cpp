@@ -35,7 +35,8 @@ public:
 
         ReadKeys(text.children, 0);
         if (keys_.empty()) reader.Fail("has no keys");
-        if (clip_.loops && keys_.back().time < clip_.length.count()) keys_.push_back({clip_.length.count(), keys_.front().pose});
+        if (clip_.loops && keys_.back().time < clip_.length.count())
+            keys_.push_back({clip_.length.count(), keys_.front().pose});
         for (const auto& [channel, value] : pose_) AddTrack(channel, isLinear);
         return std::move(clip_);
     }
@@ -111,7 +112,8 @@ private:
         const auto set = [&](Property property, Vec3 value) {
             const AnimationChannel channel{isBoth ? "Right" + target.substr(1) : target, property};
             pose[channel] = value;
-            if (const auto [otherChannel, otherValue] = Mirrored(channel, value); isBoth) pose[otherChannel] = otherValue;
+            if (const auto [otherChannel, otherValue] = Mirrored(channel, value); isBoth)
+                pose[otherChannel] = otherValue;
             ++settings;
         };
         if (reader.AtNumber()) set(Property::Rotation, reader.Vector());
@@ -143,6 +145,8 @@ private:
 
 }  // namespace
 
-AnimationClip ReadClip(const OutlineLine& text, const AnimationLibrary& library) { return ClipReader(library).Read(text); }
+AnimationClip ReadClip(const OutlineLine& text, const AnimationLibrary& library) {
+    return ClipReader(library).Read(text);
+}
 
 }  // namespace velmora

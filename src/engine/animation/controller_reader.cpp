@@ -15,7 +15,8 @@ constexpr Seconds DefaultFade = 200ms;
 
 Condition ReadCondition(LineReader& reader) {
     using enum Condition::Test;
-    constexpr std::pair<std::string_view, Condition::Test> Signs[] = {{"=", Equal}, {"!=", NotEqual}, {">", Greater}, {"<", Less}};
+    constexpr std::pair<std::string_view, Condition::Test> Signs[] = {
+        {"=", Equal}, {"!=", NotEqual}, {">", Greater}, {"<", Less}};
 
     const auto& parameter = reader.Word();
     for (const auto& [sign, test] : Signs) {
@@ -26,7 +27,8 @@ Condition ReadCondition(LineReader& reader) {
 
 class LayerReader {
 public:
-    LayerReader(AnimationLibrary& library, std::vector<AnimationChannel>& channels) : library_(library), channels_(channels) {}
+    LayerReader(AnimationLibrary& library, std::vector<AnimationChannel>& channels)
+        : library_(library), channels_(channels) {}
 
     AnimatorController::Layer Read(const OutlineLine& text) && {
         ReadHeading(text);

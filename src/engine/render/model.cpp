@@ -28,7 +28,8 @@ void AddJointsAndAnchors(Object& object, const ModelData& model) {
     const auto add = [&](const std::string& name, const std::string& joint, const Pose& pose) -> Object& {
         const auto parent = parents.find(joint);
         if (parent == parents.end()) {
-            throw KeyNotFoundException(fmt::format("Model \"{}\" has no joint \"{}\" before \"{}\"", model.key, joint, name));
+            throw KeyNotFoundException(
+                fmt::format("Model \"{}\" has no joint \"{}\" before \"{}\"", model.key, joint, name));
         }
         return parent->second.object->AddChild(name, pose.position - parent->second.position, pose.rotation);
     };

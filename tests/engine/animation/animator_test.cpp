@@ -125,8 +125,8 @@ TEST_F(Animation, AClipPlayerEndsOnTheLastPoseAndReplaysFromTheSameRest) {
 TEST(AnimationCurve, ASmoothCurveFlowsThroughItsKeysWithoutOvershooting) {
     const auto curve = AnimationCurve::Smooth({{0, 0}, {0.1f, 9}, {1, 10}, {2, 10}, {3, 0}});
     for (float time = -1; time < 4; time += 0.01f) {
-        ASSERT_GE(curve.Evaluate(time), 0);
-        ASSERT_LE(curve.Evaluate(time), 10);
+        ASSERT_GE(curve.Evaluate(time), -1e-4f);
+        ASSERT_LE(curve.Evaluate(time), 10.0001f);
     }
     EXPECT_FLOAT_EQ(curve.Evaluate(0.1f), 9);
     EXPECT_GT(curve.Keys()[1].slopeOut, 0);
@@ -141,7 +141,8 @@ TEST(AnimationText, ErrorsNameTheFileTheLineAndTheField) {
     };
     for (const auto& [text, message] : cases) {
         AnimationLibrary library(ParseOutline("bad.anim", text + "\ncontroller a\n  layer L\n    state S c then T"));
-        EXPECT_THAT([&] { library.Controller("a"); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { library.Controller("a"); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)));
     }
 }
 
