@@ -166,7 +166,8 @@ class Kit:
             instrument = "channel 10" if program == "drums" else f"program {int(program)}"
             return "score", (f"X:1\nM:none\nL:1/16\nQ:1/4={int(tempo)}\nK:C\n%%MIDI {instrument}\n{notes}\n",)
         shape = self.entry("shapes", name, origin)
-        values = [value.strip() for value in arguments.split(",")]
+        # SoX's own "/" glide turns a falling triangle or sawtooth into a flat line; its "-" glide does not.
+        values = [value.strip().replace("/", "-") for value in arguments.split(",")]
         wanted = len(set(re.findall(r"\{\d+\}", shape)))
         if len(values) != wanted:
             raise ValueError(f"{name} takes {wanted} arguments")
