@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace velmora::items {
+
+/// Makes its object appear and disappear with an effect. Each stream completes when the effect is over.
+class BasePoofable : public Component {
+public:
+    virtual Observable<Unit> PoofIn() = 0;
+    virtual Observable<Unit> PoofOut() = 0;
+
+    bool IsParticleVisible() const { return isParticleVisible_; }
+    void SetParticleVisibleAs(bool visible) { isParticleVisible_ = visible; }
+
+private:
+    bool isParticleVisible_ = true;
+};
+
+}  // namespace velmora::items
