@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animation_curve.h"
+#include "engine/core/curve.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 
@@ -28,7 +28,7 @@ struct AnimationChannel {
 struct AnimationClip {
     struct Track {
         AnimationChannel channel;
-        std::array<AnimationCurve, 3> curves;
+        std::array<Curve, 3> curves;
 
         /// A rotation comes as the four numbers of its quaternion.
         Vec4 Evaluate(Seconds time) const;

@@ -126,14 +126,14 @@ private:
     void AddTrack(const AnimationChannel& channel, bool isLinear) {
         auto& track = clip_.tracks.emplace_back(channel);
         for (int part = 0; part < 3; ++part) {
-            std::vector<AnimationCurve::Key> keys;
+            std::vector<Curve::Key> keys;
             for (const auto& [time, pose] : keys_) {
                 const auto set = pose.find(channel);
                 // A switch is thrown at its key, not on the way there.
                 if (channel.property == Property::Active && !keys.empty()) keys.push_back({time, keys.back().value});
                 keys.push_back({time, (set == pose.end() ? channel.Neutral() : set->second)[part]});
             }
-            track.curves[part] = isLinear ? AnimationCurve::Linear(keys) : AnimationCurve::Smooth(keys, clip_.loops);
+            track.curves[part] = isLinear ? Curve::Linear(keys) : Curve::Smooth(keys, clip_.loops);
         }
     }
 

@@ -20,6 +20,10 @@ public:
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
     static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
+    /// Straight from key to key.
+    static Curve Linear(std::vector<Key> keys);
+    /// Flows through the keys without overshooting any. A looped curve flows on from its last key into its first.
+    static Curve Smooth(std::vector<Key> keys, bool loops = false);
 
     /// A curve without keys is 0 everywhere.
     float Evaluate(float time) const;

@@ -122,14 +122,14 @@ TEST_F(Animation, AClipPlayerEndsOnTheLastPoseAndReplaysFromTheSameRest) {
     }
 }
 
-TEST(AnimationCurve, ASmoothCurveFlowsThroughItsKeysWithoutOvershooting) {
-    const auto curve = AnimationCurve::Smooth({{0, 0}, {0.1f, 9}, {1, 10}, {2, 10}, {3, 0}});
+TEST(Curve, ASmoothCurveFlowsThroughItsKeysWithoutOvershooting) {
+    const auto curve = Curve::Smooth({{0, 0}, {0.1f, 9}, {1, 10}, {2, 10}, {3, 0}});
     for (float time = -1; time < 4; time += 0.01f) {
         ASSERT_GE(curve.Evaluate(time), -1e-4f);
         ASSERT_LE(curve.Evaluate(time), 10.0001f);
     }
     EXPECT_FLOAT_EQ(curve.Evaluate(0.1f), 9);
-    EXPECT_GT(curve.Keys()[1].slopeOut, 0);
+    EXPECT_GT(curve.Evaluate(0.11f), 9.01f);
 }
 
 TEST(AnimationText, ErrorsNameTheFileTheLineAndTheField) {
