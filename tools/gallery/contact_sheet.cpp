@@ -24,13 +24,15 @@ Image Caption(std::string text, int width) {
     constexpr std::size_t CornersPerLetter = 64;
 
     std::vector<Corner> corners(text.size() * CornersPerLetter);
-    const int strokes = stb_easy_font_print(0, 0, text.data(), nullptr, corners.data(), int(corners.size() * sizeof(Corner)));
+    const int strokes =
+        stb_easy_font_print(0, 0, text.data(), nullptr, corners.data(), int(corners.size() * sizeof(Corner)));
     const float scale = 2 * stb_easy_font_width(text.data()) <= width ? 2 : 1;
 
     Image caption(width, CaptionHeight);
     for (int stroke = 0; stroke < strokes; ++stroke) {
         const Corner &from = corners[stroke * 4], &to = corners[stroke * 4 + 2];
-        caption.Draw(Image(int((to.x - from.x) * scale), int((to.y - from.y) * scale), Ink), int(from.x * scale), int(from.y * scale));
+        caption.Draw(Image(int((to.x - from.x) * scale), int((to.y - from.y) * scale), Ink), int(from.x * scale),
+                     int(from.y * scale));
     }
     return caption;
 }

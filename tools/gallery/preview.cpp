@@ -24,7 +24,9 @@ void Describe(CLI::App& app, Request& request) {
     auto* on = app.add_option("--on", request.model, "The model that plays the clips");
     app.add_flag("--clips", request.showsClips, "Show clips at four moments, not models")->needs(on);
     app.add_option("--size", request.options.size, "Pixels of one picture")->check(CLI::Range(16, 2048));
-    app.add_option("--yaw", request.options.yaws, "Degrees round from the front; commas part several views")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--yaw", request.options.yaws, "Degrees round from the front; commas part several views")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_option("--pitch", request.options.pitch, "Degrees from above");
     app.add_option("--columns", request.options.columns, "Pictures in a row");
     app.add_flag("!--no-captions", request.options.hasCaptions, "Leave out the names");
@@ -41,7 +43,8 @@ Image Draw(const Request& request) {
 
     const Window window({.title = "Preview", .offscreen = true});
     World world;
-    return request.showsClips ? gallery::ClipSheet(keys, request.model, request.options) : gallery::ModelSheet(keys, request.options);
+    return request.showsClips ? gallery::ClipSheet(keys, request.model, request.options)
+                              : gallery::ModelSheet(keys, request.options);
 }
 
 }  // namespace

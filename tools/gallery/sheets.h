@@ -18,7 +18,9 @@ struct SheetOptions {
     /// 0 chooses.
     int columns = 0;
 
-    PictureOptions Picture(float yaw) const { return {.width = size, .height = size, .viewer = Euler(pitch, 180 + yaw, 0)}; }
+    PictureOptions Picture(float yaw) const {
+        return {.width = size, .height = size, .viewer = Euler(pitch, 180 + yaw, 0)};
+    }
 };
 
 /// Each with its number of triangles.

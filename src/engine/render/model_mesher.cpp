@@ -108,8 +108,9 @@ void Bend(Assembly& assembly, Vec3 endOffset) {
 
 void Place(Assembly& assembly, const Placement& placement) {
     if (placement.taper != 1) Taper(assembly, placement.taper);
+    if (placement.scale != Vec3(1)) Transform(assembly, Compose(Vec3(0), Euler(0, 0, 0), placement.scale));
     if (placement.bend != Vec3(0)) Bend(assembly, placement.bend);
-    Transform(assembly, Compose(placement.position, Euler(placement.turn), placement.scale));
+    Transform(assembly, Compose(placement.position, Euler(placement.turn)));
 }
 
 /// The foremost point of the patches at a place in the XY plane.

@@ -33,9 +33,9 @@ struct Finish {
 /// Applied in the order of its members.
 struct Placement {
     float taper = 1;
+    Vec3 scale{1};
     /// How far the two ends along X are moved.
     Vec3 bend{0};
-    Vec3 scale{1};
     Vec3 turn{0};
     Vec3 position{0};
 };
