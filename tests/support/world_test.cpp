@@ -1,23 +1,11 @@
 #include "support/world_test.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 
 namespace velmora {
-
-TemporaryDirectory::TemporaryDirectory() {
-    std::string name = std::filesystem::temp_directory_path() / "vantrel-test-XXXXXX";
-    if (!mkdtemp(name.data())) throw FileException("Cannot make " + name);
-    path_ = name;
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 WorldTest::WorldTest()
     : hook_([this](const LogEntry& entry) {

@@ -8,22 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 
 namespace velmora {
-
-/// A fresh folder that is removed with all it holds.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory();
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// A world on a stepped clock, with an empty data directory, a fixed date and a fixed seed. A logged exception that
 /// the test did not claim with TakeExceptions fails it.

@@ -59,4 +59,15 @@ fs::path DataDirectory::Path(std::string_view file) {
     return file.empty() ? dataDirectory : dataDirectory / file;
 }
 
+TemporaryDirectory::TemporaryDirectory() {
+    std::string name = fs::temp_directory_path() / "vantrel-XXXXXX";
+    if (!mkdtemp(name.data())) throw FileException("Cannot make " + name);
+    path_ = name;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
 }  // namespace velmora

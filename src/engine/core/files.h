@@ -26,4 +26,17 @@ public:
     static std::filesystem::path Path(std::string_view file = "");
 };
 
+/// A fresh folder that is removed with all it holds.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    ~TemporaryDirectory();
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace velmora

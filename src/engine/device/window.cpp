@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "engine/core/error.h"
+#include "engine/core/text.h"
 #include "engine/render/gl.h"
 #include "engine/render/screen.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int SmallestWidth = 640;
 constexpr int SmallestHeight = 360;
+constexpr int LargestSide = 8192;
 
 constexpr const char* NoDisplay = "No display was found to open a window on";
 constexpr const char* NoGraphics = "OpenGL ES 3 is not available";
@@ -34,6 +36,17 @@ void KeepFreedMemory() {
 }
 
 }  // namespace
+
+void WindowOptions::SetSize(const std::string& size) {
+    const auto sides = text::Split(size, 'x');
+    width = text::Parse<int>(sides.front()).value_or(0);
+    height = text::Parse<int>(sides.back()).value_or(0);
+    if (sides.size() != 2 || width < SmallestWidth || height < SmallestHeight ||
+        std::max(width, height) > LargestSide) {
+        throw ArgumentException(fmt::format("\"{}\" is no window size: expected one like 1280x720, from {}x{} up", size,
+                                            SmallestWidth, SmallestHeight));
+    }
+}
 
 struct Window::Native {
     SDL_Window* window = nullptr;

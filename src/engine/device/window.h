@@ -12,6 +12,9 @@ struct WindowOptions {
     bool fullscreen = false;
     /// Draws into memory and needs no display.
     bool offscreen = false;
+
+    /// From a text like "1280x720". Throws one clear line for any other.
+    void SetSize(const std::string& size);
 };
 
 /// The game's window and its OpenGL ES context. While one is open the world is drawn, and `Screen` has its size.

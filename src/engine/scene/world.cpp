@@ -53,7 +53,10 @@ void World::Step(Seconds realDelta, bool draw) {
     StartNewComponents();
     RunPass(Component::InLateUpdate, &Component::LateUpdate);
     RunSystems(Phase::Late);
+
+    const auto drawStart = std::chrono::steady_clock::now();
     if (draw) RunSystems(Phase::Draw);
+    drawTime_ = std::chrono::steady_clock::now() - drawStart;
 
     Scheduler::RunEndOfFrame();
     RunSystems(Phase::EndOfFrame);

@@ -62,6 +62,8 @@ public:
     void Step(Seconds realDelta, bool draw = true);
     /// How far game time has come from the last physics step to the next, from 0 to 1.
     float FixedStepFraction() const { return unsimulated_ / Time::FixedStep; }
+    /// How much of the last step went on drawing, on the wall clock.
+    Seconds LastDrawTime() const { return drawTime_; }
     /// Destroys every object now, the persistent ones too.
     void Clear();
 
@@ -88,6 +90,7 @@ private:
     std::vector<Ref<Component>> unborn_, unstarted_, started_, doomedComponents_;
     std::vector<Ref<Object>> doomedObjects_;
     Seconds unsimulated_{};
+    Seconds drawTime_{};
     int buildDepth_ = 0;
 };
 

@@ -1,0 +1,53 @@
+#include "foundation/utils/widgets.h"
+
+#include "engine/core/content.h"
+#include "engine/core/text.h"
+#include "engine/device/device.h"
+#include "engine/render/camera.h"
+
+namespace velmora::foundation {
+namespace {
+constexpr const char* ProjectInfoFile = "project-info.json";
+}
+
+void ProjectInfo::ShowInfo() {
+    auto text = fmt::format("Version: {}", Device::GameVersion());
+    if (Content::Exists(ProjectInfoFile)) {
+        const auto info = Content::ReadJson(ProjectInfoFile);
+        text += fmt::format("\n Pipeline Id: {0}\n\n{1}", info.Get<std::string>("pipelineId"), info.Raw().Dump(2));
+    }
+    projectInfoText->SetText(text);
+}
+
+void GlyCharCounter::OnEnabled() {
+    if (!input) input = GetObject().Get<ui::TextField>();
+    if (input) input->OnChanged().Subscribe(listening_, [this] { UpdateCounter(); });
+    UpdateCounter();
+}
+
+void GlyCharCounter::UpdateCounter() {
+    if (!input || !counter) return;
+    const std::size_t length = text::Decode(input->GetText()).size();
+    const std::size_t limit = input->maxCharacters;
+    counter->GetObject().SetActive(length > 0);
+    if (length == 0) return;
+
+    const float used = limit > 0 ? float(length) / float(limit) : 0;
+    counter->SetText(limit > 0 ? fmt::format(fmt::runtime(format), length, limit) : std::to_string(length));
+    counter->color = used >= 1 ? atLimitColor : used >= warnThreshold ? nearLimitColor : normalColor;
+}
+
+void BillboardObject::LateUpdate() {
+    if (const auto camera = Camera::Main()) GetObject().LookAt(camera->GetObject().Position());
+}
+
+std::shared_ptr<Texture> ToTexture2D(const RenderTexture& renderTexture) {
+    return std::make_shared<Texture>(renderTexture.ReadPixels());
+}
+
+void RenderTextureToSprite::SaveToPNG(const std::filesystem::path& path) const {
+    CaptureSprite()->ReadPixels().SavePng(path);
+    Log::Info("Saved to {}", path.string());
+}
+
+}  // namespace velmora::foundation

@@ -1,0 +1,43 @@
+#include "scenes/game.h"
+
+#include "engine/core/files.h"
+#include "engine/device/preferences.h"
+#include "engine/input/input.h"
+#include "engine/render/render_system.h"
+#include "foundation/locator/provider.h"
+#include "foundation/scene_service/scene_service.h"
+#include "foundation/settings/application_settings.h"
+#include "scenes/lobby/lobby.h"
+#include "scenes/play/play.h"
+#include "scenes/preload/preload.h"
+
+namespace velmora::scenes {
+
+using namespace foundation;
+
+void RegisterContent() {
+    Scenes::Register(scene_names::Preload, BuildPreload);
+    Scenes::Register(scene_names::Loading, BuildLoading);
+    Scenes::Register(scene_names::Lobby, BuildLobby);
+    Scenes::Register(scene_names::Main, BuildMain);
+    Scenes::Register(scene_names::MainSkineable, BuildMainSkineable);
+}
+
+Game::Game(const GameOptions& options) : dataDirectory_(options.dataDirectory) {
+    Log::OpenFile(DataDirectory::Path("vantrel.log"));
+    Preferences::Open(DataDirectory::Path("preferences.json"));
+    CurrentEnvironment::Set(options.environment);
+
+    RenderSystem::Get();
+    Input::Get();
+    RegisterContent();
+    Scenes::Load(scene_names::Preload).Subscribe(Lifecycle::Get());
+}
+
+Game::~Game() {
+    Lifecycle::Get().quitting.OnNext();
+    world_.Clear();
+    Provider::Flush();
+}
+
+}  // namespace velmora::scenes

@@ -1,0 +1,17 @@
+#include "scenes/lobby/lobby.h"
+
+#include "engine/render/camera.h"
+#include "multiplayer/lobby/lobby_buttons.h"
+#include "scenes/kit/kit.h"
+
+namespace velmora::scenes {
+
+void BuildLobby(Object& scene) {
+    scene.AddChild("Camera", {0, 1.6f, 0}).Add<Camera>();
+
+    auto& menu = kit::Screen(scene, "LobbyMenu");
+    auto& play = kit::HeroButton(menu, "common.play", "play_arrow").At(ui::Bottom, 0, 2 * kit::Margin).Named("Play");
+    play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
+}
+
+}  // namespace velmora::scenes

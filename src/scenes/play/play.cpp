@@ -1,0 +1,31 @@
+#include "scenes/play/play.h"
+
+#include "engine/render/camera.h"
+#include "foundation/scene_service/scene_service.h"
+#include "scenes/booth/layout.h"
+#include "waves/state/set_game_mode_on_awake.h"
+
+namespace velmora::scenes {
+namespace {
+
+using waves::GameMode;
+
+/// All that single play has in every mode.
+Object& AddCheckpoint(Object& scene, GameMode mode) {
+    scene.AddChild("GameMode").Add<waves::SetGameModeOnAwake>().gameMode = mode;
+
+    auto& booth = scene.AddChild("Booth", layout::SeatOrigins[0]);
+    booth.AddChild("Camera").SetLocalPose(layout::CameraNodes[0].spot.ToPose()).Add<Camera>();
+    return booth;
+}
+
+}  // namespace
+
+void BuildMain(Object& scene) { AddCheckpoint(scene, GameMode::Classic); }
+
+void BuildMainSkineable(Object& scene) {
+    AddCheckpoint(scene, GameMode::Skinned);
+    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->UnloadLoadingScene();
+}
+
+}  // namespace velmora::scenes

@@ -1,0 +1,234 @@
+#include "drive/driver.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/json.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/interface.h"
+#include "foundation/scene_service/scene_service.h"
+
+namespace velmora::drive {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<float, std::milli>;
+
+constexpr DateTime FirstDay = std::chrono::sys_days(2026y / 6 / 15) + 12h;
+constexpr std::int64_t Finger = 0;
+
+float Percentile(std::vector<float> samples, float share) {
+    if (samples.empty()) return 0;
+    const auto rank = samples.begin() + std::size_t(share * float(samples.size() - 1));
+    std::ranges::nth_element(samples, rank);
+    return std::round(*rank * 1000) / 1000;
+}
+
+}  // namespace
+
+/// What the run has logged and cost so far.
+class Driver::Watch {
+public:
+    std::vector<std::string> TakeExceptions() {
+        const std::scoped_lock lock(lock_);
+        return std::exchange(exceptions_, {});
+    }
+
+    const WallClock::time_point began = WallClock::now();
+    WallClock::time_point nextFrame;
+    std::vector<float> updateMs, frameMs;
+
+private:
+    std::mutex lock_;
+    std::vector<std::string> exceptions_;
+    LogHook hook_{[this](const LogEntry& entry) {
+        const std::scoped_lock lock(lock_);
+        if (entry.type == LogType::Exception) exceptions_.push_back(entry.message);
+    }};
+};
+
+Driver::Driver(DriveOptions options) : options_(std::move(options)), watch_(std::make_unique<Watch>()) {
+    Screen::Resize(options_.window.width, options_.window.height);
+    if (options_.render || !options_.shots.empty()) window_.emplace(options_.window);
+    Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch() {
+    game_.emplace(options_.game);
+    // The game seeds itself from the calendar's millisecond.
+    const auto played = std::chrono::round<std::chrono::milliseconds>(FrameTime * watch_->frameMs.size());
+    Calendar::Inject(FirstDay + played + 1ms * options_.seed);
+    Random::Seed(options_.seed);
+}
+
+void Driver::Relaunch() {
+    game_.reset();
+    Launch();
+    Step();
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (realTime_) {
+            const auto frame = std::chrono::round<WallClock::duration>(FrameTime);
+            watch_->nextFrame = std::max(watch_->nextFrame + frame, WallClock::now() - 1s);
+            std::this_thread::sleep_until(watch_->nextFrame);
+        }
+
+        const auto start = WallClock::now();
+        game_->GetWorld().Step(FrameTime, options_.render);
+        watch_->updateMs.push_back(Milliseconds(WallClock::now() - start - game_->GetWorld().LastDrawTime()).count());
+        if (options_.render) window_->Present();
+        watch_->frameMs.push_back(Milliseconds(WallClock::now() - start).count());
+
+        if (exceptionsAllowed_) continue;
+        const auto exceptions = watch_->TakeExceptions();
+        if (!exceptions.empty()) throw ScenarioFailure("The game logged " + exceptions.front());
+    }
+}
+
+std::vector<std::string> Driver::AllowingExceptions(const std::function<void()>& steps) {
+    exceptionsAllowed_ = true;
+    steps();
+    exceptionsAllowed_ = false;
+    return watch_->TakeExceptions();
+}
+
+void Driver::Wait(Seconds duration) { Step(int(std::lround(duration / FrameTime))); }
+
+bool Driver::WaitWhile(const std::function<bool()>& condition, Seconds limit) {
+    for (Seconds waited{}; condition(); waited += FrameTime) {
+        if (waited >= limit) return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::WaitFor(std::string_view what, const std::function<bool()>& condition, Seconds limit) {
+    if (!WaitWhile(std::not_fn(condition), limit)) throw ScenarioFailure(fmt::format("Waited in vain for {}", what));
+}
+
+void Driver::WaitForScene(std::string_view name) {
+    WaitFor(fmt::format("the scene {}", name), [&] {
+        return Scenes::Find(name) && !Scenes::Find(foundation::scene_names::Loading) &&
+               foundation::NimbelSceneManagerProvider::GetSceneManagerService()->GetActiveSceneName() == name;
+    });
+}
+
+void Driver::Expect(bool holds, std::string_view what) {
+    if (!holds) throw ScenarioFailure(fmt::format("Expected {}", what));
+}
+
+std::vector<Target> Driver::Targets() {
+    std::vector<Target> targets;
+    for (const auto& tappable : ui::Interface::Get().Tappables()) {
+        targets.push_back({tappable.control->GetObject(), tappable.caption, tappable.position});
+    }
+    return targets;
+}
+
+std::optional<Target> Driver::FindTarget(std::string_view name) {
+    for (auto& target : Targets()) {
+        if (target.object->Name() == name) return target;
+    }
+    return std::nullopt;
+}
+
+bool Driver::Shows(std::string_view text) {
+    return std::ranges::any_of(ui::Interface::Get().ShownTexts(),
+                               [&](const std::string& shown) { return text::Contains(shown, text); });
+}
+
+Vec2 Driver::OnScreen(Vec3 worldPoint) { return Camera::Main()->WorldToScreenPoint(worldPoint); }
+
+Vec2 Driver::OnScreen(Object& object) {
+    std::optional<Bounds> shown;
+    for (const auto& renderer : object.GetAllInChildren<Renderer>()) {
+        if (renderer->IsRunning()) shown = renderer->WorldBounds().Including(shown.value_or(renderer->WorldBounds()));
+    }
+    return OnScreen(shown ? shown->Center() : object.Position());
+}
+
+void Driver::Shot(std::string_view name) {
+    if (options_.shots.empty()) return;
+    RenderSystem::Get().CaptureScreen().SavePng(options_.shots /
+                                                fmt::format("{}-{:02}-{}.png", shotPrefix_, ++shots_, name));
+}
+
+void Driver::Tap(Vec2 position) {
+    Press(position);
+    Release();
+}
+
+void Driver::Tap(std::string_view name, Seconds limit) {
+    WaitFor(fmt::format("\"{}\" to come within reach", name), [&] { return CanTap(name); }, limit);
+    Tap(FindTarget(name)->position);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, Seconds duration) {
+    Press(from);
+    MoveTo(to, duration);
+    Release();
+}
+
+void Driver::Press(Vec2 position) {
+    Input::Get().FingerDown(Finger, finger_ = position);
+    Step(2);
+}
+
+void Driver::MoveTo(Vec2 position, Seconds duration) {
+    for (int left = std::max(1, int(duration / FrameTime)); left > 0; --left) {
+        Input::Get().FingerMoved(Finger, finger_ += (position - finger_) / float(left));
+        Step();
+    }
+}
+
+void Driver::Release() {
+    Input::Get().FingerUp(Finger, finger_);
+    Step(2);
+}
+
+void Driver::Type(std::string text) {
+    Input::Get().Type(std::move(text));
+    Step();
+}
+
+std::string Driver::Report(std::string_view scenario) const {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto frames = watch_->frameMs.size();
+    return Json(Json::Object{
+                    {"scenario", scenario},
+                    {"game_seconds", (FrameTime * frames).count()},
+                    {"wall_seconds", Seconds(WallClock::now() - watch_->began).count()},
+                    {"frames", frames},
+                    {"update_ms_p50", Percentile(watch_->updateMs, 0.5f)},
+                    {"update_ms_p99", Percentile(watch_->updateMs, 0.99f)},
+                    {"frame_ms_p50", Percentile(watch_->frameMs, 0.5f)},
+                    {"frame_ms_p99", Percentile(watch_->frameMs, 0.99f)},
+                    {"peak_rss_mb", usage.ru_maxrss / 1024},
+                })
+        .Dump();
+}
+
+Scenario::Scenario(std::string name, std::function<void(Driver&)> play) : name(std::move(name)), play(std::move(play)) {
+    All().push_back(this);
+}
+
+std::vector<const Scenario*>& Scenario::All() {
+    static std::vector<const Scenario*> all;
+    return all;
+}
+
+}  // namespace velmora::drive
