@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "scenes/kit/kit.h"
+
+namespace velmora::round {
+class DudivizaBreachView;
+class ProgressionBoard;
+class ScreenLeaderboard;
+class ScreenView;
+}  // namespace velmora::round
+
+namespace velmora::scenes {
+
+enum class Bombs { Without, With };
+
+/// The flight board over the belt, with every page that it shows during a wave.
+void AddFlightBoard(Object& booth, round::ScreenView& screens);
+/// The board by the window, with every page that it shows between two flights.
+void AddResultBoard(Object& booth, round::ScreenView& screens, Bombs bombs);
+
+// Pages that other places show too. Each is drawn for a canvas of ResultBoardUnits.
+
+constexpr Vec2 ResultBoardUnits{600, 400};
+
+round::ScreenLeaderboard& AddLeaderboardPage(kit::Parent canvas, Bombs bombs);
+round::DudivizaBreachView& AddBreachPage(kit::Parent canvas);
+round::ProgressionBoard& AddProgressionPages(kit::Parent canvas);
+/// A row for a column of a leaderboard. It carries a RankingItemView.
+ObjectTemplate RankingRow(bool isLocalPlayer);
+
+}  // namespace velmora::scenes
