@@ -1,0 +1,186 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/json/json_convert.h"
+
+// Typed, strict views on a JSON tree, for request bodies and answers. Views are cheap handles: copies, and views of
+// what was added or nested, all see the same tree.
+namespace velmora::backend {
+
+using DuplicatedKeyInJsonObjectException = NamedException<"Velmora.Json.Errors.DuplicatedKeyInJsonObjectException">;
+using ObjectNotFoundException = NamedException<"Velmora.Json.Errors.ObjectNotFoundException">;
+using InvalidObjectTypeException = NamedException<"Velmora.Json.Errors.InvalidObjectTypeException">;
+
+/// What the views on objects and on arrays share.
+class JsonView {
+public:
+    /// A copy of what it views now.
+    Json ToJson() const;
+    /// Compact.
+    std::string ToString() const { return ToJson().Dump(); }
+
+protected:
+    struct Node;
+    using NodePtr = std::shared_ptr<Node>;
+
+    /// Throws InvalidCastException for a node of another kind.
+    JsonView(NodePtr node, Json::Kind kind);
+
+    static NodePtr Grow(const Json& value);
+    static Json Flatten(const NodePtr& node);
+
+    /// Throws ArgumentException for an absent value.
+    template <class T>
+    static NodePtr NodeOf(const T& value, DateFormat dates) {
+        if constexpr (std::derived_from<T, JsonView>) {
+            return value.node_;
+        } else {
+            if constexpr (json::IsA<T, std::optional>) {
+                if (!value) throw ArgumentException("An absent value cannot be added");
+            }
+            return Grow(backend::ToJson(value, dates));
+        }
+    }
+    template <class T>
+    static T Read(const NodePtr& node, UnknownMembers unknown) {
+        if constexpr (std::derived_from<T, JsonView>) {
+            return T(node);
+        } else {
+            return ConvertJson<T>(Flatten(node), unknown);
+        }
+    }
+
+    /// An array's elements have no keys.
+    std::vector<std::pair<std::string, NodePtr>>& Children() const;
+
+private:
+    NodePtr node_;
+};
+
+template <class T>
+class JsonArray;
+
+class JsonObject : public JsonView {
+public:
+    static JsonObject Create() { return CreateFrom(Json::Object()); }
+    static JsonObject Create(const json::Record auto& record) { return CreateFrom(backend::ToJson(record)); }
+    static JsonObject CreateFrom(const Json& object) { return JsonObject(Grow(object)); }
+    static JsonObject FromJson(std::string_view text) { return CreateFrom(Json::Parse(text)); }
+    /// Straight into a record, ignoring the members it lacks.
+    template <class T>
+    static T FromJson(std::string_view text) {
+        return ConvertJson<T>(Json::Parse(text));
+    }
+
+    template <class T>
+    JsonObject Add(std::string_view key, const T& value) const {
+        return Insert(key, NodeOf(value, DateFormat::Shortest));
+    }
+    JsonObject AddUnlessEmpty(std::string_view key, std::string_view text) const {
+        return text.empty() ? *this : Add(key, text);
+    }
+    bool ContainsKey(std::string_view key) const;
+    void Remove(std::string_view key) const;
+
+    /// The key must be present. A record must have every member that the JSON has.
+    template <class T>
+    T GetObject(std::string_view key) const {
+        try {
+            return Read<T>(Member(key), UnknownMembers::Reject);
+        } catch (const InvalidCastException&) {
+            throw InvalidObjectTypeException("Object type is different for key: " + std::string(key));
+        }
+    }
+    /// Null reads as absent here, and as the empty text in GetText.
+    std::optional<std::string> GetString(std::string_view key) const {
+        return GetObject<std::optional<std::string>>(key);
+    }
+    std::string GetText(std::string_view key) const { return GetObject<std::string>(key); }
+    std::optional<std::string> GetUri(std::string_view key) const { return GetString(key); }
+    bool GetBool(std::string_view key) const { return GetObject<bool>(key); }
+    char GetChar(std::string_view key) const { return GetObject<char>(key); }
+    /// The low 32 bits.
+    int GetInt(std::string_view key) const { return GetObject<int>(key); }
+    std::int64_t GetLong(std::string_view key) const { return GetObject<std::int64_t>(key); }
+    float GetFloat(std::string_view key) const { return GetObject<float>(key); }
+    DateTime GetDateTime(std::string_view key) const { return GetObject<DateTime>(key); }
+    TimeSpan GetTimeSpan(std::string_view key) const { return GetObject<TimeSpan>(key); }
+    JsonObject GetJsonObject(std::string_view key) const { return GetObject<JsonObject>(key); }
+    template <class T = JsonObject>
+    JsonArray<T> GetJsonArray(std::string_view key) const {
+        return GetObject<JsonArray<T>>(key);
+    }
+
+    /// The members in order, as plain values.
+    Json::Object ToDictionary() const { return ToJson().AsObject(); }
+
+private:
+    friend class JsonView;
+    explicit JsonObject(NodePtr node) : JsonView(std::move(node), Json::Kind::Object) {}
+
+    JsonObject Insert(std::string_view key, NodePtr value) const;
+    const NodePtr& Member(std::string_view key) const;
+};
+
+template <class T>
+class JsonArray : public JsonView {
+public:
+    static JsonArray Create() { return CreateFrom(Json::Array()); }
+    static JsonArray CreateFrom(const Json& array) { return JsonArray(Grow(array)); }
+    static JsonArray FromJson(std::string_view text) { return CreateFrom(Json::Parse(text)); }
+
+    JsonArray Add(const T& value) const {
+        Children().emplace_back("", NodeOf(value, DateFormat::SevenFractionDigits));
+        return *this;
+    }
+
+    std::size_t Count() const { return Children().size(); }
+    T operator[](std::size_t index) const {
+        if (index >= Count()) throw OutOfRangeException("The array has no element " + std::to_string(index));
+        return Read<T>(Children()[index].second, UnknownMembers::Ignore);
+    }
+
+    /// What `select` makes of each element, in order.
+    template <class F = std::identity>
+    auto ToList(F select = {}) const {
+        std::vector<std::decay_t<std::invoke_result_t<F&, T>>> list;
+        for (std::size_t i = 0; i < Count(); ++i) list.push_back(select((*this)[i]));
+        return list;
+    }
+
+    /// A view by identity, a date by its day, anything else by its text.
+    bool Contains(const T& value) const {
+        const auto wanted = NodeOf(value, DateFormat::SevenFractionDigits);
+        return std::ranges::any_of(Children(), [&](const auto& child) {
+            if constexpr (std::derived_from<T, JsonView>) {
+                return child.second == wanted;
+            } else if constexpr (std::same_as<T, DateTime>) {
+                using std::chrono::days;
+                return floor<days>(json::ReadDate(Flatten(child.second))) == floor<days>(value);
+            } else {
+                return PlainText(Flatten(child.second)) == PlainText(Flatten(wanted));
+            }
+        });
+    }
+
+private:
+    friend class JsonView;
+    explicit JsonArray(NodePtr node) : JsonView(std::move(node), Json::Kind::Array) {}
+};
+
+template <class T>
+JsonArray<T> ToJsonArray(const std::vector<T>& elements) {
+    const auto array = JsonArray<T>::Create();
+    for (const T& element : elements) array.Add(element);
+    return array;
+}
+
+template <class T>
+JsonObject ToJsonObject(const std::vector<std::pair<std::string, T>>& members) {
+    const auto object = JsonObject::Create();
+    for (const auto& [key, value] : members) object.Add(key, value);
+    return object;
+}
+
+}  // namespace velmora::backend

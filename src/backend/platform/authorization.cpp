@@ -1,0 +1,56 @@
+#include "backend/platform/authorization.h"
+
+#include "backend/web/request_log.h"
+
+namespace velmora::backend {
+namespace {
+
+bool EndsWithAny(const HttpWebRequest& request, std::initializer_list<std::string_view> endings) {
+    return std::ranges::any_of(endings, [&](std::string_view ending) { return request->rawUrl.ends_with(ending); });
+}
+
+/// A time-out, a server in trouble or one that asks for patience says nothing about the account.
+bool IsRefusal(const Error& error) {
+    constexpr auto TooManyRequests = HttpStatusCode(429);
+    const auto* answer = error.As<HttpWebResponseError>();
+    return answer && answer->StatusCodeIs(HttpStatusCode::Any400) &&
+           !answer->StatusCodeIs(HttpStatusCode::RequestTimeout) && !answer->StatusCodeIs(TooManyRequests);
+}
+
+}  // namespace
+
+bool RequestAuthorizationProxy::IsWhiteList(const HttpWebRequest& request) {
+    return ResponseAuthorizationProxy::IsWhiteList(request) ||
+           EndsWithAny(request, {"/check/:versionNumber", "/accounts/:userId"});
+}
+
+Observable<HttpWebRequest> RequestAuthorizationProxy::Proxy(HttpWebRequest request) {
+    if (!IsWhiteList(request) && session_->HasUser()) request.AddBearerAuthentication(session_->AccessToken());
+    return rx::Return(request);
+}
+
+bool ResponseAuthorizationProxy::IsWhiteList(const HttpWebRequest& request) {
+    return EndsWithAny(request, {"/users/login", "/:userId/tokens", "/accounts"});
+}
+
+Observable<HttpWebResponse> ResponseAuthorizationProxy::Proxy(HttpWebRequest request, HttpWebResponse response) {
+    const std::shared_ptr users(users_);
+    if (IsWhiteList(request) || !response.StatusCodeIs(HttpStatusCode::Unauthorized) || !users->Session().HasUser()) {
+        return rx::Return(response);
+    }
+    return users->RefreshUserAccessToken()
+        .Retry(MaxRetry)
+        .DoOnError([users, userId = users->Session().UserId()](const Error& error) {
+            if (IsRefusal(error)) users->GiveUpUser(userId);
+        })
+        .ContinueWith([request] { return request.Resend(); });
+}
+
+std::shared_ptr<ReactiveWebClient> ScriptableUserCredentials::WebClient() const {
+    return std::make_shared<ReactiveWebClient>(WebPipeline{
+        .logger = std::make_shared<EditorWebClientLogger>(isDebug),
+        .requestProxies = {std::make_shared<TokenProxy>(accessToken)},
+    });
+}
+
+}  // namespace velmora::backend
