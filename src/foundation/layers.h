@@ -39,6 +39,9 @@ constexpr std::string_view Scanner = "Scanner";
 constexpr std::string_view Item = "Item";
 constexpr std::string_view Button = "Button";
 
+/// Pressed for as long as the finger is down, at any pace and whatever the hands hold: the keys of a held device.
+constexpr std::string_view Key = "Key";
+
 constexpr std::string_view Hand = "Hand";
 constexpr std::string_view Player = "Player";
 constexpr std::string_view CableCutter = "CableCutter";

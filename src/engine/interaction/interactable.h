@@ -37,8 +37,6 @@ public:
     Ref<Hand> Holder() const { return IsSelected() ? selectors_.front() : nullptr; }
     const std::vector<Ref<Hand>>& Selectors() const { return selectors_; }
     const std::vector<Ref<Hand>>& Hoverers() const { return hoverers_; }
-    /// Whether anything listens for its trigger.
-    bool HasTrigger() const { return activated_.HasObservers(); }
 
     bool IsAvailable() const { return IsRunning() && isRegistered_; }
     bool CanBeSelectedBy(const Hand& hand) const;

@@ -11,6 +11,21 @@ bool IsAskedFor(const Collider& collider, LayerMask layers, Triggers triggers) {
     return collider.GetObject().IsIn(layers) && (triggers == Triggers::Hit || !collider.isTrigger);
 }
 
+std::vector<RayHit> Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers) {
+    const Ray unitRay{ray.origin, Normalized(ray.direction)};
+    std::vector<RayHit> hits;
+    for (const Shape& shape : Physics::GetRoster().shapes) {
+        if (!IsAskedFor(*shape.collider, layers, triggers)) continue;
+        const Volume volume = shape.collider->WorldVolume();
+        if (const auto distance = volume.Cast(unitRay, radius, maxDistance)) {
+            const Vec3 ball = unitRay.At(*distance);
+            hits.push_back({shape.collider, volume.ClosestPoint(ball), volume.NormalNear(ball), *distance});
+        }
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
 }  // namespace
 
 Physics::Physics()
@@ -26,17 +41,12 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerM
 
 std::optional<RayHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
                                           Triggers triggers) {
-    const Ray unitRay{ray.origin, Normalized(ray.direction)};
-    std::optional<RayHit> nearest;
-    for (const Shape& shape : GetRoster().shapes) {
-        if (!IsAskedFor(*shape.collider, layers, triggers)) continue;
-        const Volume volume = shape.collider->WorldVolume();
-        const auto distance = volume.Cast(unitRay, radius, nearest ? nearest->distance : maxDistance);
-        if (!distance) continue;
-        const Vec3 ball = unitRay.At(*distance);
-        nearest = RayHit{shape.collider, volume.ClosestPoint(ball), volume.NormalNear(ball), *distance};
-    }
-    return nearest;
+    const auto hits = Cast(ray, radius, maxDistance, layers, triggers);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
+    return Cast(ray, 0, maxDistance, layers, Triggers::Hit);
 }
 
 std::vector<Ref<Collider>> Physics::Overlap(const Volume& volume, LayerMask layers, Triggers triggers) {

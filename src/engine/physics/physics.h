@@ -35,6 +35,8 @@ public:
                                          Triggers triggers = Triggers::Hit);
     static std::optional<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance,
                                             LayerMask layers = AllLayers, Triggers triggers = Triggers::Hit);
+    /// Every collider on the ray, the nearest first.
+    static std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers = AllLayers);
     static std::vector<Ref<Collider>> Overlap(const Volume& volume, LayerMask layers = AllLayers,
                                               Triggers triggers = Triggers::Hit);
 

@@ -57,7 +57,7 @@ constexpr float HallHeight = 6;
 constexpr float BackWallZ = -4;
 constexpr float GlassWallZ = 10;
 /// Things that leave this volume are sent back to where they belong.
-constexpr Block SafeArea{{0.7f, 1.75f, 1.4f}, {5, 2.5f, 2.6f}};
+constexpr Block SafeArea{{0.7f, 1.75f, 1.1f}, {5, 2.5f, 3.2f}};
 
 // The camera.
 
