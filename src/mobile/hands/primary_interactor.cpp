@@ -1,7 +1,7 @@
 #include "mobile/hands/primary_interactor.h"
 
 #include "foundation/layers.h"
-#include "items/grab/passenger_item_presenter.h"
+#include "items/grab/grab_item_action.h"
 
 namespace velmora::mobile {
 

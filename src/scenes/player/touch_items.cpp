@@ -1,0 +1,58 @@
+#include "scenes/player/touch_items.h"
+
+#include "engine/render/line_renderer.h"
+#include "foundation/layers.h"
+#include "mobile/actions/item_buttons.h"
+#include "mobile/hands/grab_transformers.h"
+#include "scenes/kit/kit.h"
+
+namespace velmora::scenes {
+namespace {
+
+/// The row in the screen's corner that shows while the item is held.
+Object& ActionRow(Object& item) {
+    constexpr auto RowName = "Action buttons";
+    if (const auto row = item.Find(RowName)) return *row;
+
+    auto& screen = kit::Screen(item, "Actions");
+    auto& visibility = screen.GetObject().Add<mobile::ShowWhileHeld>();
+    visibility.grabInteractable = item.Get<GrabInteractable>();
+    visibility.canvas = screen;
+    return kit::Row(screen).At(ui::BottomRight, -kit::Margin, kit::Margin).Named(RowName).GetObject();
+}
+
+/// Each action has an object of its own, with its button inside.
+template <class Action>
+Action& AddAction(Object& item, std::string_view key, std::string_view icon) {
+    auto& object = kit::Row(ActionRow(item)).GetObject();
+    auto& action = object.Add<Action>();
+    action.grabInteractable = item.Get<GrabInteractable>();
+    action.button = kit::HeroButton(object, key, icon);
+    return action;
+}
+
+}  // namespace
+
+void MakeTappable(Object& item, HeldLook look) {
+    item.AddTag(std::string(foundation::tags::Item));
+    if (look.spins) item.Add<mobile::XRMobileGrabRotatorTransformer>();
+    item.Add<mobile::XRMobileCenterObjectTransformer>().targetHeightPercent = look.size;
+}
+
+ui::Button& AddUseAction(Object& item, std::string_view key, std::string_view icon) {
+    const BuildScope scope;
+    return *AddAction<mobile::UseItemButton>(item, key, icon).button;
+}
+
+ObjectTemplate SwingTrail() {
+    return {"Trail", [](Object& object) {
+                auto& trail = object.Add<TrailRenderer>();
+                trail.time = 160ms;
+                trail.startWidth = 0.06f;
+                trail.endWidth = 0;
+                trail.startColor = palette::Sky.WithAlpha(0.7f);
+                trail.endColor = palette::Sky.WithAlpha(0);
+            }};
+}
+
+}  // namespace velmora::scenes
