@@ -12,7 +12,8 @@ void CameraButtonsView::Start() {
 }
 
 void UILuggageScannerButtonView::Start() {
-    button->OnClick().Subscribe(*this, [] { items::LuggageInspectionProvider::OnPressLuggageScanButtonEvent().OnNext(); });
+    button->OnClick().Subscribe(*this,
+                                [] { items::LuggageInspectionProvider::OnPressLuggageScanButtonEvent().OnNext(); });
 }
 
 }  // namespace velmora::mobile

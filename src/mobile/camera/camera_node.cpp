@@ -31,7 +31,8 @@ int CameraNodePreview::ClampCameraMaxRotation() {
     Object& lens = camera->GetObject();
     if (Angle(node.Forward(), lens.Forward()) <= cameraClampAngleInDegrees) return NoCameraTransition;
 
-    const Quat toEdge = RotateTowards(Quat(), FromToRotation(node.Forward(), lens.Forward()), cameraClampAngleInDegrees);
+    const Quat toEdge =
+        RotateTowards(Quat(), FromToRotation(node.Forward(), lens.Forward()), cameraClampAngleInDegrees);
     lens.SetRotation(LookRotation(toEdge * node.Forward()));
     const float side = node.ToLocal(lens.Position() + lens.Forward()).x;
     constexpr float Rounding = 1e-4f;

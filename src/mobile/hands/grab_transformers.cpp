@@ -95,7 +95,9 @@ void XRMobileGrabRotatorTransformer::Take(GrabInteractable& grab) {
     currentRotation_ = attachPoint_->Rotation();
     if (const auto input = Scenes::FindComponent<MobileInput>()) {
         lastTouchPosition_ = input->StartPosition();
-        input->OnBegan().Merge(input->OnMoved()).Subscribe(touches_, [this](const TouchInput& touch) { OnTouch(touch); });
+        input->OnBegan().Merge(input->OnMoved()).Subscribe(touches_, [this](const TouchInput& touch) {
+            OnTouch(touch);
+        });
     }
 }
 

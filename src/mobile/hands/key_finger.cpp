@@ -13,7 +13,8 @@ void KeyFinger::Start() {
 void KeyFinger::PressKeyUnder(const TouchInput& touch) {
     finger->ReleaseAll();
     if (TouchUtils::IsTouchOverUI(touch)) return;
-    const auto touched = ObjectUnderFinger(*playerCamera, touch.position, maxInteractionDistance, interactableLayerMask);
+    const auto touched =
+        ObjectUnderFinger(*playerCamera, touch.position, maxInteractionDistance, interactableLayerMask);
     if (!touched || !touched->HasTag(foundation::tags::Key)) return;
     if (const auto key = touched->Get<Interactable>()) finger->Select(*key);
 }

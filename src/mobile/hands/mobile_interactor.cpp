@@ -56,7 +56,8 @@ void MobileInteractor::OnStart() {
 }
 
 Ref<Interactable> MobileInteractor::GetInteractableAt(Vec2 screenPosition) const {
-    const auto touched = ObjectUnderFinger(*playerCamera, screenPosition, maxInteractionDistance, interactableLayerMask);
+    const auto touched =
+        ObjectUnderFinger(*playerCamera, screenPosition, maxInteractionDistance, interactableLayerMask);
     // A key that is switched off must not pass the tap on to its device.
     if (!touched || touched->HasTag(foundation::tags::Key)) return nullptr;
     const auto interactable = InteractableAbove(touched);
@@ -76,9 +77,7 @@ void MobileInteractor::TryToReleaseOrGrabOrPress(const TouchInput& touch) {
     }
 }
 
-void MobileInteractor::PutBackGrabbedObject() {
-    ReleaseGrabbedObject();
-}
+void MobileInteractor::PutBackGrabbedObject() { ReleaseGrabbedObject(); }
 
 void MobileInteractor::Start() {
     initialPose_ = {handTransform->LocalPosition(), handTransform->LocalRotation()};

@@ -50,7 +50,8 @@ void SweptTool::FixedUpdate() {
     if (!tool_) return;
     const bool isSlow = tool_->IsSelected() && isSweeping_ && body_->Speed() < collisionVelocityThreshold;
     for (const auto& [collider, excluded] : colliders_) {
-        if (collider) collider->excludedLayers = excluded | (isSlow ? MaskOf(foundation::LayerConstants::Passenger) : 0);
+        if (collider)
+            collider->excludedLayers = excluded | (isSlow ? MaskOf(foundation::LayerConstants::Passenger) : 0);
     }
 }
 

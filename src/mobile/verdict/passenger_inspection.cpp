@@ -19,11 +19,12 @@ void PassengerInspection::OnCreated() {
 
 void PassengerInspection::Bind(ui::Button& button, StampType type) {
     const auto isOurs = [type](const auto& event) { return event.stampType == type; };
-    const auto isSwitchedOn = StampEventsProvider::OnEnableStamp()
-                                  .Where(isOurs)
-                                  .Select([] { return true; })
-                                  .Merge(StampEventsProvider::OnDisableStamp().Where(isOurs).Select([] { return false; }))
-                                  .StartWith(true);
+    const auto isSwitchedOn =
+        StampEventsProvider::OnEnableStamp()
+            .Where(isOurs)
+            .Select([] { return true; })
+            .Merge(StampEventsProvider::OnDisableStamp().Where(isOurs).Select([] { return false; }))
+            .StartWith(true);
     rx::CombineLatest(isArmed_, isSwitchedOn).Subscribe(button, [&button](const std::pair<bool, bool>& state) {
         button.interactable = state.first && state.second;
     });

@@ -117,10 +117,11 @@ void AddCameraButtons(Object& parent, mobile::CinematicController& cinematics) {
     for (const auto& [key, icon] : CameraButtons) {
         auto& button = kit::TileButton(column, key, icon).Wide(TileWidth);
         view.marks.emplace_back(
-            kit::Shape(button, palette::Sky.WithAlpha(0.2f), 14).Bordered(3, palette::Sky).Filling().GetObject());
+            kit::Shape(button, palette::Sky.WithAlpha(0.2f), 16).Bordered(3, palette::Sky).Filling().GetObject());
         cinematics.buttons.emplace_back(button);
     }
-    column.GetObject().Add<mobile::UILuggageScannerButtonView>().button = cinematics.buttons[mobile::CameraNodes::Luggage];
+    column.GetObject().Add<mobile::UILuggageScannerButtonView>().button =
+        cinematics.buttons[mobile::CameraNodes::Luggage];
 }
 
 void AddVerdictButtons(Object& parent, mobile::PassengerInspection& inspection) {
