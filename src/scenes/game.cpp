@@ -7,6 +7,7 @@
 #include "foundation/locator/provider.h"
 #include "foundation/scene_service/scene_service.h"
 #include "foundation/settings/application_settings.h"
+#include "scenes/items/item_templates.h"
 #include "scenes/lobby/lobby.h"
 #include "scenes/play/play.h"
 #include "scenes/preload/preload.h"
@@ -16,6 +17,8 @@ namespace velmora::scenes {
 using namespace foundation;
 
 void RegisterContent() {
+    RegisterItemTemplates();
+
     Scenes::Register(scene_names::Preload, BuildPreload);
     Scenes::Register(scene_names::Loading, BuildLoading);
     Scenes::Register(scene_names::Lobby, BuildLobby);
