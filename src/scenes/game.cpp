@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/device/preferences.h"
+#include "engine/device/protected_storage.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "foundation/locator/provider.h"
@@ -11,6 +12,7 @@
 #include "scenes/lobby/lobby.h"
 #include "scenes/play/play.h"
 #include "scenes/preload/preload.h"
+#include "server/server.h"
 
 namespace velmora::scenes {
 
@@ -29,7 +31,13 @@ void RegisterContent() {
 Game::Game(const GameOptions& options) : dataDirectory_(options.dataDirectory) {
     Log::OpenFile(DataDirectory::Path("vantrel.log"));
     Preferences::Open(DataDirectory::Path("preferences.json"));
+    ProtectedStorage::Open(DataDirectory::Path("protected"), options.serverUrl);
     CurrentEnvironment::Set(options.environment);
+
+    if (options.serverUrl.empty()) {
+        server_ = std::make_unique<server::Server>(server::ServerOptions{.dataDirectory = DataDirectory::Path()});
+    }
+    NimbelApplicationSettings::Override("PLATFORM_SERVICES_API_URL", server_ ? server_->Url() : options.serverUrl);
 
     RenderSystem::Get();
     Input::Get();

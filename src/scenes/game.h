@@ -31,6 +31,7 @@ public:
 
 private:
     DataDirectoryLock dataDirectory_;
+    std::unique_ptr<server::Server> server_;
     World world_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/net/http_transport.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -85,6 +86,7 @@ void Driver::Step(int frames) {
             watch_->nextFrame = std::max(watch_->nextFrame + frame, WallClock::now() - 1s);
             std::this_thread::sleep_until(watch_->nextFrame);
         }
+        net::HttpTransport::Get().WaitForAnswers();
 
         const auto start = WallClock::now();
         game_->GetWorld().Step(FrameTime, options_.render);
