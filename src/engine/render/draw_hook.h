@@ -17,7 +17,7 @@ public:
     virtual void DrawInWorld(const View& view) = 0;
 };
 
-/// Something that paints over the finished screen, which has no depth buffer. It puts itself on
+/// Something that paints over the finished screen, with the depth test off. It puts itself on
 /// `RenderSystem::screenDrawings`.
 class IScreenDrawing {
 public:

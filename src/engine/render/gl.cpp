@@ -75,6 +75,10 @@ void OnContextCreated() {
 
 void OnContextDestroyed() { currentContext = 0; }
 
+bool IsSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 void Finish() { glFinish(); }
 
 bool Handle::Exists() const { return id_ != 0 && context_ == currentContext; }

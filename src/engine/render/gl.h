@@ -15,6 +15,8 @@ bool IsAvailable();
 /// The window calls these. What was made in an earlier context reads as not made, and is made again on next use.
 void OnContextCreated();
 void OnContextDestroyed();
+/// Whether the processor does the drawing, for want of a graphics card.
+bool IsSoftware();
 /// Waits until everything asked for has been drawn.
 void Finish();
 

@@ -11,12 +11,12 @@ namespace velmora {
 struct Lighting {
     /// The way the light travels.
     Vec3 sunDirection{-0.5f, -0.78f, 0.38f};
-    Color sunColor = Color::Hex(0xFFEBC8);
-    float sunIntensity = 0.58f;
+    Color sunColor = Color::Hex(0xFFF0D4);
+    float sunIntensity = 0.52f;
 
     /// What lights a surface that looks up, and one that looks down.
-    Color ambientAbove = Color::Hex(0xBFC9DE);
-    Color ambientBelow = Color::Hex(0xA39C9E);
+    Color ambientAbove = Color::Hex(0xC0CDDF);
+    Color ambientBelow = Color::Hex(0xB4B2B2);
 
     Color zenith = Color::Hex(0x4FA8EC);
     Color horizon = Color::Hex(0xD5ECFA);
@@ -25,7 +25,7 @@ struct Lighting {
 
     /// Shadows fall within this many metres of a point ahead of the main camera, or of `shadowCenter`.
     /// The smaller it is, the finer they are.
-    float shadowRadius = 11;
+    float shadowRadius = 10;
     std::optional<Vec3> shadowCenter;
 
     /// Even, neutral light from over the left shoulder of a viewer turned this way: for portraits and icons.
@@ -34,7 +34,7 @@ struct Lighting {
                 .sunColor = Color::Hex(0xFFF6E8),
                 .sunIntensity = 0.6f,
                 .ambientAbove = Color::Hex(0xC4C9D6),
-                .ambientBelow = Color::Hex(0x989498),
+                .ambientBelow = Color::Hex(0xA4A0A2),
                 .hazeDistance = 1e6f};
     }
 };

@@ -52,7 +52,7 @@ void RenderSystem::DrawFrame() {
     std::vector<Shot> screenShots;
     for (const Camera* camera : byDepth) {
         if (camera->target) {
-            painter_->PaintTexture(scenery, camera->GetShot(), *camera->target);
+            painter_->PaintTexture(scenery, camera->GetShot(), *camera->target, ScenePainter::AffordableSmoothing());
         } else {
             screenShots.push_back(camera->GetShot());
         }

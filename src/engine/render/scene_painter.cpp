@@ -7,25 +7,10 @@
 namespace velmora {
 namespace {
 
-/// Every OpenGL ES 3 has four. On a software rasteriser they cost about as much as filtering the finished picture,
-/// and leave text sharp.
-constexpr int SmoothSamples = 4;
-constexpr std::size_t SheetsKept = 3;
+constexpr std::size_t TextureTargetsKept = 3;
 constexpr Color EmptyScreen = Color::Hex(0x1F2F4A);
 
 bool HasShadows() { return Screen::QualityLevel() > 0; }
-
-void Clear(std::optional<Color> color) {
-    gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite);
-    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
-}
-
-void Copy(GLuint from, GLuint to, glm::ivec2 size) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
 
 }  // namespace
 
@@ -33,43 +18,58 @@ void ScenePainter::CastShadows(const Scenery& scenery, const View& viewer) {
     if (HasShadows()) statistics_.shadowTriangles += shadowMap_.Update(scenery, viewer, batcher_);
 }
 
-void ScenePainter::PaintTexture(const Scenery& scenery, const Shot& shot, RenderTexture& target) {
-    Sheet& sheet = SheetFor(shot.view.size);
-    sheet.Bind(shot.view.size, SmoothSamples);
-    Clear(shot.backgroundColor);
-    Paint(scenery, shot);
-    Copy(sheet.framebuffer.Id(), target.Framebuffer(), sheet.size);
-    target.OnDrawn();
+Smoothing ScenePainter::AffordableSmoothing() {
+    if (Screen::QualityLevel() < Screen::HighestQuality) return Smoothing::Off;
+    return gl::IsSoftware() ? Smoothing::Filter : Smoothing::Samples;
+}
+
+void ScenePainter::PaintTexture(const Scenery& scenery, const Shot& shot, RenderTexture& texture, Smoothing smoothing) {
+    DrawTarget& target = TargetFor(shot.view.size);
+    target.Bind(shot.view.size, smoothing);
+    Paint(scenery, shot, target, shot.backgroundColor);
+    target.CopyTo(texture.Framebuffer());
+    texture.OnDrawn();
 }
 
 void ScenePainter::PaintScreen(const Scenery& scenery, std::span<const Shot> shots) {
-    const glm::ivec2 size = Screen::Size();
-    screenSheet_.Bind(size, Screen::QualityLevel() == Screen::HighestQuality ? SmoothSamples : 0);
-    if (shots.empty() || shots.front().background == Background::None) Clear(EmptyScreen);
+    const Smoothing smoothing = AffordableSmoothing();
+    screen_ = &screenTarget_;
+    screenTarget_.Bind(Screen::Size(), smoothing);
+    if (shots.empty() || shots.front().background == Background::None) {
+        screenTarget_.BeginOpaque(EmptyScreen);
+        screenTarget_.EndOpaque();
+    }
     for (const Shot& shot : shots) {
-        Clear(shot.background == Background::Color ? std::optional(shot.backgroundColor.WithAlpha(1)) : std::nullopt);
-        Paint(scenery, shot);
+        const bool drawsOver = shot.background == Background::None;
+        Paint(scenery, shot, screenTarget_,
+              drawsOver ? std::nullopt : std::optional(shot.backgroundColor.WithAlpha(1)));
     }
-    screen_.Bind(size, 0, false);
-    Copy(screenSheet_.framebuffer.Id(), screen_.framebuffer.Id(), size);
+
+    if (smoothing != Smoothing::Samples) return;
+    screen_ = &resolvedScreen_;
+    resolvedScreen_.Bind(Screen::Size(), Smoothing::Off);
+    screenTarget_.CopyTo(resolvedScreen_.Framebuffer());
 }
 
-void ScenePainter::CopyScreenToWindow() { Copy(screen_.framebuffer.Id(), 0, screen_.size); }
+void ScenePainter::CopyScreenToWindow() { screen_->CopyTo(0); }
 
-Image ScenePainter::ReadScreen() { return ReadFramebuffer(screen_.framebuffer.Id(), screen_.size.x, screen_.size.y); }
+Image ScenePainter::ReadScreen() {
+    return ReadFramebuffer(screen_->Framebuffer(), screen_->Size().x, screen_->Size().y);
+}
 
-ScenePainter::Sheet& ScenePainter::SheetFor(glm::ivec2 size) {
-    const auto found = std::ranges::find(sheets_, size, &Sheet::size);
-    if (found != sheets_.end()) {
-        sheets_.splice(sheets_.begin(), sheets_, found);
+DrawTarget& ScenePainter::TargetFor(glm::ivec2 size) {
+    const auto found = std::ranges::find(textureTargets_, size, &DrawTarget::Size);
+    if (found != textureTargets_.end()) {
+        textureTargets_.splice(textureTargets_.begin(), textureTargets_, found);
     } else {
-        if (sheets_.size() == SheetsKept) sheets_.pop_back();
-        sheets_.emplace_front();
+        if (textureTargets_.size() == TextureTargetsKept) textureTargets_.pop_back();
+        textureTargets_.emplace_front();
     }
-    return sheets_.front();
+    return textureTargets_.front();
 }
 
-void ScenePainter::Paint(const Scenery& scenery, const Shot& shot) {
+void ScenePainter::Paint(const Scenery& scenery, const Shot& shot, DrawTarget& target,
+                         std::optional<Color> background) {
     const View& view = shot.view;
     if (shot.lighting) {
         surfaces_.Begin(view, *shot.lighting, {}, nullptr);
@@ -82,13 +82,11 @@ void ScenePainter::Paint(const Scenery& scenery, const Shot& shot) {
         if (view.Shows(draw.layer) && view.MaySee(draw.bounds)) visible.push_back(&draw);
     }
 
+    target.BeginOpaque(background);
     PaintOpaque(visible, view.eye.position);
-    for (const MeshDraw* draw : visible) {
-        if (!draw->outline || draw->material->IsSeenThrough()) continue;
-        surfaces_.UseOutline(*draw->outline);
-        Draw({&draw, 1}, Triangles::Opaque);
-    }
+    PaintOutlines(visible);
     if (shot.background == Background::Sky) surfaces_.PaintSky();
+    target.EndOpaque();
     PaintBlended(visible, scenery, view);
 }
 
@@ -109,6 +107,29 @@ void ScenePainter::PaintOpaque(std::vector<const MeshDraw*> draws, Vec3 eye) {
         surfaces_.UseSurface(batch, Triangles::Opaque);
         Draw(batch, Triangles::Opaque);
     }
+}
+
+void ScenePainter::PaintOutlines(std::vector<const MeshDraw*> draws) {
+    std::erase_if(draws, [](const MeshDraw* draw) { return !draw->outline || draw->material->IsSeenThrough(); });
+    if (draws.empty()) return;
+
+    // The meshes are masked out first, or every nose and button would get a line of its own.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    glColorMask(false, false, false, false);
+    surfaces_.UseOutline({.width = 0});
+    gl::SetState(gl::Blend::Off, gl::Depth::Off, gl::Cull::Back);
+    for (const MeshDraw* draw : draws) Draw({&draw, 1}, Triangles::Opaque);
+
+    glColorMask(true, true, true, true);
+    glStencilFunc(GL_EQUAL, 0, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    for (const MeshDraw* draw : draws) {
+        surfaces_.UseOutline(*draw->outline);
+        Draw({&draw, 1}, Triangles::Opaque);
+    }
+    glDisable(GL_STENCIL_TEST);
 }
 
 void ScenePainter::PaintBlended(std::span<const MeshDraw* const> draws, const Scenery& scenery, const View& view) {
@@ -146,23 +167,6 @@ void ScenePainter::PaintBlended(std::span<const MeshDraw* const> draws, const Sc
 void ScenePainter::Draw(MeshBatcher::Batch batch, Triangles triangles) {
     statistics_.triangles += batcher_.Draw(batch, triangles);
     ++statistics_.drawCalls;
-}
-
-void ScenePainter::Sheet::Bind(glm::ivec2 newSize, int newSamples, bool withDepth) {
-    const bool fits = framebuffer.Exists() && size == newSize && samples == newSamples;
-    size = newSize;
-    samples = newSamples;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glViewport(0, 0, size.x, size.y);
-    if (fits) return;
-
-    const auto attach = [this](gl::Handle& buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
-    };
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    if (withDepth) attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 }  // namespace velmora

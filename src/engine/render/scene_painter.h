@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "engine/render/draw_target.h"
 #include "engine/render/render_system.h"
 #include "engine/render/surface_painter.h"
 
@@ -13,7 +14,11 @@ public:
     /// For the shots that follow.
     void CastShadows(const Scenery& scenery, const View& viewer);
 
-    void PaintTexture(const Scenery& scenery, const Shot& shot, RenderTexture& target);
+    /// The smoothing for what is drawn every frame, by the quality level and the machine.
+    static Smoothing AffordableSmoothing();
+
+    void PaintTexture(const Scenery& scenery, const Shot& shot, RenderTexture& texture,
+                      Smoothing smoothing = Smoothing::Samples);
     /// Leaves the screen's picture as the target in use, for overlays.
     void PaintScreen(const Scenery& scenery, std::span<const Shot> shots);
     void CopyScreenToWindow();
@@ -23,30 +28,22 @@ public:
     RenderSystem::Statistics TakeStatistics() { return std::exchange(statistics_, {}); }
 
 private:
-    /// Colour and depth to draw in, with several samples a pixel where edges are smoothed.
-    struct Sheet {
-        glm::ivec2 size;
-        int samples = 0;
-        gl::Handle framebuffer{gl::Kind::Framebuffer};
-        gl::Handle color{gl::Kind::Renderbuffer};
-        gl::Handle depth{gl::Kind::Renderbuffer};
-
-        void Bind(glm::ivec2 newSize, int newSamples, bool withDepth = true);
-    };
-
-    Sheet& SheetFor(glm::ivec2 size);
-    void Paint(const Scenery& scenery, const Shot& shot);
+    DrawTarget& TargetFor(glm::ivec2 size);
+    void Paint(const Scenery& scenery, const Shot& shot, DrawTarget& target, std::optional<Color> background);
     void PaintOpaque(std::vector<const MeshDraw*> draws, Vec3 eye);
+    void PaintOutlines(std::vector<const MeshDraw*> draws);
     void PaintBlended(std::span<const MeshDraw* const> draws, const Scenery& scenery, const View& view);
     void Draw(MeshBatcher::Batch batch, Triangles triangles);
 
     MeshBatcher batcher_;
     ShadowMap shadowMap_;
     SurfacePainter surfaces_;
-    Sheet screenSheet_;
-    Sheet screen_;
+    DrawTarget screenTarget_;
+    /// Where the screen's samples are resolved, if it has any.
+    DrawTarget resolvedScreen_;
+    DrawTarget* screen_ = &screenTarget_;
     /// For textures, the most recently used first.
-    std::list<Sheet> sheets_;
+    std::list<DrawTarget> textureTargets_;
     RenderSystem::Statistics statistics_;
 };
 

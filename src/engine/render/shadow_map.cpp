@@ -18,9 +18,9 @@ constexpr float DriftAllowed = 0.2f;
 constexpr float HalfDepth = 3;
 
 // Together they keep a surface from shadowing itself.
-constexpr float NormalOffsetInTexels = 1.3f;
-constexpr float SlopeBias = 1.5f;
-constexpr float ConstantBias = 2;
+constexpr float NormalOffsetInTexels = 1.1f;
+constexpr float SlopeBias = 0.5f;
+constexpr float ConstantBias = 1;
 
 }  // namespace
 

@@ -138,6 +138,21 @@ TEST_F(Drawing, AShadowIsKeptWhileItsCasterRestsAndLeavesWithIt) {
     EXPECT_FALSE(inShadow({0, 1.5f, 0}));
 }
 
+TEST_F(Drawing, OnlyTheHighestQualitySmoothsEdges) {
+    AddCard({}, Green, Mesh::Quad({3, 3})).GetObject().Rotate({0, 0, 8});
+    const auto halfTones = [&] {
+        const Image picture = RenderSystem::Get().CaptureScreen();
+        int count = 0;
+        for (int x = 0; x < picture.Width(); ++x) {
+            for (int y = 0; y < picture.Height(); ++y) count += picture.At(x, y).g > 30 && picture.At(x, y).g < 225;
+        }
+        return count;
+    };
+    EXPECT_GT(halfTones(), 200);
+    Screen::SetQualityLevel(1);
+    EXPECT_EQ(halfTones(), 0);
+}
+
 TEST_F(Drawing, ASpotLightsOnlyItsCone) {
     stage.Add<Daylight>(Lighting{.sunIntensity = 0, .ambientAbove = Black, .ambientBelow = Black});
     AddCard({}, {}, Mesh::Quad({8, 8})).OwnMaterial()->glow = 0;
