@@ -8,6 +8,7 @@
 #include "foundation/locator/provider.h"
 #include "foundation/scene_service/scene_service.h"
 #include "foundation/settings/application_settings.h"
+#include "scenes/app_services/notices.h"
 #include "scenes/items/item_templates.h"
 #include "scenes/lobby/lobby.h"
 #include "scenes/play/play.h"
@@ -19,6 +20,7 @@ namespace velmora::scenes {
 using namespace foundation;
 
 void RegisterContent() {
+    RegisterConsentPrompt();
     RegisterItemTemplates();
 
     Scenes::Register(scene_names::Preload, BuildPreload);

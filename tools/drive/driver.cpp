@@ -79,6 +79,11 @@ void Driver::Relaunch() {
     Step();
 }
 
+void Driver::RelaunchAgainst(std::string serverUrl) {
+    options_.game.serverUrl = std::move(serverUrl);
+    Relaunch();
+}
+
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (realTime_) {

@@ -89,6 +89,8 @@ public:
 
     /// Quits the game and starts it again on the same data directory.
     void Relaunch();
+    /// The same, as if with another `--server`.
+    void RelaunchAgainst(std::string serverUrl);
     /// Runs the steps, in which the game is expected to log exceptions. Returns them.
     std::vector<std::string> AllowingExceptions(const std::function<void()>& steps);
     void SetShotPrefix(std::string prefix) { shotPrefix_ = std::move(prefix); }

@@ -2,8 +2,24 @@
 
 #include "app_services/translation/text_tables.h"
 #include "engine/core/content.h"
+#include "engine/core/text.h"
+#include "engine/net/http_transport.h"
 
 namespace velmora::app_services {
+namespace {
+
+/// A download that fails, or whose status says that it did, gives no text.
+Observable<std::string> Download(const std::string& folder, std::string_view language) {
+    const std::string address = folder + text::ToLower(language) + ".csv";
+    return net::HttpTransport::Send({.url = address})
+        .Select([](const net::HttpResponse& answer) { return answer.status / 100 == 2 ? answer.body : ""; })
+        .Catch([address](const Error& error) {
+            Log::Error("Error trying to start downloading csv {} : {}", address, error.Message());
+            return rx::Return<std::string>();
+        });
+}
+
+}  // namespace
 
 TranslatorConfig TranslatorConfig::Load(std::string_view path) {
     const ContentNode file = Content::ReadJson(std::string(path) + ".json");
@@ -25,6 +41,13 @@ std::shared_ptr<Translator> TranslatorLoader::GetTranslatorFor(std::string_view 
     const std::string templates = config_.textTemplatesPath.empty() ? "" : Content::ReadText(config_.textTemplatesPath);
     const std::string selected = ReadLanguageFile(config_.filesPath, language).value_or(fallbackLanguageData_);
     const auto translator = TranslatorFactory::Create({selected, fallbackLanguageData_, templates});
+    if (const std::string& folder = config_.remoteExtraFilesPath; !folder.empty()) {
+        rx::Zip(Download(folder, language), Download(folder, config_.fallbackLanguage))
+            .Subscribe(net::HttpTransport::Get(), [translator, templates](const auto& extra) {
+                if (extra.first.empty() && extra.second.empty()) return;
+                TranslatorFactory::AddExtraLanguageData(*translator, {extra.first, extra.second, templates});
+            });
+    }
     return translator;
 }
 

@@ -1,8 +1,8 @@
 #include "app_services/translation/translator_provider.h"
 
 #include "app_services/api/translate.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "foundation/locator/provider.h"
 
 namespace velmora::app_services {
 namespace {
@@ -24,6 +24,19 @@ Translator& LoadedTranslator() {
     return *GetCurrent().translator;
 }
 
+class TranslatorService final : public Translator {
+public:
+    Observable<std::string> OnKeyNotFound() const override { return rx::Never<std::string>(); }
+    std::string Translate(std::string_view key) const override { return LoadedTranslator().Translate(key); }
+    std::string TranslateByPosition(std::string_view key, const PositionalParams& values) const override {
+        return LoadedTranslator().TranslateByPosition(key, values);
+    }
+    std::string TranslateByName(std::string_view key, const NamedParams& values) const override {
+        return LoadedTranslator().TranslateByName(key, values);
+    }
+    void AddKeys(const TranslationMap& translations) override { LoadedTranslator().AddKeys(translations); }
+};
+
 }  // namespace
 
 void TranslatorProvider::InitTranslator(std::string language, const TranslatorConfig& config) {
@@ -42,6 +55,10 @@ void TranslatorProvider::ChangeLanguage(std::string language) { GetCurrent().lan
 
 void TranslatorProvider::SendLanguageChangedEvent(const std::string& language) {
     GetCurrent().languageChanged.OnNext(language);
+}
+
+std::shared_ptr<Translator> TranslatorServiceProvider::GetTranslatorService() {
+    return Provider::Service<Translator, TranslatorService>("TranslatorService");
 }
 
 std::string TranslateByPosition(std::string_view key, const std::vector<std::string>& values) {

@@ -1,5 +1,10 @@
 #include "scenes/preload/preload.h"
 
+#include "app_services/analytics/analytics_runtimes.h"
+#include "app_services/consent/app_tracking_transparency.h"
+#include "app_services/errors/error_handler.h"
+#include "app_services/language/language_service.h"
+#include "app_services/remote_config/remote_runtimes.h"
 #include "foundation/assets/before_play_download.h"
 #include "foundation/assets/release_queue.h"
 #include "foundation/headset/headset_set_up.h"
@@ -7,12 +12,14 @@
 #include "foundation/monitoring/memory_management.h"
 #include "foundation/pause/pause_runtime.h"
 #include "items/catalogue/passenger_items_repository.h"
+#include "scenes/app_services/notices.h"
 #include "scenes/preload/sound.h"
 #include "scenes/preload/title_card.h"
 #include "waves/looks/config_avatar_runtime.h"
 
 namespace velmora::scenes {
 
+using namespace app_services;
 using namespace foundation;
 
 void BuildPreload(Object& scene) {
@@ -23,20 +30,27 @@ void BuildPreload(Object& scene) {
     // The runner switches this on once the services of a previous run are gone.
     auto& services = root.AddChild("Services").SetActive(false);
 
+    AddFailurePopups(services);
     auto& pause = services.Add<VRPauseNotifierRuntime>();
     pause.ToggleAudioMixers = {services.Add<ToggleAudioMixerValue>()};
 
     runner.preInternetCheckBehaviours = {
+        services.Add<AmplitudeRuntime>(),
         services.Add<LogsRuntime>(),
+        services.Add<ErrorHandler>(),
         pause,
         AddAudioController(services),
+        services.Add<TranslationsRuntime>(),
+        AddToast(services),
         services.Add<FpsTracker>(),
         services.Add<MemoryManagementRuntime>(),
         services.Add<ShelvablesReleaseQueueRuntime>(),
         services.Add<OculusSetUpRuntime>(),
     };
     runner.preloadRuntimeBehaviours = {
-        services.Add<ShelvablesPreloadRuntime>(),
+        services.Add<ShelvablesPreloadRuntime>(),    services.Add<AppTrackingTransparencyRunTime>(),
+        services.Add<RemoteConfigurationsRuntime>(), services.Add<FirebaseRuntime>(),
+        services.Add<PushInstallRuntimeBehaviour>(), services.Add<ABTesterRuntime>(),
     };
     runner.runtimeBehaviours = {
         services.Add<waves::ConfigAvatarRuntime>(),

@@ -1,0 +1,61 @@
+#include "scenes/app_services/rating_panel.h"
+
+#include "app_services/rating/prerater_view.h"
+#include "scenes/kit/kit.h"
+
+namespace velmora::scenes {
+namespace {
+
+using namespace app_services;
+
+constexpr int StarCount = 5;
+constexpr float StarSize = 80;
+
+ui::Layout& AddPage(ui::Layout& panel, Ref<Object>& slot, std::string_view icon, std::string_view titleKey,
+                    std::string_view bodyKey) {
+    auto& page = kit::Column(panel, 16).Hidden();
+    if (!icon.empty()) kit::Badge(page, icon, palette::Sky, 88);
+    kit::Label(page, titleKey, kit::Title).OneLine();
+    kit::Label(page, bodyKey);
+    slot = page.GetObject();
+    return page;
+}
+
+StarView& AddStar(ui::Layout& row, int rating) {
+    auto& empty = kit::Icon(row, "star", StarSize, palette::Slate).Named(fmt::format("Star{}", rating));
+    auto& star = empty.GetObject().Add<StarView>();
+    star.rating = rating;
+    star.button = kit::Tappable(empty);
+    star.starFull = kit::Icon(empty, "star", StarSize);
+    star.hoverColor = Lerp(palette::Yellow, palette::Slate, 0.35f);
+    star.fullColor = palette::Yellow;
+    return star;
+}
+
+}  // namespace
+
+void AddRatingPanel(Object& parent, ui::Button& opener) {
+    const auto popup = kit::Popup(parent, "RatingPanel", {}, 560);
+    auto& view = popup.root.SetActive(false).Add<PreraterView>();
+
+    auto& claim = AddPage(popup.panel, view.claimView, "redeem", "rating.gift", "rating.gift_body");
+    view.claimRewardButton = kit::MainButton(claim, "rating.claim", "redeem");
+
+    auto& invitation =
+        AddPage(popup.panel, view.waitingRateView, "favorite", "rating.question", "rating.question_body");
+    view.rateUsButton = kit::MainButton(invitation, "rating.rate_us", "star");
+
+    auto& stars = kit::Row(AddPage(popup.panel, view.raterView, {}, "rating.stars", "rating.stars_body"), 4);
+    for (int rating = 1; rating <= StarCount; ++rating) view.ratingButtons.push_back(AddStar(stars, rating));
+
+    AddPage(popup.panel, view.lowRateView, "construction", "rating.thanks", "rating.low_body");
+    auto& good = AddPage(popup.panel, view.goodRateView, "celebration", "rating.thanks", "rating.good_body");
+    view.nativeRateButton = kit::MainButton(good, "rating.to_store", "storefront");
+    AddPage(popup.panel, view.rateCompleteView, "check", "rating.thanks", "rating.done_body");
+    view.closeButton = kit::CloseButton(popup.panel);
+
+    opener.OnClick().Subscribe(view, [&root = popup.root] { root.SetActive(true); });
+    view.nativeRateButton->OnClick().Subscribe(view, [&root = popup.root] { root.SetActive(false); });
+}
+
+}  // namespace velmora::scenes
