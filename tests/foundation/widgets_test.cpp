@@ -1,0 +1,177 @@
+#include "foundation/utils/widgets.h"
+
+#include "engine/animation/animation_library.h"
+#include "engine/physics/contacts.h"
+#include "foundation/headset/headset_users.h"
+#include "foundation/headset/oculus_store.h"
+#include "foundation/headset/vignette_controller.h"
+#include "foundation/headset/vr_hands.h"
+#include "foundation/headset/xr.h"
+#include "foundation/layers.h"
+#include "foundation/streams/animation_streams.h"
+#include "foundation/utils/load_sprite_from_url.h"
+#include "scenes/kit/kit.h"
+#include "support/game_test.h"
+
+namespace velmora::foundation {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+class Widgets : public GameTest {
+protected:
+    Animator& AddAnimator(Object& object) { return object.Add<Animator>(library.Controller("door")); }
+
+    AnimationLibrary library{ParseOutline("door.anim", R"(
+clip open 1
+  0 . 0 0 0
+  1 . 0 90 0
+controller door
+  layer Leaf fade 0
+    state Shut none
+    state Open open on open
+)")};
+    ui::Canvas& screen = scenes::kit::Screen(Scenes::Active(), "Screen");
+};
+
+TEST_F(Widgets, AThrottledButtonReopensInAPause) {
+    auto& button = scenes::kit::IconButton(screen, "close");
+    const auto& clicks = Record(OnClickThrottleFirst(button));
+    Time::SetScale(0);
+    for (int i = 0; i < 3; ++i) {
+        button.Click();
+        Advance(600ms);
+    }
+    EXPECT_THAT(clicks, SizeIs(2));
+}
+
+TEST_F(Widgets, TheCounterWarnsAsTheTextNearsItsLimit) {
+    auto& field = scenes::kit::TextField(screen, "Name", "common.ok");
+    auto& text = scenes::kit::Text(screen);
+    field.maxCharacters = 20;
+    auto& counter = field.GetObject().Add<GlyCharCounter>();
+    counter.counter = text;
+    for (const auto& [length, color] :
+         {std::pair(17, counter.normalColor), {18, counter.nearLimitColor}, {20, counter.atLimitColor}}) {
+        field.SetText(std::string(length, 'x'));
+        EXPECT_EQ(text.GetText(), fmt::format("{}/20", length));
+        EXPECT_EQ(text.color, color);
+    }
+    field.SetText("");
+    EXPECT_FALSE(text.GetObject().IsActive());
+}
+
+TEST_F(Widgets, APictureIsFetchedOnlyFromTheWeb) {
+    LoadSpriteFromUrl().LoadAt("file:///etc/passwd").Subscribe(subscriptions);
+    Step(2);
+    EXPECT_THAT(TakeExceptions(), ElementsAre(::testing::HasSubstr("Error downloading texture: ")));
+}
+
+TEST_F(Widgets, AnimatorWaitsEndWithTheirState) {
+    auto& animator = AddAnimator(Object::Create("Door"));
+    const auto& played = Record(WaitUntilAnimationIsPlayedObservable(animator, {"Open"}));
+    const auto& ended = Record(WaitUntilAnimationEndsObservable(animator, {"Open"}));
+    const auto& half = Record(SetTriggerAndAwaitCompletion(animator, "open", 0.5f, "Open"));
+    const auto counts = [&] { return std::vector{played.size(), half.size(), ended.size()}; };
+    Advance(400ms);
+    EXPECT_THAT(counts(), ElementsAre(1, 0, 0));
+    Advance(400ms);
+    EXPECT_THAT(counts(), ElementsAre(1, 1, 0));
+    Advance(400ms);
+    EXPECT_THAT(counts(), ElementsAre(1, 1, 1));
+}
+
+TEST_F(Widgets, AClipWaitEndsAtOnceWithoutTheClipAndEmptyWithoutThePlayer) {
+    auto& player = Object::Create("Door").Add<ClipPlayer>();
+    player.clips = {library.Clip("open")};
+    EXPECT_THAT(Record(PlayAsObservable(player, "dance")), SizeIs(1));
+    const auto& whole = Record(PlayAsObservable(player, "open").Concat(PlayAndWaitToFinish(player)));
+    Advance(2200ms);
+    EXPECT_THAT(whole, SizeIs(2));
+
+    const auto& cutShort = Record(PlayAsObservable(player, "open").Select([] { return 1; }).DefaultIfEmpty(0));
+    player.GetObject().Destroy();
+    Step();
+    EXPECT_THAT(cutShort, ElementsAre(0));
+}
+
+TEST_F(Widgets, TriggersTellTheirAnimatorAndThePlatform) {
+    auto& area = Object::Create("Area", [this](Object& object) {
+        object.Add<BoxCollider>(Vec3(1)).AsTrigger();
+        object.Add<PresenceAreaTrigger>();
+        auto& setter = object.Add<SetAnimatorBoolOnTriggerEnter>();
+        setter.animator = AddAnimator(object);
+        setter.parameterName = "occupied";
+    });
+    auto& player = Object::Create("Player").AddTag(std::string(tags::Player));
+    player.Add<SphereCollider>(0.2f).AsTrigger();
+    Step(3);
+    EXPECT_TRUE(area.Get<Animator>()->GetBool("occupied"));
+    EXPECT_THAT(Logged(LogType::Log), Contains("Fake oculus - set group presence - none"));
+    player.SetPosition({5, 0, 0});
+    Step(3);
+    EXPECT_FALSE(area.Get<Animator>()->GetBool("occupied"));
+}
+
+using Headset = Widgets;
+
+TEST_F(Headset, EachControlCurlsItsOwnFingersAndAHandHidesWhileItHolds) {
+    auto& object = Object::Create("Hand", [this](Object& root) {
+        auto& hand = root.Add<Hand>();
+        root.Add<InteractorReference>().nearFarInteractor = hand;
+        root.Add<SkinnedMeshRenderer>();
+        root.Add<HandVisibilityToggle>();
+        auto& fingers = root.Add<HandAnimator>();
+        fingers.controllerActionGrip = hand.grip;
+        fingers.controllerActionTrigger = hand.trigger;
+        fingers.handAnimator = AddAnimator(root);
+    });
+    const auto hand = object.Get<Hand>();
+    hand->trigger.Set(1);
+    hand->grip.Set(1);
+    EXPECT_EQ(object.Get<Animator>()->GetFloat("Ring"), 1);
+    hand->grip.Set(0);
+    EXPECT_EQ(object.Get<Animator>()->GetFloat("Ring"), 0);
+    EXPECT_EQ(object.Get<Animator>()->GetFloat("Index"), 1);
+
+    hand->Select(Object::Create("Lever").Add<PressInteractable>());
+    Step();
+    EXPECT_FALSE(object.Get<Renderer>()->IsEnabled());
+    hand->ReleaseAll();
+    Step();
+    EXPECT_TRUE(object.Get<Renderer>()->IsEnabled());
+}
+
+TEST_F(Headset, TheVignetteReopensAfterABlackout) {
+    auto& controller = Object::Create("Eyes").Add<VignetteController>();
+    Step();
+    for (const auto& [state, aperture] :
+         {std::pair(VignetteState::BLACKOUT, 0.0f), {VignetteState::TURN_ON, 0.6f}, {VignetteState::TURN_OFF, 1.0f}}) {
+        VignetteProvider::OnVignetteEvent().OnNext({state});
+        Advance(1s);
+        EXPECT_FLOAT_EQ(controller.GetObject().Get<Vignette>()->Aperture(), aperture);
+    }
+}
+
+TEST_F(Headset, TheStorePageIsAnIntentOrAWarning) {
+    const auto& intents = Record(Xr::Get().activityStarted);
+    OculusStore::OpenProductPage("42");
+    Xr::Get().launchablePackages.clear();
+    OculusStore::OpenProductPage();
+    ASSERT_THAT(intents, SizeIs(1));
+    EXPECT_EQ(intents[0].extras.at("uri"), "/item/42");
+    EXPECT_THAT(Logged(LogType::Warning), SizeIs(1));
+}
+
+TEST_F(Headset, OnlyTheMadeUpPlayerEverAnswers) {
+    OculusLoggedInUserService real(OculusPlatformProvider::OculusPlatformService());
+    EXPECT_THAT(Record(real.GetUserCredential()), IsEmpty());
+    EXPECT_THAT(Record(FakeLoggedInUserService().GetUserCredential()).at(0).userId,
+                ::testing::StartsWith("EditorUserId"));
+}
+
+}  // namespace
+}  // namespace velmora::foundation
