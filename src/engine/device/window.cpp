@@ -21,6 +21,11 @@ constexpr const char* NoGraphics = "OpenGL ES 3 is not available";
 
 [[noreturn]] void Fail(const char* what) { throw Exception(fmt::format("{} ({})", what, SDL_GetError())); }
 
+/// Asked first, since SDL's search for a display prints complaints of its own.
+bool IsDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 /// With no display SDL falls back on a driver that shows nothing.
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -60,6 +65,7 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
+    if (!offscreen_ && !IsDisplayNamed()) throw Exception(NoDisplay);
     if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(NoDisplay);
     if (!offscreen_ && !HasDisplay()) throw Exception(NoDisplay);
