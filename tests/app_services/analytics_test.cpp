@@ -2,6 +2,7 @@
 #include "app_services/analytics/analytics_client.h"
 #include "app_services/analytics/attribution.h"
 #include "app_services/analytics/crash_reporter.h"
+#include "app_services/analytics/tracked_properties.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "support/game_test.h"
@@ -43,6 +44,14 @@ TEST_F(Analytics, AnEventReachesEachServiceOnceInItsOwnForm) {
     EXPECT_THAT(Sent(), ElementsAre(R"(amplitude tec_low memory-x {"n":3,"x":2.5,"ok":true,"none":null})",
                                     R"(appsflyer tec_low memory-x {"n":"3","x":"2.5","ok":"True","none":""})",
                                     R"(firebase tec_lowmemoryx {"n":3,"x":2.5,"ok":"True","none":""})"));
+}
+
+TEST_F(Analytics, TheFacadeAddsCommonThenTrackedThenTheCallersProperties) {
+    AmplitudeProvider::GetAmplitudeService()->SetScene("Main");
+    TrackedProperties::Shared()->Track("fps_min", 1);
+    TrackedProperties::Shared()->Track("fps_max", 1);
+    TagEvent(EventCategories::Gameplay, "stamp", {{"fps_max", 2}});
+    EXPECT_EQ(Sent().at(0), R"(amplitude gpy_stamp {"current_scene":"Main","fps_min":1,"fps_max":2,"fps_average":0})");
 }
 
 TEST_F(Analytics, TheServicesMirrorTheWholeUserOnceTheQueueHasRun) {

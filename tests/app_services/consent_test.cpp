@@ -20,6 +20,14 @@ TEST_F(Consent, OurPlatformAsksNothing) {
     EXPECT_TRUE(analytics.Events("cnv_idfa_show_native_prompt").empty());
 }
 
+TEST_F(Consent, AgreeingGivesEvenAnAnswerThatComesAtOnce) {
+    auto& widget = Object::Create("PrePrompt").Add<IDFAPopupWidget>();
+    widget.btnAgree = widget.GetObject().Add<ui::Button>();
+    const auto& answers = Record(widget.OnAgree());
+    widget.btnAgree->Click();
+    EXPECT_THAT(answers, testing::ElementsAre(IDFAAccessAuthorizationResponse{IDFAStatus::NotSupported}));
+}
+
 TEST_F(Consent, ThePrePromptWaitsADayAndThenAWeek) {
     const DateTime start = Calendar::UtcNow();
     for (const auto& [hours, shown] : {std::pair{0, true}, {23, false}, {24, true}, {191, false}, {192, true}}) {

@@ -7,10 +7,13 @@
 #include "app_services/errors/error_handler.h"
 #include "app_services/feature_toggles/fixture_enablers.h"
 #include "app_services/rating/prerater_view.h"
+#include "app_services/remote_config/remote_config_value_view.h"
 #include "backend/web/request_log.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/interface.h"
 #include "foundation/pause/pause.h"
+#include "foundation/scene_service/scene_service.h"
+#include "multiplayer/api/session.h"
 #include "scenes/app_services/rating_panel.h"
 #include "scenes/kit/kit.h"
 #include "support/app_services_fakes.h"
@@ -55,6 +58,28 @@ TEST_F(Notices, ANetworkWarningFromAnyThreadShowsTheNoInternetPopup) {
     EXPECT_TRUE(Shows("No connection"));
     EXPECT_TRUE(IsPaused());
     EXPECT_TRUE(analytics.Events("tec_internet_error").empty());
+}
+
+TEST_F(Notices, BothPopupsLeaveARunningMatch) {
+    struct Session final : multiplayer::INetworkRunnerService {
+        bool IsRunning() const override { return running; }
+        void Shutdown() override { running = false; }
+        bool running = true;
+    };
+    Scenes::FindObject("Services")->KeepAcrossScenes();
+    Scenes::Register(foundation::scene_names::Multiplayer, [](Object&) {});
+    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadSceneDirectly(
+        foundation::scene_names::Multiplayer);
+    Advance(1s);
+
+    for (const auto message : {"Boom", "ECONNRESET"}) {
+        const auto session = std::make_shared<Session>();
+        multiplayer::KinetraNetworkingProvider::SetNetworkRunnerService(session);
+        Log::Exception(Exception(message));
+        Step(2);
+        EXPECT_FALSE(session->running) << message;
+    }
+    TakeExceptions();
 }
 
 TEST_F(Notices, PlainErrorsHarmlessExceptionsAndTheRequestLogShowNothing) {
@@ -104,6 +129,17 @@ TEST_F(Notices, ARatingIsTakenOnceAndRewardedAMinuteLater) {
     EXPECT_FALSE(isRewarded());
     Advance(1min);
     EXPECT_TRUE(isRewarded());
+}
+
+TEST_F(Notices, ARemoteValueIsShownBetweenItsPrefixAndSuffix) {
+    RemoteValues().Set("bonus", "25");
+    auto& view = Object::Create("Bonus").Add<RemoteConfigValueView>();
+    view.configText = view.GetObject().Add<ui::Text>();
+    view.prefix = "+";
+    view.remoteConfigId = "bonus";
+    view.suffix = "%";
+    Step();
+    EXPECT_EQ(view.configText->GetText(), "+25%");
 }
 
 TEST_F(Notices, EnablersDecideWhenTheStartUpHasFinished) {

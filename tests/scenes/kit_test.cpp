@@ -1,9 +1,11 @@
 #include "scenes/kit/kit.h"
 
+#include "app_services/api/toasts.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/interface.h"
+#include "scenes/app_services/notices.h"
 #include "support/game_test.h"
 #include "support/offscreen_window.h"
 
@@ -93,6 +95,8 @@ TEST_F(Kit, APopupTakesEveryTouchOnAnyScreen) {
         kit::Button(answers, "common.quit", "logout").Growing();
         kit::MainButton(answers, "common.restart", "refresh").Growing();
     });
+    Object::Create("Services", [this](Object& services) { AddToast(services).Initialize().Subscribe(subscriptions); });
+    app_services::ToastMessageProvider::GetToastMessageService()->Show("Gate 7 is now boarding", 1s);
     Advance(300ms);
     window.Shoot("kit_popup");
 

@@ -1,3 +1,4 @@
+#include "app_services/analytics/tracked_properties.h"
 #include "app_services/api/analytics.h"
 #include "app_services/api/event_tagger.h"
 #include "foundation/locator/provider.h"
@@ -25,7 +26,9 @@ private:
 
     Properties CommonProperties() const {
         const auto [min, max, average] = foundation::FpsTrackerRepository::GetFromProvider()->GetData();
-        return {{"current_scene", scene_}, {"fps_min", min}, {"fps_max", max}, {"fps_average", average}};
+        const Properties common{
+            {"current_scene", scene_}, {"fps_min", min}, {"fps_max", max}, {"fps_average", average}};
+        return common.Merge(TrackedProperties::Shared()->GetProperties());
     }
 
     std::string scene_;
