@@ -1,6 +1,8 @@
 #include <map>
 
 #include "app_services/api/feature_toggles.h"
+#include "backend/configuration/remote_configurations.h"
+#include "backend/platform/platform_services_provider.h"
 #include "engine/core/content.h"
 #include "foundation/locator/provider.h"
 
@@ -17,6 +19,8 @@ public:
     }
 
     bool IsFeatureEnabled(std::string_view featureId) const override {
+        if (const auto remote = backend::PlatformServicesProvider::RemoteConfigurations()->GetConfiguration(featureId))
+            return remote->AsBool();
         const auto fallback = defaults_.find(featureId);
         return fallback != defaults_.end() && fallback->second;
     }

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "app_services/api/remote_config.h"
+#include "backend/configuration/remote_configurations.h"
+#include "backend/platform/platform_services_provider.h"
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 #include "foundation/locator/provider.h"
@@ -22,16 +24,19 @@ float ParseFloat(std::string_view written) {
 
 class RemoteConfigService final : public IRemoteConfigService {
 public:
-    std::string GetConfig(std::string_view remoteConfigId) const override { return Find(remoteConfigId).value_or(""); }
+    std::string GetConfig(std::string_view remoteConfigId) const override {
+        const auto entry = Find(remoteConfigId);
+        return entry ? entry->value : "";
+    }
 
     int GetIntConfig(std::string_view remoteConfigId) const override {
         const auto entry = Find(remoteConfigId);
-        return entry ? std::stoi(*entry) : 0;
+        return entry ? entry->AsInt() : 0;
     }
 
     float GetFloatConfig(std::string_view remoteConfigId) const override {
         const auto entry = Find(remoteConfigId);
-        return entry ? ParseFloat(*entry) : 0;
+        return entry ? ParseFloat(entry->value) : 0;
     }
 
     std::optional<Json> GetJsonConfig(std::string_view remoteConfigId) const override {
@@ -42,7 +47,9 @@ public:
     }
 
 private:
-    static std::optional<std::string> Find(std::string_view) { return std::nullopt; }
+    static std::optional<backend::Configuration> Find(std::string_view key) {
+        return backend::PlatformServicesProvider::RemoteConfigurations()->GetConfiguration(key);
+    }
 };
 
 }  // namespace

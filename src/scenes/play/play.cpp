@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "foundation/scene_service/scene_service.h"
 #include "scenes/booth/layout.h"
+#include "scenes/round/round.h"
 #include "waves/state/set_game_mode_on_awake.h"
 
 namespace velmora::scenes {
@@ -16,6 +17,7 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
 
     auto& booth = scene.AddChild("Booth", layout::SeatOrigins[0]);
     booth.AddChild("Camera").SetLocalPose(layout::CameraNodes[0].spot.ToPose()).Add<Camera>();
+    AddRound(booth, mode == GameMode::Sentrova ? Bombs::With : Bombs::Without);
     return booth;
 }
 

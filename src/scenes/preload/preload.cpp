@@ -5,6 +5,7 @@
 #include "app_services/errors/error_handler.h"
 #include "app_services/language/language_service.h"
 #include "app_services/remote_config/remote_runtimes.h"
+#include "commerce/resources/user_resource_runtime.h"
 #include "foundation/assets/before_play_download.h"
 #include "foundation/assets/release_queue.h"
 #include "foundation/headset/headset_set_up.h"
@@ -12,6 +13,7 @@
 #include "foundation/monitoring/memory_management.h"
 #include "foundation/pause/pause_runtime.h"
 #include "items/catalogue/passenger_items_repository.h"
+#include "round/scoring/scoring_service.h"
 #include "scenes/app_services/notices.h"
 #include "scenes/preload/sound.h"
 #include "scenes/preload/title_card.h"
@@ -53,8 +55,8 @@ void BuildPreload(Object& scene) {
         services.Add<PushInstallRuntimeBehaviour>(), services.Add<ABTesterRuntime>(),
     };
     runner.runtimeBehaviours = {
-        services.Add<waves::ConfigAvatarRuntime>(),
-        services.Add<items::PassengerItemsRuntimeBehaviour>(),
+        services.Add<waves::ConfigAvatarRuntime>(),     services.Add<items::PassengerItemsRuntimeBehaviour>(),
+        services.Add<commerce::UserResourceRuntime>(),  services.Add<round::ScoringRuntimeBehaviour>(),
         services.Add<LoadFirstSceneRuntimeBehaviour>(),
     };
     runner.onFinishInitializeRuntimeBehaviours = {};

@@ -1,0 +1,114 @@
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "passengers/api/passenger_events.h"
+#include "round/progression/progression_service.h"
+#include "round/scoring/ranking_item_view.h"
+#include "round/screens/defeat_screens.h"
+#include "round/screens/leaderboard_screen.h"
+#include "round/tutorial/tutorial_screens.h"
+#include "round_test.h"
+
+namespace velmora::round {
+namespace {
+
+commerce::LeaderboardScores Page(int entries, int position, bool somebodyBelow = true) {
+    const auto entry = [position](int at) {
+        return commerce::LeaderboardScore{at, fmt::format("Officer {}", at), 9000 - 100 * at, at == position};
+    };
+    commerce::LeaderboardScores page{.playerScore = entry(position), .upperPlayerScore = entry(position - 1)};
+    for (int at = 1; at <= entries; ++at) page.scores.push_back(entry(at));
+    if (somebodyBelow) page.lowerPlayerScore = entry(position + 1);
+    return page;
+}
+
+TEST(RankingRows, ShowTheTopAndThePlayersNeighbourhood) {
+    const auto positions = [](const commerce::LeaderboardScores& page) {
+        std::vector<int> shown;
+        for (const auto& row : RankingRows(page)) shown.push_back(row.position);
+        return shown;
+    };
+    EXPECT_THAT(positions(Page(10, 7)), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_THAT(positions(Page(10, 20)), ElementsAre(1, 2, 3, 4, 19, 20, 21));
+    EXPECT_THAT(positions(Page(10, 20, false)), ElementsAre(1, 2, 3, 4, 19, 20));
+    EXPECT_THAT(positions(Page(3, 8)), ElementsAre(1, 2, 3, 7, 8, 9));
+    EXPECT_THAT(positions({}), IsEmpty());
+}
+
+class Boards : public RoundTest {
+protected:
+    Boards() {
+        OpenBooth();
+        controller->SetEnabled(false);
+    }
+
+    void TurnOn(std::string_view name) { controller->TurnScreenOn(name); }
+};
+
+TEST_F(Boards, TheFlightBoardFollowsTheClockAndTheCount) {
+    TurnOn("FinalCall");
+    WavesProvider::WaveTotalPassengers().Set(12);
+    WavesProvider::PassengersEvaluated().Set(5);
+    WavesProvider::WaveTimeLeft().Set(waves::WaveTimeLeft(41.25s));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"5/12", "00:41:25"}));
+}
+
+TEST_F(Boards, TheResetCountdownStopsAtZero) {
+    TurnOn("ResetGame");
+    EXPECT_THAT(Texts(), Contains("00:00:03"));
+    Advance(1.1s);
+    EXPECT_THAT(Texts(), Contains("00:00:02"));
+    Advance(10s);
+    EXPECT_THAT(Texts(), Contains("00:00:00"));
+}
+
+TEST_F(Boards, TheLeaderboardKeepsANewRankUnlessItWasHiddenFirst) {
+    const auto scoring = ScoringProvider::GetScoringService();
+    scoring->AddScore(700);
+    scoring->UpdateRank(30);
+    leaderboards->page = Page(10, 20);
+
+    TurnOn("Leaderboard");
+    TurnOn("NextFlight");
+    Step(2);
+    EXPECT_EQ(scoring->GetCurrentRank(), 30);
+
+    for (int showing = 0; showing < 2; ++showing) {
+        TurnOn("Leaderboard");
+        EXPECT_EQ(Screen(), "");
+        AwaitScreen("Leaderboard");
+    }
+    EXPECT_EQ(booth->GetAllInChildren<RankingItemView>().size(), 7u);
+    EXPECT_EQ(scoring->GetCurrentRank(), 20);
+    EXPECT_EQ(scoring->GetHighScore(), 700);
+}
+
+TEST_F(Boards, ABreachTooBigForTheBoardIsOnlyAWarning) {
+    const auto view = booth->GetInChildren<DudivizaBreachView>(Inactive::Include);
+    view->illegalItems.clear();
+    view->ShowApprovedIllegalItems({nullptr});
+    view->ShowFailedCriminals(std::vector<waves::PassengerFailedData>(7));
+    EXPECT_THAT(Logged(LogType::Warning), ElementsAre("More than 0 illegal items", "More than 6 criminals"));
+}
+
+TEST_F(Boards, TheInstructorPraisesOneFindAndTheEndOfTheTutorial) {
+    const auto radio = booth->GetInChildren<ScreenFTUEStep>(Inactive::Include)->radioAudioSource;
+    const auto findSomething = [] { items::PassengerItemsProvider::OnIllegalItemGrabbed().OnNext(); };
+
+    TurnOn("FTUEStep1");
+    EXPECT_EQ(radio->Clip()->Name(), "tutorial/step1");
+    findSomething();
+    EXPECT_EQ(radio->Clip()->Name(), "tutorial/step1_found");
+    radio->Stop();
+    findSomething();
+    EXPECT_FALSE(radio->IsPlaying());
+
+    TurnOn("FTUEStep5");
+    TurnOn("BoardingClose");
+    EXPECT_EQ(radio->Clip()->Name(), "tutorial/step5_done");
+    radio->Stop();
+    TurnOn("MissionCompleted");
+    EXPECT_FALSE(radio->IsPlaying());
+}
+
+}  // namespace
+}  // namespace velmora::round

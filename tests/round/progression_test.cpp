@@ -1,0 +1,120 @@
+#include "engine/device/preferences.h"
+#include "round/progression/progression_board.h"
+#include "round_test.h"
+
+namespace velmora::round {
+namespace {
+
+class Progression : public RulesTest {
+protected:
+    Progression() {
+        remote.Set("progression_wave_values", "5,10");
+        const auto theme = [](std::string name) {
+            return std::make_shared<waves::CharacterThemeConfig>(waves::CharacterThemeConfig{.name = name});
+        };
+        Provider::Set<ProgressionPassengerRepository>(
+            std::make_shared<ProgressionPassengerRepository>(std::vector<ProgressionPassengerPointer>{
+                {"pirates", {theme("captain"), theme("cook")}}, {"robots", {theme("tin"), theme("brass")}}}),
+            "WavesProgressionProvider.ProgressionPassengerRepository");
+    }
+
+    static void PlayRound(int approved, bool success = true) {
+        while (approved-- > 0) WavesProgressionProvider::AddPassengerToRoundProgression()->Execute();
+        WavesProgressionProvider::ProcessProgressionFinishRound()->Execute(success);
+    }
+    static std::size_t SpecialPassengers() {
+        return WavesProgressionProvider::GetSpecialProgressionWavePassengers()
+            ->Execute()
+            .value_or(CharacterThemes())
+            .size();
+    }
+    static WavesProgressionState State() { return WavesProgressionProvider::ProgressionService()->GetProgression(); }
+
+    void HangBoard() {
+        Object::Create("Board", [this](Object& object) {
+            board = scenes::AddProgressionPages(object);
+            object.Add<WavesProgressionSinglePlayerView>().board = board;
+        });
+        Step();
+    }
+    /// The slides that show within a minute, in order.
+    std::vector<std::string> Slides() {
+        std::vector<std::string> seen;
+        for (auto time = 0ms; time < 60s; time += 100ms) {
+            std::string slide = "closed";
+            for (const auto& page : board->GetObject().Children()) {
+                if (page->IsActive()) slide = page->Name();
+            }
+            if (seen.empty() || seen.back() != slide) seen.push_back(slide);
+            Advance(100ms);
+        }
+        return seen;
+    }
+
+    Ref<ProgressionBoard> board;
+};
+
+TEST_F(Progression, AnUnlockedGroupFillsTheNextWaveAndThenComesOneAtATime) {
+    PlayRound(4);
+    EXPECT_EQ(SpecialPassengers(), 0u);
+    PlayRound(3);
+    EXPECT_EQ(State().currentWave, 1);
+    EXPECT_EQ(State().currentPassengers, 2);
+    EXPECT_EQ(SpecialPassengers(), 2u);
+    EXPECT_EQ(SpecialPassengers(), 1u);
+}
+
+TEST_F(Progression, AFailedRoundIsForgotten) {
+    PlayRound(4, false);
+    PlayRound(1);
+    EXPECT_EQ(State().currentPassengers, 1);
+}
+
+TEST_F(Progression, EachGroupIsUnlockedOnceAndSurvivesARestart) {
+    for (const int approved : {5, 10, 99}) PlayRound(approved);
+    EXPECT_THAT(Preferences::GetString("ProgressionWavesIds"), testing::AnyOf(",pirates,robots", ",robots,pirates"));
+
+    const ProgressionService restarted;
+    EXPECT_EQ(restarted.GetProgression().currentWave, 2);
+    EXPECT_EQ(restarted.GetProgression().neededPassengers, NoFurtherLevel);
+    EXPECT_EQ(restarted.GetValidUnlockedWaves().size(), 2u);
+    EXPECT_EQ(WavesProgressionProvider::ProgressionListConfigRepository()->IndexOf("tin"), 2);
+    EXPECT_EQ(WavesProgressionProvider::ProgressionListConfigRepository()->Get(-1), nullptr);
+}
+
+TEST_F(Progression, UnreadableLevelsAreNoLevels) {
+    for (const auto values : {"", "many,10"}) {
+        remote.Set("progression_wave_values", values);
+        PlayRound(50);
+        EXPECT_EQ(State().currentWave, 0);
+    }
+}
+
+TEST_F(Progression, SwitchedOffItCountsNothingAndItsBoardGoes) {
+    toggles.Set("progression_wave_enabled", false);
+    HangBoard();
+    PlayRound(9);
+    EXPECT_EQ(State().currentPassengers, 0);
+    EXPECT_FALSE(board);
+}
+
+TEST_F(Progression, TheBoardTellsWhatTheRoundDid) {
+    HangBoard();
+    PlayRound(0);
+    EXPECT_THAT(Slides(), ElementsAre("closed"));
+    PlayRound(3);
+    EXPECT_THAT(Slides(), ElementsAre("Levels", "closed"));
+    PlayRound(4);
+    EXPECT_THAT(Slides(), ElementsAre("Levels", "Unlocked", "Levels", "closed"));
+
+    const auto& slots = board->waveProgressionSlideView->slots;
+    EXPECT_TRUE(slots[0]->completeContainer->IsActiveSelf());
+    EXPECT_EQ(slots[1]->currentText->GetText(), "2/10");
+
+    PlayRound(8);
+    EXPECT_THAT(Slides(), ElementsAre("Levels", "Unlocked", "round.soon_more"));
+    EXPECT_EQ(analytics.Events("gpy_progression_display_popup").size(), 4u);
+}
+
+}  // namespace
+}  // namespace velmora::round
