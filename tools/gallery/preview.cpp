@@ -4,7 +4,7 @@
 #include "engine/device/window.h"
 #include "engine/render/model_data.h"
 #include "engine/scene/world.h"
-#include "sheets.h"
+#include "people_sheets.h"
 
 namespace {
 
@@ -15,6 +15,8 @@ struct Request {
     std::string file;
     bool showsClips = false;
     std::string model;
+    int faces = 0;
+    int strangers = 0;
     gallery::SheetOptions options;
 };
 
@@ -23,6 +25,8 @@ void Describe(CLI::App& app, Request& request) {
     app.add_option("file", request.file, "The PNG file to write")->required();
     auto* on = app.add_option("--on", request.model, "The model that plays the clips");
     app.add_flag("--clips", request.showsClips, "Show clips at four moments, not models")->needs(on);
+    app.add_option("--faces", request.faces, "Show so many faces of the theme that is named in place of a prefix");
+    app.add_option("--strangers", request.strangers, "The same, from head to foot");
     app.add_option("--size", request.options.size, "Pixels of one picture")->check(CLI::Range(16, 2048));
     app.add_option("--yaw", request.options.yaws, "Degrees round from the front; commas part several views")
         ->delimiter(',')
@@ -33,6 +37,11 @@ void Describe(CLI::App& app, Request& request) {
 }
 
 Image Draw(const Request& request) {
+    const Window window({.title = "Preview", .offscreen = true});
+    World world;
+    if (request.faces > 0) return gallery::StrangerSheet(request.prefixes, request.faces, gallery::Framing::Portrait, request.options);
+    if (request.strangers > 0) return gallery::StrangerSheet(request.prefixes, request.strangers, gallery::Framing::WholeBody, request.options);
+
     std::vector<std::string> keys;
     std::istringstream prefixes(request.prefixes);
     for (std::string prefix; std::getline(prefixes, prefix, ',');) {
@@ -41,8 +50,6 @@ Image Draw(const Request& request) {
         keys.insert(keys.end(), found.begin(), found.end());
     }
 
-    const Window window({.title = "Preview", .offscreen = true});
-    World world;
     return request.showsClips ? gallery::ClipSheet(keys, request.model, request.options)
                               : gallery::ModelSheet(keys, request.options);
 }

@@ -10,8 +10,24 @@ namespace {
 using Condition = AnimatorController::Condition;
 using Transition = AnimatorController::Transition;
 using State = AnimatorController::State;
+/// The keys of clips, and of those that play in their place.
+using ClipSwaps = std::map<std::string, std::string>;
 
 constexpr Seconds DefaultFade = 200ms;
+constexpr int MaxUseNesting = 16;
+
+const std::string& ReadClipKey(const AnimationLibrary& library, LineReader& reader) { return library.Referenced("clip", reader).words[1]; }
+
+ClipSwaps ReadSwaps(const OutlineLine& use, const AnimationLibrary& library) {
+    ClipSwaps swaps;
+    for (const auto& line : use.children) {
+        LineReader reader(line);
+        if (reader.Field() != "swap") reader.Fail("expected swap");
+        const auto& replaced = ReadClipKey(library, reader);
+        swaps[replaced] = ReadClipKey(library, reader);
+    }
+    return swaps;
+}
 
 Condition ReadCondition(LineReader& reader) {
     using enum Condition::Test;
@@ -27,8 +43,7 @@ Condition ReadCondition(LineReader& reader) {
 
 class LayerReader {
 public:
-    LayerReader(AnimationLibrary& library, std::vector<AnimationChannel>& channels)
-        : library_(library), channels_(channels) {}
+    LayerReader(AnimationLibrary& library, std::vector<AnimationChannel>& channels, const ClipSwaps& swaps) : library_(library), channels_(channels), swaps_(swaps) {}
 
     AnimatorController::Layer Read(const OutlineLine& text) && {
         ReadHeading(text);
@@ -76,7 +91,7 @@ private:
         LineReader reader(line);
         reader.Field();
         reader.Word();
-        if (!reader.Accept("none")) SetClip(state, library_.Clip(library_.Referenced("clip", reader).words[1]));
+        if (!reader.Accept("none")) SetClip(state, ReadClipKey(library_, reader));
 
         Transition entry{.state = index, .fade = fade_};
         while (!reader.AtEnd()) {
@@ -94,8 +109,8 @@ private:
         if (!entry.trigger.empty() || !entry.conditions.empty()) layer_.fromAnyState.push_back(entry);
     }
 
-    void SetClip(State& state, std::shared_ptr<const AnimationClip> clip) {
-        state.clip = std::move(clip);
+    void SetClip(State& state, const std::string& key) {
+        state.clip = library_.Clip(swaps_.contains(key) ? swaps_.at(key) : key);
         for (const auto& track : state.clip->tracks) {
             auto& place = state.channels.emplace_back();
             if (!mask_.empty() && std::ranges::count(mask_, track.channel.target) == 0) continue;
@@ -135,27 +150,33 @@ private:
 
     AnimationLibrary& library_;
     std::vector<AnimationChannel>& channels_;
+    const ClipSwaps& swaps_;
     AnimatorController::Layer layer_;
     Seconds fade_ = DefaultFade;
     std::vector<std::string> mask_;
 };
 
+void ReadLayers(const OutlineLine& text, AnimationLibrary& library, const ClipSwaps& swaps, AnimatorController& controller, int nesting) {
+    for (const auto& line : text.children) {
+        LineReader reader(line);
+        if (const auto& kind = reader.Field(); kind == "layer") {
+            controller.layers.push_back(LayerReader(library, controller.channels, swaps).Read(line));
+        } else if (kind == "use") {
+            if (nesting == MaxUseNesting) reader.Fail("contains itself");
+            ClipSwaps allSwaps = swaps;
+            allSwaps.merge(ReadSwaps(line, library));
+            ReadLayers(library.Referenced("controller", reader), library, allSwaps, controller, nesting + 1);
+        } else {
+            reader.Fail("expected layer or use");
+        }
+    }
+}
+
 }  // namespace
 
 AnimatorController ReadController(const OutlineLine& text, AnimationLibrary& library) {
     AnimatorController controller{.key = text.words[1]};
-    const auto addLayer = [&](const OutlineLine& line) {
-        if (line.words.front() != "layer") line.Fail(line.words.front(), "expected a layer");
-        controller.layers.push_back(LayerReader(library, controller.channels).Read(line));
-    };
-    for (const auto& line : text.children) {
-        LineReader reader(line);
-        if (reader.Field() == "use") {
-            std::ranges::for_each(library.Referenced("controller", reader).children, addLayer);
-        } else {
-            addLayer(line);
-        }
-    }
+    ReadLayers(text, library, {}, controller, 0);
     return controller;
 }
 
