@@ -11,6 +11,7 @@
 #include "scenes/app_services/notices.h"
 #include "scenes/items/item_templates.h"
 #include "scenes/lobby/lobby.h"
+#include "scenes/people/figure.h"
 #include "scenes/play/play.h"
 #include "scenes/preload/preload.h"
 #include "server/server.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterConsentPrompt();
     RegisterItemTemplates();
 
+    RegisterCharacterPhotos();
     Scenes::Register(scene_names::Preload, BuildPreload);
     Scenes::Register(scene_names::Loading, BuildLoading);
     Scenes::Register(scene_names::Lobby, BuildLobby);

@@ -39,8 +39,11 @@ void Describe(CLI::App& app, Request& request) {
 Image Draw(const Request& request) {
     const Window window({.title = "Preview", .offscreen = true});
     World world;
-    if (request.faces > 0) return gallery::StrangerSheet(request.prefixes, request.faces, gallery::Framing::Portrait, request.options);
-    if (request.strangers > 0) return gallery::StrangerSheet(request.prefixes, request.strangers, gallery::Framing::WholeBody, request.options);
+    if (request.faces > 0)
+        return gallery::StrangerSheet(request.prefixes, request.faces, gallery::Framing::Portrait, request.options);
+    if (request.strangers > 0)
+        return gallery::StrangerSheet(request.prefixes, request.strangers, gallery::Framing::WholeBody,
+                                      request.options);
 
     std::vector<std::string> keys;
     std::istringstream prefixes(request.prefixes);

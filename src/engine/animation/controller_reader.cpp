@@ -16,7 +16,9 @@ using ClipSwaps = std::map<std::string, std::string>;
 constexpr Seconds DefaultFade = 200ms;
 constexpr int MaxUseNesting = 16;
 
-const std::string& ReadClipKey(const AnimationLibrary& library, LineReader& reader) { return library.Referenced("clip", reader).words[1]; }
+const std::string& ReadClipKey(const AnimationLibrary& library, LineReader& reader) {
+    return library.Referenced("clip", reader).words[1];
+}
 
 ClipSwaps ReadSwaps(const OutlineLine& use, const AnimationLibrary& library) {
     ClipSwaps swaps;
@@ -43,7 +45,8 @@ Condition ReadCondition(LineReader& reader) {
 
 class LayerReader {
 public:
-    LayerReader(AnimationLibrary& library, std::vector<AnimationChannel>& channels, const ClipSwaps& swaps) : library_(library), channels_(channels), swaps_(swaps) {}
+    LayerReader(AnimationLibrary& library, std::vector<AnimationChannel>& channels, const ClipSwaps& swaps)
+        : library_(library), channels_(channels), swaps_(swaps) {}
 
     AnimatorController::Layer Read(const OutlineLine& text) && {
         ReadHeading(text);
@@ -156,7 +159,8 @@ private:
     std::vector<std::string> mask_;
 };
 
-void ReadLayers(const OutlineLine& text, AnimationLibrary& library, const ClipSwaps& swaps, AnimatorController& controller, int nesting) {
+void ReadLayers(const OutlineLine& text, AnimationLibrary& library, const ClipSwaps& swaps,
+                AnimatorController& controller, int nesting) {
     for (const auto& line : text.children) {
         LineReader reader(line);
         if (const auto& kind = reader.Field(); kind == "layer") {

@@ -11,7 +11,7 @@ namespace {
 using waves::BodyPart;
 
 constexpr std::string_view Skeleton = "people/skeleton";
-constexpr std::array AllParts{BodyPart::Beard, BodyPart::Hair,  BodyPart::Eyebrows, BodyPart::Torso,    BodyPart::Pants,
+constexpr std::array AllParts{BodyPart::Beard, BodyPart::Hair, BodyPart::Eyebrows, BodyPart::Torso,    BodyPart::Pants,
                               BodyPart::Shoes, BodyPart::Head, BodyPart::LeftHand, BodyPart::RightHand};
 
 Figure AddFigure(Object& parent, std::string_view controller, std::span<const BodyPart> parts) {
@@ -20,12 +20,14 @@ Figure AddFigure(Object& parent, std::string_view controller, std::span<const Bo
     Object& root = parent.AddChild("Figure");
     AddJointsAndAnchors(root, *skeleton);
 
-    Figure figure{.root = root, .head = root.Find("Head"), .wearables = root.Find("Wearables"), .carry = root.Find("Carry")};
+    Figure figure{
+        .root = root, .head = root.Find("Head"), .wearables = root.Find("Wearables"), .carry = root.Find("Carry")};
     for (const auto& anchor : skeleton->anchors) {
         if (anchor.name.ends_with("Pocket")) figure.pockets.push_back(root.Find(anchor.name));
     }
     for (const auto part : parts) {
-        figure.parts[part] = root.AddChild(fmt::format("{}Mesh", EnumName(part))).Add<SkinnedMeshRenderer>(nullptr, root);
+        figure.parts[part] =
+            root.AddChild(fmt::format("{}Mesh", EnumName(part))).Add<SkinnedMeshRenderer>(nullptr, root);
     }
     if (!controller.empty()) figure.animator = root.Add<Animator>(controller);
     return figure;
@@ -37,7 +39,8 @@ waves::PassengerLook StrangerOf(const waves::ThemePtr& theme, int number) {
     const auto happens = [&](int percent) { return int(generator() % 100) < percent; };
     const auto oneOf = [&](const auto& choices) { return choices.at(generator() % choices.size()); };
 
-    waves::PassengerLook look{.theme = theme, .body = happens(theme->maleChance) ? waves::Body::Male : waves::Body::Female};
+    waves::PassengerLook look{.theme = theme,
+                              .body = happens(theme->maleChance) ? waves::Body::Male : waves::Body::Female};
     look.skinTone = oneOf(theme->skinTones);
     for (const auto part : AllParts) {
         if (part == BodyPart::Beard && !(look.IsMale() && theme->allowBeard && happens(theme->beardChance))) continue;
