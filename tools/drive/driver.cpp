@@ -11,12 +11,15 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/net/http_transport.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/interface.h"
+#include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
+#include "mobile/hands/mobile_interactor.h"
 
 namespace velmora::drive {
 namespace {
@@ -32,6 +35,22 @@ float Percentile(std::vector<float> samples, float share) {
     const auto rank = samples.begin() + std::size_t(share * float(samples.size() - 1));
     std::ranges::nth_element(samples, rank);
     return std::round(*rank * 1000) / 1000;
+}
+
+/// The middle of one of its colliders where a finger would really reach it.
+std::optional<Vec2> WhereToTouch(Interactable& interactable) {
+    const auto hands = Scenes::FindComponents<mobile::MobileInteractor>();
+    if (hands.empty() || !interactable.IsAvailable()) return {};
+    const Camera& camera = *hands.front()->playerCamera;
+    const bool isKey = interactable.GetObject().HasTag(foundation::tags::Key);
+    for (const auto& collider : interactable.GetObject().GetAllInChildren<Collider>()) {
+        const Vec3 point = camera.WorldToScreenPoint(collider->WorldVolume().pose.position);
+        const Vec2 pixel(point);
+        if (point.z <= 0 || glm::clamp(pixel, Vec2(0), Screen::Size()) != pixel) continue;
+        const auto reaches = [&](const auto& hand) { return hand->GetInteractableAt(pixel) == Ref(interactable); };
+        if (!ui::Interface::Get().IsOver(pixel) && (isKey || std::ranges::any_of(hands, reaches))) return pixel;
+    }
+    return {};
 }
 
 }  // namespace
@@ -141,6 +160,11 @@ std::vector<Target> Driver::Targets() {
     std::vector<Target> targets;
     for (const auto& tappable : ui::Interface::Get().Tappables()) {
         targets.push_back({tappable.control->GetObject(), tappable.caption, tappable.position});
+    }
+    for (const auto& interactable : Scenes::FindComponents<Interactable>()) {
+        if (const auto position = WhereToTouch(*interactable)) {
+            targets.push_back({interactable->GetObject(), {}, *position});
+        }
     }
     return targets;
 }

@@ -24,7 +24,7 @@ public:
     float springDamping = 0;
 
 private:
-    friend class Simulation;
+    friend class BodySimulation;
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -14,7 +14,7 @@ bool IsAskedFor(const Collider& collider, LayerMask layers, Triggers triggers) {
 std::vector<RayHit> Cast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers) {
     const Ray unitRay{ray.origin, Normalized(ray.direction)};
     std::vector<RayHit> hits;
-    for (const Shape& shape : Physics::GetRoster().shapes) {
+    for (const PlacedShape& shape : Physics::GetRoster().shapes) {
         if (!IsAskedFor(*shape.collider, layers, triggers)) continue;
         const Volume volume = shape.collider->WorldVolume();
         if (const auto distance = volume.Cast(unitRay, radius, maxDistance)) {
@@ -29,8 +29,8 @@ std::vector<RayHit> Cast(const Ray& ray, float radius, float maxDistance, LayerM
 }  // namespace
 
 Physics::Physics()
-    : roster_(std::make_unique<Roster>()),
-      simulation_(std::make_unique<Simulation>(*roster_)),
+    : roster_(std::make_unique<PhysicsRoster>()),
+      simulation_(std::make_unique<BodySimulation>(*roster_)),
       touches_(std::make_unique<TouchTracker>(*roster_)) {}
 
 Physics::~Physics() = default;
@@ -51,7 +51,7 @@ std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, Layer
 
 std::vector<Ref<Collider>> Physics::Overlap(const Volume& volume, LayerMask layers, Triggers triggers) {
     std::vector<Ref<Collider>> found;
-    for (const Shape& shape : GetRoster().shapes) {
+    for (const PlacedShape& shape : GetRoster().shapes) {
         if (IsAskedFor(*shape.collider, layers, triggers) && shape.collider->WorldVolume().Overlaps(volume)) {
             found.emplace_back(shape.collider);
         }
@@ -68,7 +68,7 @@ void Physics::SetLayersMeet(int layer, LayerMask others, bool meet) {
     }
 }
 
-Roster& Physics::GetRoster() { return *World::Get<Physics>().roster_; }
+PhysicsRoster& Physics::GetRoster() { return *World::Get<Physics>().roster_; }
 
 void Physics::Run(Phase phase) {
     if (phase == Phase::FixedStep) Step();

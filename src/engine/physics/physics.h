@@ -9,8 +9,8 @@
 
 namespace velmora {
 
-class Roster;
-class Simulation;
+class PhysicsRoster;
+class BodySimulation;
 class TouchTracker;
 
 enum class Triggers { Hit, Ignore };
@@ -44,14 +44,14 @@ public:
     static void SetLayersMeet(int layer, LayerMask others, bool meet);
 
     /// For this folder's components.
-    static Roster& GetRoster();
+    static PhysicsRoster& GetRoster();
 
 private:
     void Run(Phase phase) override;
     void Step();
 
-    std::unique_ptr<Roster> roster_;
-    std::unique_ptr<Simulation> simulation_;
+    std::unique_ptr<PhysicsRoster> roster_;
+    std::unique_ptr<BodySimulation> simulation_;
     std::unique_ptr<TouchTracker> touches_;
 };
 

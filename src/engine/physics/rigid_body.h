@@ -53,8 +53,8 @@ public:
     void LetGo(float throwShare);
 
 private:
-    friend class Roster;
-    friend class Simulation;
+    friend class PhysicsRoster;
+    friend class BodySimulation;
     friend class Physics;
 
     struct Sample {

@@ -11,7 +11,7 @@ namespace velmora {
 class Joint;
 
 /// A running collider, as the last look found it.
-struct Shape {
+struct PlacedShape {
     /// What decides which other shapes it meets.
     struct Filter {
         RigidBody* body = nullptr;
@@ -34,13 +34,13 @@ struct Shape {
     bool changed = true;
     std::optional<std::uint32_t> placeVersion;
 
-    bool CanMeet(const Shape& other) const;
+    bool CanMeet(const PlacedShape& other) const;
 };
 
 /// Everything that takes part in physics at the moment, in the order it joined. Private to this folder.
-class Roster {
+class PhysicsRoster {
 public:
-    std::vector<Shape> shapes;
+    std::vector<PlacedShape> shapes;
     std::vector<RigidBody*> bodies;
     std::vector<Joint*> joints;
     std::unordered_map<const Object*, Contacts*> listeners;
@@ -61,7 +61,7 @@ public:
     void Settle();
 
 private:
-    void Refresh(Shape& shape) const;
+    void Refresh(PlacedShape& shape) const;
 
     std::unordered_map<const Object*, RigidBody*> bodyOn_;
     bool bodiesChanged_ = false;

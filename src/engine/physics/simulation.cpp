@@ -54,10 +54,10 @@ Vec3 CenterOfMass(const std::vector<Volume>& parts) {
 }  // namespace
 
 /// A rigid body with its solid shapes, or one shape of the scenery.
-struct Simulation::Solid {
+struct BodySimulation::Solid {
     Ref<RigidBody> body;
     /// Gathered anew at each step, and valid only during it.
-    std::vector<const Shape*> shapes;
+    std::vector<const PlacedShape*> shapes;
     bool isWanted = false;
 
     // What the twin was built from.
@@ -71,7 +71,7 @@ struct Simulation::Solid {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> twin;
 
-    static const Shape& ShapeAt(const btCollisionObject& twin, int part) {
+    static const PlacedShape& ShapeAt(const btCollisionObject& twin, int part) {
         return *static_cast<const Solid*>(twin.getUserPointer())->shapes.at(part);
     }
 
@@ -82,7 +82,7 @@ struct Simulation::Solid {
         return ToBullet(Pose{pose.position + pose.rotation * centerOfMass, pose.rotation});
     }
 
-    Volume PartFrom(const Shape& shape) const {
+    Volume PartFrom(const PlacedShape& shape) const {
         const Pose frame = ObjectPose();
         const Quat inverse = glm::conjugate(frame.rotation);
         Volume part = shape.volume;
@@ -92,13 +92,14 @@ struct Simulation::Solid {
 
     bool IsOutdated() const {
         if (!twin || mass != WantedMass() || parts.size() != shapes.size()) return true;
-        if (std::ranges::none_of(shapes, &Shape::changed)) return false;
-        return !std::ranges::equal(
-            shapes, parts, [this](const Shape* shape, const Volume& part) { return IsNear(PartFrom(*shape), part); });
+        if (std::ranges::none_of(shapes, &PlacedShape::changed)) return false;
+        return !std::ranges::equal(shapes, parts, [this](const PlacedShape* shape, const Volume& part) {
+            return IsNear(PartFrom(*shape), part);
+        });
     }
 };
 
-class Simulation::Solver {
+class BodySimulation::Solver {
     /// Bullet filters whole bodies, while our layers and exclusions go by collider.
     class FilteredWorld final : public btDiscreteDynamicsWorld {
     public:
@@ -106,7 +107,7 @@ class Simulation::Solver {
 
         void performDiscreteCollisionDetection() override {
             btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
-            ForEachContact([](const Shape& a, const Shape& b, btPersistentManifold& manifold) {
+            ForEachContact([](const PlacedShape& a, const PlacedShape& b, btPersistentManifold& manifold) {
                 if (!a.CanMeet(b)) manifold.clearManifold();
             });
         }
@@ -140,7 +141,7 @@ public:
     FilteredWorld world{&dispatcher_, &broadphase_, &constraintSolver_, &configuration_};
 };
 
-Simulation::Simulation(Roster& roster) : roster_(roster), solver_(std::make_unique<Solver>()) {
+BodySimulation::BodySimulation(PhysicsRoster& roster) : roster_(roster), solver_(std::make_unique<Solver>()) {
     solver_->world.setForceUpdateAllAabbs(false);
     btContactSolverInfo& tuning = solver_->world.getSolverInfo();
     tuning.m_numIterations = SolverIterations;
@@ -149,11 +150,11 @@ Simulation::Simulation(Roster& roster) : roster_(roster), solver_(std::make_uniq
     tuning.m_restitutionVelocityThreshold = 1;
 }
 
-Simulation::~Simulation() {
+BodySimulation::~BodySimulation() {
     for (auto& [id, solid] : solids_) Withdraw(*solid);
 }
 
-void Simulation::Step(TouchTracker& touches) {
+void BodySimulation::Step(TouchTracker& touches) {
     GatherSolids();
     for (auto& [id, solid] : solids_) {
         if (solid->IsOutdated()) Reshape(*solid);
@@ -167,7 +168,8 @@ void Simulation::Step(TouchTracker& touches) {
 
     solver_->world.stepSimulation(Time::FixedStep.count(), 0);
 
-    solver_->world.ForEachContact([&](const Shape& a, const Shape& b, const btPersistentManifold& manifold) {
+    solver_->world.ForEachContact([&](const PlacedShape& a, const PlacedShape& b,
+                                      const btPersistentManifold& manifold) {
         const btManifoldPoint* deepest = &manifold.getContactPoint(0);
         float impulse = 0;
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -185,7 +187,7 @@ void Simulation::Step(TouchTracker& touches) {
     }
 }
 
-void Simulation::PublishVelocities() {
+void BodySimulation::PublishVelocities() {
     for (auto& [id, solid] : solids_) {
         RigidBody* body = solid->body.Get();
         if (!solid->IsDynamic() || !body || body->IsKinematic() || body->velocityGiven_) continue;
@@ -194,7 +196,7 @@ void Simulation::PublishVelocities() {
     }
 }
 
-void Simulation::GatherSolids() {
+void BodySimulation::GatherSolids() {
     for (auto& [id, solid] : solids_) {
         solid->shapes.clear();
         solid->isWanted = false;
@@ -208,7 +210,7 @@ void Simulation::GatherSolids() {
     for (RigidBody* body : roster_.bodies) {
         if (Solid& solid = want(*body); !solid.body) solid.body = body;
     }
-    for (const Shape& shape : roster_.shapes) {
+    for (const PlacedShape& shape : roster_.shapes) {
         if (shape.filter.isTrigger) continue;
         (shape.filter.body ? want(*shape.filter.body) : want(*shape.collider)).shapes.push_back(&shape);
     }
@@ -218,12 +220,12 @@ void Simulation::GatherSolids() {
     std::erase_if(solids_, [](const auto& entry) { return !entry.second->isWanted; });
 }
 
-void Simulation::Reshape(Solid& solid) {
+void BodySimulation::Reshape(Solid& solid) {
     Withdraw(solid);
     solid.mass = solid.WantedMass();
     solid.pose = solid.ObjectPose();
     solid.parts.clear();
-    for (const Shape* shape : solid.shapes) solid.parts.push_back(solid.PartFrom(*shape));
+    for (const PlacedShape* shape : solid.shapes) solid.parts.push_back(solid.PartFrom(*shape));
     solid.centerOfMass = CenterOfMass(solid.parts);
 
     solid.compound = std::make_unique<btCompoundShape>();
@@ -253,7 +255,7 @@ void Simulation::Reshape(Solid& solid) {
     roster_.jointsChanged = true;
 }
 
-void Simulation::Withdraw(Solid& solid) {
+void BodySimulation::Withdraw(Solid& solid) {
     if (!solid.twin) return;
     if (solid.twin->getNumConstraintRefs() > 0) Untie();
     // Whatever lay on it has to fall.
@@ -267,7 +269,7 @@ void Simulation::Withdraw(Solid& solid) {
     solid.twin.reset();
 }
 
-void Simulation::Push(Solid& solid) {
+void BodySimulation::Push(Solid& solid) {
     btRigidBody& twin = *solid.twin;
     const Pose pose = solid.ObjectPose();
     const bool wasMoved = pose.position != solid.pose.position || pose.rotation != solid.pose.rotation;
@@ -299,7 +301,7 @@ void Simulation::Push(Solid& solid) {
     body.velocityGiven_ = false;
 }
 
-void Simulation::Pull(Solid& solid) {
+void BodySimulation::Pull(Solid& solid) {
     if (!solid.twin->isActive()) return;
     if (solid.body->continuous) StopAtFirstObstacle(solid);
     const Pose center = FromBullet(solid.twin->getWorldTransform());
@@ -310,9 +312,9 @@ void Simulation::Pull(Solid& solid) {
 }
 
 // Leaves a fast body just inside the first thing on its way, where the next step finds the collision.
-void Simulation::StopAtFirstObstacle(Solid& solid) {
+void BodySimulation::StopAtFirstObstacle(Solid& solid) {
     if (solid.shapes.empty()) return;
-    const Shape& own = *solid.shapes.front();
+    const PlacedShape& own = *solid.shapes.front();
     const Vec3 from = FromBullet(solid.TwinTransform().getOrigin());
     const Vec3 way = FromBullet(solid.twin->getWorldTransform().getOrigin()) - from;
     const float radius = own.volume.InnerRadius() / 2;
@@ -320,20 +322,20 @@ void Simulation::StopAtFirstObstacle(Solid& solid) {
     if (reach < radius) return;
 
     const Ray ray{from, way / reach};
-    for (const Shape& other : roster_.shapes) {
+    for (const PlacedShape& other : roster_.shapes) {
         if (other.filter.isTrigger || !own.CanMeet(other)) continue;
         reach = other.volume.Cast(ray, radius, reach).value_or(reach);
     }
     solid.twin->getWorldTransform().setOrigin(ToBullet(ray.At(reach)));
 }
 
-void Simulation::Untie() {
+void BodySimulation::Untie() {
     for (const auto& constraint : constraints_) solver_->world.removeConstraint(constraint.get());
     constraints_.clear();
     roster_.jointsChanged = true;
 }
 
-void Simulation::Tie(const Joint& joint) {
+void BodySimulation::Tie(const Joint& joint) {
     const auto find = [this](const Ref<RigidBody>& body) {
         const auto found = body ? solids_.find(body->InstanceId()) : solids_.end();
         return found == solids_.end() ? nullptr : found->second.get();

@@ -13,10 +13,10 @@ class TouchTracker;
 
 /// Mirrors the roster's solid shapes and joints into Bullet, and the dynamic bodies' movement back. Private to this
 /// folder.
-class Simulation {
+class BodySimulation {
 public:
-    explicit Simulation(Roster& roster);
-    ~Simulation();
+    explicit BodySimulation(PhysicsRoster& roster);
+    ~BodySimulation();
 
     void Step(TouchTracker& touches);
     void PublishVelocities();
@@ -34,7 +34,7 @@ private:
     void Untie();
     void Tie(const Joint& joint);
 
-    Roster& roster_;
+    PhysicsRoster& roster_;
     std::unique_ptr<Solver> solver_;
     /// By the id of their body or, for scenery, of their collider.
     std::map<int, std::unique_ptr<Solid>> solids_;

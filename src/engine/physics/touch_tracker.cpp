@@ -5,12 +5,14 @@ namespace {
 
 constexpr int MaxSweepSamples = 32;
 
-Vec3 VelocityOf(const Shape& shape) { return shape.filter.body ? shape.filter.body->Velocity() : Vec3(); }
+Vec3 VelocityOf(const PlacedShape& shape) { return shape.filter.body ? shape.filter.body->Velocity() : Vec3(); }
 
-Vec3 WayBack(const Shape& shape) { return shape.sweptFrom ? *shape.sweptFrom - shape.volume.pose.position : Vec3(); }
+Vec3 WayBack(const PlacedShape& shape) {
+    return shape.sweptFrom ? *shape.sweptFrom - shape.volume.pose.position : Vec3();
+}
 
 /// `a` where it first overlapped `b` during the step, if it did.
-std::optional<Volume> FindMeeting(const Shape& a, const Shape& b) {
+std::optional<Volume> FindMeeting(const PlacedShape& a, const PlacedShape& b) {
     const Vec3 back = WayBack(a) - WayBack(b);
     const Bounds reach = a.bounds.Including({a.bounds.min + back, a.bounds.max + back});
     if (glm::any(glm::lessThan(reach.max, b.bounds.min)) || glm::any(glm::lessThan(b.bounds.max, reach.min))) return {};
@@ -35,13 +37,13 @@ bool BothRun(const Contact& contact) {
 
 }  // namespace
 
-void TouchTracker::NoteCollision(const Shape& a, const Shape& b, const Contact& seenByA, bool pressed) {
+void TouchTracker::NoteCollision(const PlacedShape& a, const PlacedShape& b, const Contact& seenByA, bool pressed) {
     if (pressed || touches_.contains(PairOf(a, b))) Note(a, b, Kind::Collision, seenByA);
 }
 
 void TouchTracker::Sense() {
     changedIds_.clear();
-    for (const Shape& shape : roster_.shapes) {
+    for (const PlacedShape& shape : roster_.shapes) {
         if (shape.changed) changedIds_.push_back(shape.collider->InstanceId());
     }
     std::ranges::sort(changedIds_);
@@ -51,9 +53,9 @@ void TouchTracker::Sense() {
         touch.isLost =
             std::ranges::binary_search(changedIds_, pair.first) || std::ranges::binary_search(changedIds_, pair.second);
     }
-    for (const Shape& a : roster_.shapes) {
+    for (const PlacedShape& a : roster_.shapes) {
         if (!a.changed) continue;
-        for (const Shape& b : roster_.shapes) {
+        for (const PlacedShape& b : roster_.shapes) {
             if (!b.changed || &a < &b) SensePair(a, b);
         }
     }
@@ -86,12 +88,12 @@ void TouchTracker::Report() {
     events_.clear();
 }
 
-TouchTracker::Pair TouchTracker::PairOf(const Shape& a, const Shape& b) {
+TouchTracker::Pair TouchTracker::PairOf(const PlacedShape& a, const PlacedShape& b) {
     return std::minmax({a.collider->InstanceId(), b.collider->InstanceId()});
 }
 
-void TouchTracker::SensePair(const Shape& a, const Shape& b) {
-    const Shape::Filter &first = a.filter, &second = b.filter;
+void TouchTracker::SensePair(const PlacedShape& a, const PlacedShape& b) {
+    const PlacedShape::Filter &first = a.filter, &second = b.filter;
     const bool isTrigger = first.isTrigger || second.isTrigger;
     const bool isSensed = isTrigger ? first.body || second.body || (first.isTrigger && second.isTrigger)
                                     : first.body && second.body && !first.isDynamic && !second.isDynamic;
@@ -105,7 +107,7 @@ void TouchTracker::SensePair(const Shape& a, const Shape& b) {
          {.point = b.volume.ClosestPoint(center), .normal = b.volume.NormalNear(center)});
 }
 
-void TouchTracker::Note(const Shape& a, const Shape& b, Kind kind, Contact contact) {
+void TouchTracker::Note(const PlacedShape& a, const PlacedShape& b, Kind kind, Contact contact) {
     Touch& touch = touches_[PairOf(a, b)];
     if (touch.isNew) {
         contact.own = a.collider;

@@ -9,10 +9,10 @@ namespace velmora {
 /// Remembers which colliders touch, and tells their listeners when that begins and ends. Private to this folder.
 class TouchTracker {
 public:
-    explicit TouchTracker(const Roster& roster) : roster_(roster) {}
+    explicit TouchTracker(const PhysicsRoster& roster) : roster_(roster) {}
 
     /// The simulation found two solid shapes pressed together, or so near that an earlier touch goes on.
-    void NoteCollision(const Shape& a, const Shape& b, const Contact& seenByA, bool pressed);
+    void NoteCollision(const PlacedShape& a, const PlacedShape& b, const Contact& seenByA, bool pressed);
     /// Finds the touches that the simulation has no use for: those of triggers, and between kinematic bodies.
     void Sense();
     void Report();
@@ -36,12 +36,12 @@ private:
     /// The two colliders' ids, the smaller first.
     using Pair = std::pair<int, int>;
 
-    static Pair PairOf(const Shape& a, const Shape& b);
-    void SensePair(const Shape& a, const Shape& b);
-    void Note(const Shape& a, const Shape& b, Kind kind, Contact contact);
+    static Pair PairOf(const PlacedShape& a, const PlacedShape& b);
+    void SensePair(const PlacedShape& a, const PlacedShape& b);
+    void Note(const PlacedShape& a, const PlacedShape& b, Kind kind, Contact contact);
     void Tell(Subject<Contact> Contacts::* stream, const Contact& contact) const;
 
-    const Roster& roster_;
+    const PhysicsRoster& roster_;
     std::map<Pair, Touch> touches_;
     std::vector<int> changedIds_;
     std::vector<Event> events_;

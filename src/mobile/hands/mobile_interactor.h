@@ -38,6 +38,8 @@ public:
     /// Swaps what it holds for this. Refused while the finger is dragging.
     virtual void Grab(Interactable& interactable);
     Ref<Interactable> GrabbedObject() const { return grabbedObject_; }
+    /// What a finger on this point would give this hand, if anything.
+    Ref<Interactable> GetInteractableAt(Vec2 screenPosition) const;
 
 protected:
     virtual void OnStart();
@@ -46,7 +48,6 @@ protected:
     virtual void TouchMoveUpdate(const TouchInput&) { moving_ = true; }
     virtual void TouchReleaseUpdate(const TouchInput& touch) = 0;
 
-    Ref<Interactable> GetInteractableAt(Vec2 screenPosition) const;
     /// The tap rule.
     void TryToReleaseOrGrabOrPress(const TouchInput& touch);
     /// Lets go of what it holds, so that it returns to its place.

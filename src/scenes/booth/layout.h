@@ -79,8 +79,8 @@ constexpr float FarPlane = 300;
 constexpr std::array<CameraNode, 7> CameraNodes{{
     {.spot = {Eye, 0, 12}, .fieldOfView = 56, .clampAngle = 26, .rightNeighbour = 1},  // passenger
     {.spot = {{2.15f, 1.85f, 0.5f}, 0, 46}, .fieldOfView = 50, .leftNeighbour = 0},    // luggage
-    {.spot = {{0.2f, 1.5f, 0.75f}, 0, 1}, .fieldOfView = 36, .clampAngle = 10},        // face, left of centre
-    {.spot = {{0, 1.62f, 0.6f}, 0, 56}, .fieldOfView = 46, .rightNeighbour = 1},       // stamps
+    {.spot = {{-0.05f, 1.5f, 0.75f}, 11, 1}, .fieldOfView = 36, .clampAngle = 10},     // face, left of centre
+    {.spot = {{0, 1.64f, 0.66f}, 0, 58}, .fieldOfView = 46, .rightNeighbour = 1},      // stamps
     {.spot = {{1.1f, 1.4f, 0.5f}, 8, 21}, .fieldOfView = 46, .leftNeighbour = 0, .rightNeighbour = 1},  // dog, bingo
     {.spot = {{-0.5f, 2, 6.7f}, 0, -2}, .fieldOfView = 56},                                             // take-off
     {.spot = {{-2, 2, 7.75f}, 0, 0}, .fieldOfView = 46, .clampAngle = 10},                              // results
@@ -108,7 +108,7 @@ constexpr Spot WireCutter{{0.78f, DeskTop, 1.02f}, -20};
 constexpr Spot TutorialRadio{{-0.98f, DeskTop, 1.19f}, -25};
 /// Where things taken from a passenger come back when they are dropped.
 constexpr std::array<Vec3, 3> PassengerItemRespawns{
-    {{-0.78f, DeskTop + 0.1f, 1.16f}, {-0.76f, DeskTop + 0.1f, 0.98f}, {-0.54f, DeskTop + 0.1f, 0.92f}}};
+    {{-0.78f, DeskTop + 0.1f, 1.16f}, {-0.76f, DeskTop + 0.1f, 0.98f}, {-0.5f, DeskTop + 0.1f, 1.23f}}};
 
 // Passengers: about 1.7 m tall, of which the head is a quarter. The desk hides what is below 0.5 m.
 
@@ -168,9 +168,9 @@ constexpr Board ToolRack{{{-1.6f, 1.2f, 1.15f}, -55}, {1.0f, 0.8f}};
 // Boards.
 
 /// The flight, the clock and the passenger count. Seen from the desk, 0.09 m of text is 16 pixels.
-constexpr Board FlightBoard{{{1.95f, 2.25f, 3.7f}, 8, -6}, {1.7f, 0.76f}};
+constexpr Board FlightBoard{{{1.85f, 2.21f, 3.7f}}, {1.7f, 0.76f}};
 /// Six photos in a row, over the detention door.
-constexpr Board WantedBoard{{{-2.55f, 2.36f, 3.56f}}, {1.64f, 0.48f}};
+constexpr Board WantedBoard{{{-2.45f, 2.33f, 3.56f}}, {1.46f, 0.44f}};
 /// Twelve pictures in two rows, over the tunnel's mouth.
 constexpr Board ForbiddenItemsBoard{{{BeltX, 1.52f, 3.17f}}, {1.2f, 0.5f}};
 /// Everything shown between two flights. Seen from the take-off camera, 0.07 m of text is 16 pixels.

@@ -1,8 +1,8 @@
 #include "scenes/play/play.h"
 
-#include "engine/render/camera.h"
 #include "foundation/scene_service/scene_service.h"
 #include "scenes/booth/layout.h"
+#include "scenes/player/player_rig.h"
 #include "scenes/round/round.h"
 #include "waves/state/set_game_mode_on_awake.h"
 
@@ -16,7 +16,7 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
     scene.AddChild("GameMode").Add<waves::SetGameModeOnAwake>().gameMode = mode;
 
     auto& booth = scene.AddChild("Booth", layout::SeatOrigins[0]);
-    booth.AddChild("Camera").SetLocalPose(layout::CameraNodes[0].spot.ToPose()).Add<Camera>();
+    AddPlayerRig(booth);
     AddRound(booth, mode == GameMode::Sentrova ? Bombs::With : Bombs::Without);
     return booth;
 }

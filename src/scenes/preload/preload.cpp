@@ -13,6 +13,7 @@
 #include "foundation/monitoring/memory_management.h"
 #include "foundation/pause/pause_runtime.h"
 #include "items/catalogue/passenger_items_repository.h"
+#include "mobile/setup/mobile_set_up_runtime.h"
 #include "round/scoring/scoring_service.h"
 #include "scenes/app_services/notices.h"
 #include "scenes/preload/sound.h"
@@ -48,6 +49,7 @@ void BuildPreload(Object& scene) {
         services.Add<MemoryManagementRuntime>(),
         services.Add<ShelvablesReleaseQueueRuntime>(),
         services.Add<OculusSetUpRuntime>(),
+        services.Add<mobile::MobileSetUpRuntime>(),
     };
     runner.preloadRuntimeBehaviours = {
         services.Add<ShelvablesPreloadRuntime>(),    services.Add<AppTrackingTransparencyRunTime>(),
