@@ -44,6 +44,14 @@ ui::Button& AddUseAction(Object& item, std::string_view key, std::string_view ic
     return *AddAction<mobile::UseItemButton>(item, key, icon).button;
 }
 
+ui::Button& AddActionButton(Object& item, std::string_view key, std::string_view icon) {
+    const BuildScope scope;
+    auto& button = kit::HeroButton(ActionRow(item), key, icon, kit::Dark);
+    // The corner itself is the yellow button's.
+    button.GetObject().SetSiblingIndex(0);
+    return button;
+}
+
 ObjectTemplate SwingTrail() {
     return {"Trail", [](Object& object) {
                 auto& trail = object.Add<TrailRenderer>();

@@ -19,6 +19,9 @@ void MakeTappable(Object& item, HeldLook look = {});
 /// A button that is pressed for as long as the item's trigger is to be pulled.
 ui::Button& AddUseAction(Object& item, std::string_view key = "common.use", std::string_view icon = "touch_app");
 
+/// A plain button beside the item's others, shown while it is held.
+ui::Button& AddActionButton(Object& item, std::string_view key, std::string_view icon);
+
 /// The streak behind the wand, and behind a swung item.
 ObjectTemplate SwingTrail();
 
