@@ -356,7 +356,7 @@ private:
         }
 
         const int sides = Sides(diameter / 2);
-        const int capSteps = std::max(2, sides / 4);
+        const int capSteps = std::max(2, (sides + 2) / 4);
         const auto capHoop = [&](Hoop hoop, float direction, int step) {
             const Vec2 arc = OnCircle(float(step) / float(4 * capSteps));
             if (shape_.hasFlatEnds) return Hoop{hoop.centre, hoop.frame, step == 1 ? hoop.radius : 0, direction};

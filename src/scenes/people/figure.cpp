@@ -70,6 +70,18 @@ Figure AddCharacter(Object& parent, std::string_view model, std::string_view con
     return figure;
 }
 
+Figure AddAvatar(Object& parent, std::string_view model) {
+    Figure figure =
+        AddFigure(parent, figure_controllers::Avatar, std::array{BodyPart::Head, BodyPart::Torso, BodyPart::Pants});
+    const auto show = [&](BodyPart part, std::string_view name) {
+        figure.parts.at(part)->SetMesh(LoadModelMesh(fmt::format("{}/{}", model, name)));
+    };
+    show(BodyPart::Head, "body");
+    show(BodyPart::Torso, "torso");
+    show(BodyPart::Pants, "pants");
+    return figure;
+}
+
 Figure AddStranger(Object& parent, const std::string& theme, int number, std::string_view controller) {
     Figure figure = AddBareFigure(parent, controller);
     Dress(figure, StrangerOf(waves::CharacterThemeConfig::Load(theme), number));

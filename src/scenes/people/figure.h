@@ -48,6 +48,8 @@ Figure AddBareFigure(Object& parent, std::string_view controller = "");
 void Dress(const Figure& figure, const waves::PassengerLook& look);
 /// Somebody whose whole look is one model, such as "characters/guard".
 Figure AddCharacter(Object& parent, std::string_view model, std::string_view controller = "");
+/// A player's body, such as "avatars/vampire". Its torso and pants are parts of their own, and the rest is the head's.
+Figure AddAvatar(Object& parent, std::string_view model);
 /// A stranger of a theme, for the background. The same number always gives the same person.
 Figure AddStranger(Object& parent, const std::string& theme, int number, std::string_view controller = "");
 
