@@ -15,6 +15,8 @@ public:
     bool verticalSync = true;
     /// Frames a second; 0 sets no limit.
     int targetFrameRate = 0;
+    /// The pixels that an on-screen keyboard covers, from the bottom up. A desktop has none.
+    int softKeyboardHeight = 0;
     /// Off unless a player is there, so that no test opens a browser.
     bool opensAddresses = false;
 

@@ -15,11 +15,15 @@ std::string TrackedName(GameMode gameMode, const commerce::Skin& skin) {
     return gameMode == GameMode::Skinned ? skin.skinName : std::string(EnumName(gameMode));
 }
 
+void Load(const std::string& sceneName, bool additive) {
+    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(
+        sceneName, additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
+}
+
 void Play(GameMode gameMode, const std::string& sceneName, bool additive, const app_services::Properties& properties) {
     waves::WavesProvider::GameModeRepository()->SetCurrentGameMode(gameMode);
     app_services::TagEvent(app_services::EventCategories::Gameplay, "play_button", properties);
-    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(
-        sceneName, additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
+    Load(sceneName, additive);
 }
 
 }  // namespace
@@ -35,8 +39,11 @@ void LoadGameScene(const std::string& sceneName, bool loadAdditive, GameMode gam
     Play(gameMode, sceneName, loadAdditive, {});
 }
 
-void LoadLobbyScene() {
-    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(foundation::scene_names::Lobby);
+void ReloadGameplay() {
+    const auto gameMode = waves::WavesProvider::GameModeRepository()->GetCurrentGameMode();
+    Load(GetSceneName(gameMode), IsAdditiveLoading(gameMode));
 }
+
+void LoadLobbyScene() { Load(foundation::scene_names::Lobby, false); }
 
 }  // namespace velmora::multiplayer

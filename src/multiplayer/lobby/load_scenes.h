@@ -5,7 +5,7 @@
 #include "commerce/api/skins.h"
 #include "waves/api/game_mode.h"
 
-// The three ways from the lobby into a game and back.
+// The ways from the lobby into a game and back.
 namespace velmora::multiplayer {
 
 /// Makes the mode and the skin current, and loads the mode's scene. Without a skin, the default one.
@@ -13,6 +13,9 @@ void LoadGameplay(waves::GameMode gameMode, commerce::SkinPtr skin = nullptr);
 
 /// Loads a scene by name, and leaves the skin as it is.
 void LoadGameScene(const std::string& sceneName, bool loadAdditive, waves::GameMode gameMode);
+
+/// Starts the current mode over.
+void ReloadGameplay();
 
 void LoadLobbyScene();
 

@@ -1,0 +1,127 @@
+#include "foundation/layers.h"
+#include "foundation/tween/tweeners.h"
+#include "mobile/tutorial/mobile_tutorial_screens.h"
+#include "scenes/hud/hud.h"
+
+namespace velmora::scenes {
+namespace {
+
+using mobile::CameraNodes;
+using mobile::Lesson;
+
+constexpr int OverlayOrder = 10;
+constexpr float CardWidth = 780;
+
+/// An icon and a few words, at the edge that leaves the lesson's things in view.
+ui::Layout& AddCard(ui::Canvas& overlay, Vec2 edge, std::string_view icon, std::string_view key) {
+    auto& card = kit::Card(overlay, std::string(key), palette::Navy).Wide(CardWidth).Padded(20, 14).Gap(16);
+    card.At(edge, 0, edge == ui::Top ? -kit::Gap : kit::Margin).Hidden();
+    kit::PopIn(card);
+    kit::Badge(card, icon, palette::Sky, 56);
+    kit::Label(card, key, kit::Strong).Aligned(ui::Left).Growing();
+    return card;
+}
+
+/// A yellow arrow that nudges along this line.
+ui::Image& AddArrow(kit::Parent parent, std::string_view icon, Vec2 nudge) {
+    auto& arrow = kit::Badge(parent, icon, palette::Yellow, 52).Named("Pointer").Hidden();
+    auto& bob = arrow.GetObject().Add<foundation::PositionTweener>();
+    bob.from = {};
+    bob.to = {nudge, 0};
+    bob.curve = foundation::easing::InOutCubic;
+    bob.duration = 450ms;
+    bob.loop = bob.pingPong = true;
+    return arrow;
+}
+
+class Overlay {
+public:
+    Overlay(Object& scene, const PlayerRig& rig, round::ScreenView& screens)
+        : root_(scene.AddChild("Tutorial overlay")), rig_(rig), screens_(screens) {}
+
+    template <class Step>
+    Step& AddStep() {
+        canvas_ = &kit::Screen(root_, "Step", OverlayOrder);
+        auto& step = canvas_->GetObject().Add<Step>();
+        screens_.mobileScreens.emplace_back(step);
+        return step;
+    }
+
+    /// A card with a button of its own.
+    Lesson Note(Vec2 edge, std::string_view icon, std::string_view key) const {
+        auto& card = AddCard(*canvas_, edge, icon, key);
+        return {card.GetObject(), kit::MainButton(card, "common.ok").AtLeast(96, 0).Named("Got it")};
+    }
+
+    /// A card that waits for the camera button it points at.
+    Lesson PointAt(int node, Vec2 edge, std::string_view icon, std::string_view key) const {
+        const auto button = rig_.cinematics.buttons.at(node);
+        auto& arrow = AddArrow(*button, "arrow_back", {14, 0}).At(ui::Right, 62);
+        return {AddCard(*canvas_, edge, icon, key).GetObject(), button, arrow.GetObject(), rig_.screen};
+    }
+
+    void MarkWand(const Ref<Object>& wand) const {
+        auto& arrow = AddArrow(*canvas_, "arrow_downward", {0, 14}).At(ui::BottomLeft);
+        arrow.GetRect().pivot = {0.5f, -0.5f};
+        auto& marker = canvas_->GetObject().Add<mobile::ScannerMarker>();
+        marker.scanner3D = wand;
+        marker.scannerUI = arrow.GetRect();
+    }
+
+private:
+    Object& root_;
+    const PlayerRig& rig_;
+    round::ScreenView& screens_;
+    ui::Canvas* canvas_ = nullptr;
+};
+
+Ref<Object> FindWand(Object& scene) {
+    Ref<Object> wand;
+    scene.Visit([&](Object& object) {
+        if (!wand && object.HasTag(foundation::tags::Scanner)) wand = object;
+    });
+    return wand;
+}
+
+void AddSkipButton(Object& scene, const PlayerRig& rig) {
+    const auto& question = AddConfirmation(scene, "Skip", "hud.skip_title", "hud.skip_text");
+    auto& skip = scene.AddChild("Skip tutorial").Add<mobile::SkipFTUEButton>();
+    skip.button = kit::Button(rig.screen, "hud.skip", "skip_next", kit::Dark).At(ui::TopLeft, kit::Margin, -kit::Margin);
+    skip.confirmationPopup = question.GetObject();
+    skip.confirmationButton = question.acceptButton;
+}
+
+}  // namespace
+
+void AddTutorialOverlay(Object& scene, const PlayerRig& rig, const Hud& hud, round::ScreenView& screens) {
+    Overlay overlay(scene, rig, screens);
+    const auto wand = FindWand(scene);
+
+    auto& pockets = overlay.AddStep<mobile::MobileScreenFTUEStep1>();
+    pockets.instructions = overlay.Note(ui::Top, "sensors", "hud.lesson_wand");
+    pockets.itemGrabbedReaction = overlay.PointAt(CameraNodes::Stamps, ui::Bottom, "block", "hud.lesson_deny");
+    overlay.MarkWand(wand);
+
+    auto& luggage = overlay.AddStep<mobile::MobileScreenFTUEStep2>();
+    luggage.openLuggageInstructions = overlay.PointAt(CameraNodes::Luggage, ui::Top, "luggage", "hud.lesson_open");
+    luggage.inspectLuggageInstructions = overlay.Note(ui::Bottom, "search", "hud.lesson_search");
+    luggage.inspectLuggageInstructions.pointer = AddArrow(hud.forbiddenItems, "arrow_upward", {0, -14}).At(ui::Top, 0, -140).GetObject();
+    luggage.inspectLuggageInstructions.canvas = hud.forbiddenItems;
+    luggage.itemGrabbedReaction = overlay.PointAt(CameraNodes::Stamps, ui::Bottom, "block", "hud.lesson_deny");
+
+    overlay.AddStep<mobile::MobileScreenFTUEStep3>().inspectSuspectInstructions =
+        overlay.PointAt(CameraNodes::Face, ui::Top, "face", "hud.lesson_face");
+
+    overlay.AddStep<mobile::MobileScreenFTUEStep4>().intimidatePassengerInstructions =
+        overlay.Note(ui::Top, "swipe", "hud.lesson_stubborn");
+    overlay.MarkWand(wand);
+
+    auto& honest = overlay.AddStep<mobile::MobileScreenFTUEStep5>();
+    honest.instructions = overlay.Note(ui::Top, "check_circle", "hud.lesson_approve");
+    honest.congratulationsStep1 = overlay.Note(ui::Bottom, "emoji_events", "hud.lesson_done");
+    honest.congratulationsStep2 = overlay.Note(ui::Bottom, "timer", "hud.lesson_rules");
+
+    AddSkipButton(scene, rig);
+}
+
+}  // namespace velmora::scenes
