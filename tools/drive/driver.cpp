@@ -148,7 +148,7 @@ void Driver::WaitFor(std::string_view what, const std::function<bool()>& conditi
 void Driver::WaitForScene(std::string_view name) {
     WaitFor(fmt::format("the scene {}", name), [&] {
         return Scenes::Find(name) && !Scenes::Find(foundation::scene_names::Loading) &&
-               foundation::NimbelSceneManagerProvider::GetSceneManagerService()->GetActiveSceneName() == name;
+               !foundation::NimbelSceneManagerProvider::GetSceneManagerService()->IsLoadingScene();
     });
 }
 

@@ -47,6 +47,7 @@ public:
     int GetActiveSceneBuildIndex() const override { return Scenes::BuildIndex(Scenes::Active().Name()); }
     std::string GetActiveSceneName() const override { return currentScene_; }
     bool IsOnStartingScene() const override { return currentScene_ == Preload; }
+    bool IsLoadingScene() const override { return isLoadingScene_; }
     void TagPreloadScene() override { Tag(ViewEvents.at(Preload)); }
     void UnloadLoadingScene() override { Scenes::Unload(Loading); }
 

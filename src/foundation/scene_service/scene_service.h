@@ -33,6 +33,8 @@ public:
     virtual bool IsOnStartingScene() const = 0;
     virtual void TagPreloadScene() = 0;
     virtual bool IsLoadingOrAt(std::string_view sceneName) const = 0;
+    /// From a request until its finish is announced.
+    virtual bool IsLoadingScene() const = 0;
     virtual void UnloadLoadingScene() = 0;
 };
 

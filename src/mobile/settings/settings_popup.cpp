@@ -4,13 +4,16 @@
 #include "multiplayer/api/execute_on_multiplayer.h"
 #include "multiplayer/api/match_provider.h"
 #include "multiplayer/lobby/load_scenes.h"
+#include "passengers/api/line.h"
 
 namespace velmora::mobile {
 namespace {
 
 void Quit() {
-    const bool inMatch = multiplayer::MultiplayerMatchProvider::GetIsMultiplayerMatch()->Execute();
-    inMatch ? multiplayer::DisconnectFromServer() : multiplayer::LoadLobbyScene();
+    if (multiplayer::MultiplayerMatchProvider::GetIsMultiplayerMatch()->Execute()) {
+        passengers::PassengersLineProvider::GetDisconnectFromServer()->Execute();
+    }
+    multiplayer::LoadLobbyScene();
 }
 
 }  // namespace

@@ -10,12 +10,15 @@ using mobile::CameraNodes;
 using mobile::Lesson;
 
 constexpr int OverlayOrder = 10;
-constexpr float CardWidth = 780;
+constexpr float CardWidth = 620;
+/// At the top a card stands left of the middle, between the skip button and the flight board.
+constexpr Vec2 TopCardPlace{-130, -kit::Gap};
 
 /// An icon and a few words, at the edge that leaves the lesson's things in view.
 ui::Layout& AddCard(ui::Canvas& overlay, Vec2 edge, std::string_view icon, std::string_view key) {
     auto& card = kit::Card(overlay, std::string(key), palette::Navy).Wide(CardWidth).Padded(20, 14).Gap(16);
-    card.At(edge, 0, edge == ui::Top ? -kit::Gap : kit::Margin).Hidden();
+    const Vec2 place = edge == ui::Top ? TopCardPlace : Vec2(0, kit::Margin);
+    card.At(edge, place.x, place.y).Hidden();
     kit::PopIn(card);
     kit::Badge(card, icon, palette::Sky, 56);
     kit::Label(card, key, kit::Strong).Aligned(ui::Left).Growing();

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "multiplayer/lobby/lobby_buttons.h"
 #include "scenes/app_services/rating_panel.h"
+#include "scenes/hud/settings.h"
 #include "scenes/kit/kit.h"
 
 namespace velmora::scenes {
@@ -13,6 +14,7 @@ void BuildLobby(Object& scene) {
     auto& menu = kit::Screen(scene, "LobbyMenu");
     auto& play = kit::HeroButton(menu, "common.play", "play_arrow").At(ui::Bottom, 0, 2 * kit::Margin).Named("Play");
     play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
+    AddSettings(scene, menu, SettingsPlace::Lobby).At(ui::TopRight, -kit::Margin, -kit::Margin);
     AddRatingPanel(scene, kit::TileButton(menu, "rating.open", "star").At(ui::BottomLeft, kit::Margin, kit::Margin));
 }
 

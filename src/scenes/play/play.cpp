@@ -1,7 +1,9 @@
 #include "scenes/play/play.h"
 
 #include "foundation/scene_service/scene_service.h"
+#include "round/states/game_state_controller.h"
 #include "scenes/booth/layout.h"
+#include "scenes/hud/hud.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/round/round.h"
 #include "waves/state/set_game_mode_on_awake.h"
@@ -16,8 +18,11 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
     scene.AddChild("GameMode").Add<waves::SetGameModeOnAwake>().gameMode = mode;
 
     auto& booth = scene.AddChild("Booth", layout::SeatOrigins[0]);
-    AddPlayerRig(booth);
-    AddRound(booth, mode == GameMode::Sentrova ? Bombs::With : Bombs::Without);
+    const auto rig = AddPlayerRig(booth);
+    auto& round = AddRound(booth, mode == GameMode::Sentrova ? Bombs::With : Bombs::Without);
+
+    const auto hud = AddHud(scene, rig, SettingsPlace::SinglePlay);
+    AddTutorialOverlay(scene, rig, hud, *round.screenView);
     return booth;
 }
 
