@@ -13,7 +13,8 @@ public:
             ShowIfFilled();
         });
         MobileProvider::OnItemReleased().Subscribe(disposables_, [this] { OnItemReleased(); });
-        currentCameraIndex_.Changes().Subscribe(disposables_, [this] { IsAtLuggage() ? ShowIfFilled() : view_.Hide(); });
+        currentCameraIndex_.Changes().Subscribe(disposables_,
+                                                [this] { IsAtLuggage() ? ShowIfFilled() : view_.Hide(); });
     }
 
 private:

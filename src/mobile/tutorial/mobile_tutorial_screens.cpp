@@ -41,14 +41,17 @@ void ScannerMarker::LateUpdate() {
 
 // Once the player has found the item, an instruction that is still up has nothing left to say.
 Observable<Unit> MobileScreenFTUEStep1::PlayInstruction() {
-    return Teach(instructions).TakeUntil(OnLessonLearned()).Merge(
-        OnLessonLearned().SelectMany([this] { return Teach(itemGrabbedReaction); }));
+    return Teach(instructions).TakeUntil(OnLessonLearned()).Merge(OnLessonLearned().SelectMany([this] {
+        return Teach(itemGrabbedReaction);
+    }));
 }
 
 Observable<Unit> MobileScreenFTUEStep2::PlayInstruction() {
-    const auto search = Teach(openLuggageInstructions).Delay(LuggageOpeningTime).Concat(Teach(inspectLuggageInstructions));
-    return search.TakeUntil(OnLessonLearned()).Merge(
-        OnLessonLearned().SelectMany([this] { return Teach(itemGrabbedReaction); }));
+    const auto search =
+        Teach(openLuggageInstructions).Delay(LuggageOpeningTime).Concat(Teach(inspectLuggageInstructions));
+    return search.TakeUntil(OnLessonLearned()).Merge(OnLessonLearned().SelectMany([this] {
+        return Teach(itemGrabbedReaction);
+    }));
 }
 
 void MobileScreenFTUEStep5::OnHide() {

@@ -84,7 +84,8 @@ bool RadialLayout::IsEligible(Object& item) const {
     const auto graphic = item.Get<ui::Graphic>();
     if (!item.IsActive() || (graphic && !graphic->IsEnabled())) return false;
     const auto group = item.Get<ui::Group>();
-    return !group || (group->opacity > 0 && group->interactable && (group->ignoresParentGroups || !IsFadedOutAbove(item)));
+    return !group ||
+           (group->opacity > 0 && group->interactable && (group->ignoresParentGroups || !IsFadedOutAbove(item)));
 }
 
 RadialLayout::Slots RadialLayout::Divide(int count) const {

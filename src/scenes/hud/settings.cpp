@@ -14,7 +14,8 @@ Object& AddSwitchFace(ui::Group& parent, Color track, Vec2 side, std::string_vie
     return face.GetObject();
 }
 
-std::pair<Ref<ui::Button>, Ref<mobile::ToggleOnOff>> AddSwitch(ui::Layout& panel, std::string_view key, std::string_view icon) {
+std::pair<Ref<ui::Button>, Ref<mobile::ToggleOnOff>> AddSwitch(ui::Layout& panel, std::string_view key,
+                                                               std::string_view icon) {
     auto& control = kit::Group(kit::SettingRow(panel, key, icon), std::string(key)).Sized(SwitchSize.x, SwitchSize.y);
     auto& pictures = control.GetObject().Add<mobile::ToggleOnOff>();
     pictures.onImage = AddSwitchFace(control, palette::Green, ui::Right, "check");
@@ -38,7 +39,8 @@ ui::Button& AddSettings(Object& scene, kit::Parent buttonParent, SettingsPlace p
     if (place != SettingsPlace::Lobby) {
         auto& waysOut = kit::Row(popup.panel);
         view.quitButton = kit::Button(waysOut, "common.quit", "home").Growing();
-        if (place == SettingsPlace::SinglePlay) view.restartButton = kit::Button(waysOut, "common.restart", "replay").Growing();
+        if (place == SettingsPlace::SinglePlay)
+            view.restartButton = kit::Button(waysOut, "common.restart", "replay").Growing();
         view.confirmationPopupView = AddConfirmation(root, "Leave", "hud.leave", "hud.leave_text");
     }
     view.closeButton = kit::MainButton(popup.panel, "common.continue", "play_arrow").Named("Close settings");

@@ -89,7 +89,8 @@ Ref<Object> FindWand(Object& scene) {
 void AddSkipButton(Object& scene, const PlayerRig& rig) {
     const auto& question = AddConfirmation(scene, "Skip", "hud.skip_title", "hud.skip_text");
     auto& skip = scene.AddChild("Skip tutorial").Add<mobile::SkipFTUEButton>();
-    skip.button = kit::Button(rig.screen, "hud.skip", "skip_next", kit::Dark).At(ui::TopLeft, kit::Margin, -kit::Margin);
+    skip.button =
+        kit::Button(rig.screen, "hud.skip", "skip_next", kit::Dark).At(ui::TopLeft, kit::Margin, -kit::Margin);
     skip.confirmationPopup = question.GetObject();
     skip.confirmationButton = question.acceptButton;
 }
@@ -108,7 +109,8 @@ void AddTutorialOverlay(Object& scene, const PlayerRig& rig, const Hud& hud, rou
     auto& luggage = overlay.AddStep<mobile::MobileScreenFTUEStep2>();
     luggage.openLuggageInstructions = overlay.PointAt(CameraNodes::Luggage, ui::Top, "luggage", "hud.lesson_open");
     luggage.inspectLuggageInstructions = overlay.Note(ui::Bottom, "search", "hud.lesson_search");
-    luggage.inspectLuggageInstructions.pointer = AddArrow(hud.forbiddenItems, "arrow_upward", {0, -14}).At(ui::Top, 0, -140).GetObject();
+    luggage.inspectLuggageInstructions.pointer =
+        AddArrow(hud.forbiddenItems, "arrow_upward", {0, -14}).At(ui::Top, 0, -140).GetObject();
     luggage.inspectLuggageInstructions.canvas = hud.forbiddenItems;
     luggage.itemGrabbedReaction = overlay.PointAt(CameraNodes::Stamps, ui::Bottom, "block", "hud.lesson_deny");
 
