@@ -4,6 +4,17 @@
 
 namespace velmora::drive {
 
-void ReachLobby(Driver& driver) { driver.WaitForScene(foundation::scene_names::Lobby); }
+void ReachLobby(Driver& driver) {
+    using foundation::scene_names::Lobby;
+    driver.WaitFor("the login screen or the lobby", [&] { return driver.CanTap("Nickname") || Scenes::Find(Lobby); });
+    if (driver.CanTap("Nickname")) {
+        driver.Wait(500ms);
+        driver.Tap("Nickname");
+        driver.Type(fmt::format("Officer{}", driver.Options().seed));
+        driver.Shot("login");
+        driver.Tap("login.start");
+    }
+    driver.WaitForScene(Lobby);
+}
 
 }  // namespace velmora::drive

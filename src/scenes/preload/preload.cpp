@@ -1,4 +1,5 @@
 #include "scenes/preload/preload.h"
+#include "scenes/login/login.h"
 
 #include "app_services/analytics/analytics_runtimes.h"
 #include "app_services/consent/app_tracking_transparency.h"
@@ -52,9 +53,13 @@ void BuildPreload(Object& scene) {
         services.Add<mobile::MobileSetUpRuntime>(),
     };
     runner.preloadRuntimeBehaviours = {
-        services.Add<ShelvablesPreloadRuntime>(),    services.Add<AppTrackingTransparencyRunTime>(),
-        services.Add<RemoteConfigurationsRuntime>(), services.Add<FirebaseRuntime>(),
-        services.Add<PushInstallRuntimeBehaviour>(), services.Add<ABTesterRuntime>(),
+        services.Add<ShelvablesPreloadRuntime>(),
+        services.Add<AppTrackingTransparencyRunTime>(),
+        services.Add<RemoteConfigurationsRuntime>(),
+        services.Add<FirebaseRuntime>(),
+        services.Add<PushInstallRuntimeBehaviour>(),
+        AddStartUpLogin(services),
+        services.Add<ABTesterRuntime>(),
     };
     runner.runtimeBehaviours = {
         services.Add<waves::ConfigAvatarRuntime>(),     services.Add<items::PassengerItemsRuntimeBehaviour>(),

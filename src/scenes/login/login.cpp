@@ -1,0 +1,51 @@
+#include "scenes/login/login.h"
+
+#include "backend/login/login_screen.h"
+#include "scenes/kit/kit.h"
+
+namespace velmora::scenes {
+namespace {
+
+constexpr Color Complaint = Color::Hex(0xFF9A9D);
+
+backend::LoginScreenView& AddLoginScreen(Object& services) {
+    auto& screen = kit::Screen(services, "Login", kit::order::Login);
+    auto& view = screen.GetObject().SetActive(false).Add<backend::LoginScreenView>();
+    view.screenContainer = screen.GetObject();
+    view.messageForEmptyNickname = "login.empty";
+    view.messageForNicknameTooLong = "login.too_long";
+    view.messageForInvalidNickname = "login.invalid";
+    // With a keyboard on the desk there is little to guard against, and a quick first click must not be lost.
+    view.imeGuardSeconds = 100ms;
+
+    // It hangs from its top edge, so a complaint makes it grow downwards and nothing else moves.
+    auto& panel = kit::Panel(screen).At(ui::Center, 0, -50).Wide(660);
+    panel.GetRect().pivot = ui::Top;
+    kit::PopIn(panel);
+
+    auto& greeting = kit::Row(panel, 16);
+    kit::Badge(greeting, "badge", palette::Sky);
+    auto& words = kit::Column(greeting, 2).Growing();
+    kit::Label(words, "login.title", kit::Heading).Aligned(ui::Left);
+    kit::Label(words, "login.question").Aligned(ui::Left).Colored(palette::Mist);
+
+    auto& entry = kit::Row(panel);
+    view.inputField = kit::TextField(entry, "Nickname", "login.nickname").Growing();
+    view.acceptButton = kit::MainButton(entry, "login.start", "login");
+    view.goButtonBlockOverlay =
+        kit::Tappable(kit::Shape(*view.acceptButton, palette::Navy.WithAlpha(0.55f)).Filling(-1))
+            .Named("Blocked")
+            .GetObject();
+    view.feedbackText = kit::Text(panel, "", kit::Strong).Aligned(ui::Left).Colored(Complaint).Hidden();
+    return view;
+}
+
+}  // namespace
+
+foundation::UserRuntime& AddStartUpLogin(Object& services) {
+    auto& login = services.Add<foundation::UserRuntime>();
+    login.loginScreenView = AddLoginScreen(services);
+    return login;
+}
+
+}  // namespace velmora::scenes

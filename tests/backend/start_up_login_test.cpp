@@ -1,0 +1,121 @@
+#include "backend/login/login_screen.h"
+#include "engine/device/preferences.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
+#include "scenes/login/login.h"
+#include "scenes/preload/title_card.h"
+#include "support/app_services_fakes.h"
+#include "support/backend_test.h"
+#include "support/offscreen_window.h"
+
+namespace velmora::backend {
+namespace {
+
+using namespace testing;
+
+class StartUpLogin : public BackendTest {
+protected:
+    StartUpLogin() {
+        Object::Create("Preload", [this](Object& scene) {
+            scene.AddChild("Eye").Add<Camera>();
+            scenes::AddTitleCard(scene);
+            runtime = scenes::AddStartUpLogin(scene);
+        });
+        view = runtime->loginScreenView.As<LoginScreenView>();
+    }
+
+    void Tap(Component& control) {
+        Input::Get().Tap(ui::Rect::Of(control.GetObject()).ScreenBox().Center());
+        Step(3);
+        Settle();
+    }
+    void Enter(const std::string& nickname) {
+        view->inputField->SetText("");
+        Tap(*view->inputField);
+        Input::Get().Type(nickname);
+        Step(2);
+        Tap(*view->acceptButton);
+    }
+    std::vector<std::string> Shown() { return ui::Interface::Get().ShownTexts(); }
+
+    const OffscreenWindow window;
+    const AnalyticsRecorder analytics;
+    std::string guest = CreateGuest();
+    Ref<foundation::UserRuntime> runtime;
+    Ref<LoginScreenView> view;
+};
+
+TEST_F(StartUpLogin, ANewPlayerIsAskedUntilHisNicknameWillDo) {
+    const auto& finished = Record(runtime->Initialize());
+    Advance(1s);
+    window.Shoot("login");
+    Tap(*view->acceptButton);
+    EXPECT_THAT(analytics.Events("gpy_login_attempt"), IsEmpty());
+
+    Enter(std::string(21, 'a'));
+    EXPECT_THAT(Shown(), Contains(HasSubstr("20 characters")));
+    Enter("Zoë");
+    EXPECT_THAT(Shown(), Contains(HasSubstr("only A to Z")));
+    window.Shoot("login_refused");
+    EXPECT_EQ(analytics.Events("gpy_login_attempt").back()["Error"], Json("InvalidCharacters"));
+    EXPECT_THAT(Requests("/login"), IsEmpty());
+    EXPECT_THAT(finished, IsEmpty());
+
+    const std::string nickname = "Ada_the-1st_of_20_ch";
+    Enter(nickname);
+    EXPECT_THAT(finished, SizeIs(1));
+    EXPECT_FALSE(view->screenContainer->IsActive());
+    EXPECT_EQ(UserLoginProvider::UserLoginService()->GetNickname(), nickname);
+    EXPECT_EQ(analytics.User()["user_name"], Json(nickname));
+    EXPECT_TRUE(UserLoginProvider::GetIsNewUser());
+    EXPECT_EQ(UserLoginProvider::GetSessionCount(), 1);
+}
+
+TEST_F(StartUpLogin, AFailedLoginGoesToTheErrorHandlingAndStoresNothing) {
+    Inject("/login", 500);
+    runtime->Initialize().Subscribe(subscriptions);
+    Advance(1s);
+    Enter("Ada");
+    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("500")));
+    EXPECT_FALSE(view->acceptButton->interactable);
+    EXPECT_FALSE(UserLoginProvider::UserLoginService()->GetNickname());
+}
+
+TEST_F(StartUpLogin, TheFieldCannotBeSelectedJustAfterFocusReturns) {
+    view->imeGuardSeconds = 750ms;
+    runtime->Initialize().Subscribe(subscriptions);
+    Advance(1s);
+    Tap(*view->inputField);
+    EXPECT_TRUE(view->inputField->IsSelected());
+
+    Lifecycle::Get().focusChanged.OnNext(false);
+    Lifecycle::Get().focusChanged.OnNext(true);
+    Tap(*view->inputField);
+    Step();
+    EXPECT_FALSE(view->inputField->IsSelected());
+}
+
+TEST_F(StartUpLogin, AKnownPlayerIsResumedWithoutAWord) {
+    LogIn();
+    Preferences::SetString("nickname", "Ada");
+    Preferences::SetInt("SessionCount", 4);
+    const auto requests = Requests().size();
+
+    EXPECT_THAT(Record(runtime->Initialize()), SizeIs(1));
+    EXPECT_EQ(Requests().size(), requests);
+    EXPECT_EQ(UserLoginProvider::GetSessionCount(), 5);
+    EXPECT_FALSE(analytics.User().ContainsKey("user_name"));
+}
+
+TEST_F(StartUpLogin, AStoredNicknameWithoutALoginLogsInAfterASecond) {
+    Preferences::SetString("nickname", "Ada");
+    Await(runtime->Initialize());
+    EXPECT_GE(Time::Now(), 1s);
+    EXPECT_EQ(analytics.User()["user_id"], Json(guest));
+    EXPECT_EQ(analytics.User()["user_name"], Json("Ada"));
+    EXPECT_THAT(Logged(LogType::Warning), ElementsAre("ReLogin"));
+}
+
+}  // namespace
+}  // namespace velmora::backend

@@ -1,0 +1,146 @@
+#include <thread>
+
+#include "backend/platform/authorization.h"
+#include "backend/platform/platform_services_provider.h"
+#include "engine/net/http_transport.h"
+#include "support/backend_test.h"
+
+namespace velmora::backend {
+namespace {
+
+using namespace testing;
+
+class Web : public BackendTest {
+protected:
+    struct Lines final : ILogger, std::vector<std::string> {
+        void Write(std::string_view, std::string_view message) override { emplace_back(message); }
+    };
+
+    HttpWebRequest Get(const std::string& path) { return client.Get(ServerUrl() + path); }
+
+    std::shared_ptr<Lines> log = std::make_shared<Lines>();
+    ReactiveWebClient client{{.logger = log}};
+};
+
+TEST_F(Web, ValuesAreEncodedOnceAndNeverTakenForPlaceholders) {
+    const auto request = client.Get("http://host:80/:provider/:providerUserId?scope=:scope")
+                             .ReplacePathParam("provider", ":scope")
+                             .ReplacePathParam(":providerUserId", "a/b %41")
+                             .ReplacePathParam("scope", "x&y=é")
+                             .AddQueryParam("r", "stale")
+                             .AddQueryParam("s", "#")
+                             .AddQueryParam("r", "a:1,2-b:3");
+    EXPECT_EQ(request.GetAbsUrl(), "http://host:80/%3Ascope/a%2Fb%20%2541?scope=x%26y%3D%C3%A9&r=a:1,2-b:3&s=%23");
+    EXPECT_THROW(request.ReplacePathParam("userId", "u"), PathParamInUrlNotFoundException);
+}
+
+TEST_F(Web, TheLogRepeatsTheExchangeWithoutItsSecrets) {
+    Inject("/x", 429, R"({"deep":[{"accessToken":"t"}],"n":1})");
+    const auto url = ServerUrl() + "/x";
+    const auto sending = client.Post(url).AddBearerAuthentication("t").Send(R"({"email":"e","Password":"p"})");
+    EXPECT_THAT([&] { Await(sending); },
+                ThrowsMessage<HttpWebResponseError>(
+                    StartsWith("The request to " + url + " failed with the following error: 429 429 :{")));
+
+    const std::string masked = R"({"email":"e","Password":"***"})";
+    EXPECT_THAT(
+        *log, ElementsAre("[REQ]>>> POST -> " + url + "\n--------HEADERS--------\nAuthorization : ***\n" +
+                              "\n--------PAYLOAD----------\n" + masked + "\n\n--------CURL CMD----------\n" +
+                              "curl -X POST " + url +
+                              R"( -H "Authorization : ***" -H "Content-Type: application/json" -d ')" + masked + "'\n",
+                          "[RES]<<< POST -> " + url + "\n-----STATUS-CODE------\n429 429\n--------BODY----------\n" +
+                              R"({"deep":[{"accessToken":"***"}],"n":1})" + "\n\n"));
+    EXPECT_THAT(Requests().at(0).body, HasSubstr(R"("Password":"p")"));
+    EXPECT_EQ(StatusName(401), "Unauthorized");
+}
+
+TEST_F(Web, RetriesWaitOnRealTimeAndAreSpentOnce) {
+    Inject("/x", 503);
+    Time::SetScale(0);
+    const auto sending = Get("/x").SetRetries(2, 1s, HttpStatusCode::Any500).Send();
+    EXPECT_THROW(Await(sending), HttpWebResponseError);
+    EXPECT_GE(Time::Now(Clock::Real), 2s);
+    EXPECT_THAT(*log, Contains("Retrying request in 1000 ms... (2/2)"));
+    EXPECT_THROW(Await(sending), HttpWebResponseError);
+    EXPECT_EQ(Requests("/x").size(), 4u);
+
+    EXPECT_THROW(Await(Get("/y").SetRetries(2, 1s, HttpStatusCode::Any500).Send()), HttpWebResponseError);
+    EXPECT_EQ(Requests("/y").size(), 1u);
+}
+
+TEST_F(Web, AMissingServerIsANetworkErrorUnderItsDottedName) {
+    StopServer();
+    Get("/x").SetRetries(1, 0s, HttpStatusCode::Unknown).Send().Subscribe(subscriptions);
+    Settle();
+    Step(2);
+    Settle();
+    EXPECT_THAT(TakeExceptions(), ElementsAre(StartsWith("Velmora.Web.Client.Error.NetworkException")));
+    EXPECT_THAT(*log, Contains("Could not reach " + ServerUrl() + "/x .Check connection.").Times(2));
+}
+
+TEST_F(Web, AStalledRequestStallsNoFrameAndTimesOut) {
+    Stall("/geoip/json/");
+    const auto& answers = Record(Get("/geoip/json/").Send());
+    while (Requests().empty()) Step();
+    Step(100);
+    EXPECT_TRUE(net::HttpTransport::Get().IsBusy());
+    Release();
+    Settle();
+    EXPECT_THAT(answers, SizeIs(1));
+
+    Stall("/x");
+    EXPECT_THROW(Await(Get("/x").Timeout(1s).Send()), NetworkException);
+}
+
+TEST_F(Web, AnswersWaitedForArriveInTheOrderTheyWereAskedFor) {
+    Stall("/slow");
+    Inject("/slow", 200, "slow");
+    Inject("/fast", 200, "fast");
+    const auto& answers = Record(Get("/slow").Send().Merge(Get("/fast").Send()));
+    Get("/abandoned").Send().Subscribe(subscriptions).Dispose();
+    const std::jthread releaser([&] {
+        while (Requests().size() < 2) std::this_thread::yield();
+        std::this_thread::sleep_for(20ms);
+        Release();
+    });
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(Field(&HttpWebResponse::body, "slow"), Field(&HttpWebResponse::body, "fast")));
+    EXPECT_THAT(Requests("/abandoned"), IsEmpty());
+}
+
+TEST_F(Web, RawDataAndHeadersComeOnlyWhenAskedFor) {
+    const auto picture = Await(Get("/pictures/tuskaroo.png").RequireRawData().RequireHeaders().Send());
+    EXPECT_EQ(picture.body, "");
+    EXPECT_THAT(picture.rawData.value(), StartsWith("\x89PNG"));
+    EXPECT_THAT(picture.headers.value(), Contains(Pair("Content-Type", "image/png")));
+
+    const auto plain = Await(Get("/geoip/json/").Send());
+    EXPECT_FALSE(plain.rawData || plain.headers || plain.BodyAsJsonArray());
+    EXPECT_TRUE(plain.BodyAsJsonObject());
+}
+
+TEST_F(Web, WhatCannotBeSentSafelyIsNotSent) {
+    EXPECT_THROW(Await(client.Get("file:///etc/passwd").Send()), Exception);
+    EXPECT_THROW(Await(Get("/x").AddBearerAuthentication("t\r\nEvil: 1").Send()), NetworkException);
+    EXPECT_THROW(Await(Get("/x").Method(HttpMethod::Patch).Send()), HttpMethodNotSupportedException);
+    EXPECT_THROW(Await(Get("/x").SetCertificateHandler([](auto) { return true; }).Send()), NetworkException);
+    EXPECT_THAT(Requests(), IsEmpty());
+}
+
+TEST_F(Web, FeatureServicesOutliveTheRootAndTheLocator) {
+    EXPECT_THROW(PlatformServices::Instance(), PlatformServicesInitializationException);
+    const auto geoip = PlatformServicesProvider::GetPlatformServices()->Geoip();
+    Provider::Flush();
+
+    const auto other = ScriptableUserCredentials{.accessToken = "mine"}.WebClient();
+    EXPECT_THROW(PlatformServices::With("http://elsewhere", "", other), PlatformServicesInitializationException);
+    EXPECT_EQ(PlatformServices::With("http://elsewhere", "g", other)->Geoip(), geoip);
+    PlatformServices::Destroy();
+    EXPECT_EQ(Await(geoip->SynchronizeGeoipInformation()).ip, "127.0.0.1");
+
+    Await(other->Get(ServerUrl() + "/geoip/json/").Send());
+    EXPECT_EQ(Requests().back().bearerToken, "mine");
+}
+
+}  // namespace
+}  // namespace velmora::backend
