@@ -49,10 +49,7 @@ public:
 private:
     /// A failure must not interrupt play: the next synchronisation sets the amount right.
     void Send(backend::UserResourceOperation operation) {
-        rx::Defer([operation] {
-            return PlatformServicesProvider::UserResources()->ModifyResource(operation,
-                                                                             PlatformServicesProvider::GetUserId());
-        })
+        rx::Defer([operation] { return Request(operation); })
             .Subscribe(
                 requests_, [] {},
                 [operation](const Error& error) {
@@ -61,6 +58,17 @@ private:
                     Log::Warning("The {} of {} was not stored ({})", operation.action, operation.userResource.name,
                                  refusal ? std::to_string(refusal->response.statusCode) : "no answer");
                 });
+    }
+
+    static Observable<Unit> Request(const backend::UserResourceOperation& operation) {
+        const auto userId = PlatformServicesProvider::GetUserId();
+        // After a failed start-up the client has no record to change, but the server still has its own.
+        return PlatformServicesProvider::UserResources()
+            ->ModifyResource(operation, userId)
+            .CatchOnly<backend::UserResourceNotFoundException>([=] {
+                return backend::BackendUserResourcesService(*PlatformServicesProvider::GetPlatformServices())
+                    .UpdateResource(operation, userId);
+            });
     }
 
     CompositeDisposable requests_;

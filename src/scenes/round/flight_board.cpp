@@ -12,6 +12,7 @@ using namespace round;
 /// From the desk, 19 units of text are 16 pixels.
 constexpr float UnitsTall = 160;
 constexpr float Padding = 10;
+constexpr float MiddleHeight = 66;
 constexpr kit::TextStyle Small{21, ui::Typeface::Bold};
 constexpr kit::TextStyle Large{32, ui::Typeface::Black};
 constexpr kit::TextStyle Clock{60, ui::Typeface::Black};
@@ -33,7 +34,10 @@ ui::Text& AddHeader(kit::Parent page, ScreenWithLevelText& screen) {
     return name;
 }
 
-ui::Text& AddClock(kit::Parent page) { return kit::Text(page, {}, Clock).Named("Clock").OneLine().Tall(66); }
+/// Held by its left end: digits differ in width, and a centred clock would tremble with its hundredths.
+ui::Text& AddClock(kit::Parent page) {
+    return kit::Text(page, {}, Clock).Named("Clock").OneLine().Aligned(ui::Left).Sized(306, MiddleHeight);
+}
 
 template <class Screen>
 void AddBoardingPage(Object& canvas, ScreenView& screens, std::string_view statusKey, std::string_view icon,
@@ -88,7 +92,8 @@ void AddFlightBoard(Object& booth, ScreenView& screens) {
     auto& announcement = AddPage(canvas, "BeginShortly", Padding);
     auto& beginShortly = AsScreen<ScreenBeginShortly>(screens, announcement);
     AddHeader(announcement, beginShortly);
-    beginShortly.currentWaveText = AddClock(announcement).FontSize(46).Colored(palette::Yellow);
+    beginShortly.currentWaveText =
+        kit::Text(announcement, {}, {46, ui::Typeface::Black, palette::Yellow}).OneLine().Tall(MiddleHeight);
     AddStatus(announcement, "round.begin_shortly", "schedule", palette::Sky);
 
     AddBoardingPage<ScreenNowBoarding>(canvas, screens, "round.now_boarding", "flight_takeoff", palette::Sky);

@@ -7,7 +7,7 @@
 // What the round's boards have in common.
 namespace velmora::scenes {
 
-/// A world canvas in a frame, at its place in the floor plan.
+/// A world canvas at its place in the floor plan.
 Object& AddBoardCanvas(Object& booth, std::string name, const layout::Board& place, float unitsTall);
 /// A navy column that covers its canvas, and whatever page lies under it.
 ui::Layout& AddPage(kit::Parent canvas, std::string name, float padding);

@@ -8,17 +8,22 @@
 
 namespace velmora::scenes {
 
-Object& AddTooltipLabel(Object& parent, std::string_view key, Vec3 tip, float height) {
+Object& AddTooltipLabel(Object& parent, std::string_view key, Vec3 tip, float height, Pointing pointing) {
     constexpr float LabelUnits = 44;
     constexpr Vec2 CanvasUnits{400, 64};
     const Vec2 metres = CanvasUnits * height / LabelUnits;
 
+    const bool down = pointing == Pointing::Down;
+    const float side = down ? 1 : -1;
+
     auto& tooltip = parent.AddChild("Tooltip", tip);
     foundation::AddSound(tooltip, "fx/ui_hint", {.volume = 0.5f, .playOnAwake = true});
-    auto& canvas = kit::WorldCanvas(tooltip, "Label", {0, metres.y / 2, 0}, metres, CanvasUnits.y);
+    auto& canvas = kit::WorldCanvas(tooltip, "Label", {0, side * metres.y / 2, 0}, metres, CanvasUnits.y);
     auto& sign = kit::Group(canvas, "Sign").Filling();
-    kit::Icon(sign, "arrow_drop_down", 72, palette::Yellow).Sized(72, 72).At(ui::Bottom, 0, -21);
-    auto& pill = kit::Pill(sign, "Pill", palette::Yellow).At(ui::Top).Tall(LabelUnits);
+    kit::Icon(sign, down ? "arrow_drop_down" : "arrow_drop_up", 72, palette::Yellow)
+        .Sized(72, 72)
+        .At(down ? ui::Bottom : ui::Top, 0, side * -21);
+    auto& pill = kit::Pill(sign, "Pill", palette::Yellow).At(down ? ui::Top : ui::Bottom).Tall(LabelUnits);
     kit::Label(pill, key, {24, ui::Typeface::Bold, palette::Navy}).OneLine();
     kit::PopIn(sign);
     return tooltip;
@@ -28,9 +33,9 @@ void AddTutorialTooltips(Object& booth, const TutorialTools& tools) {
     using namespace round;
     constexpr Vec3 OverStamp{0, layout::StampSize.y + 0.01f, 0};
     constexpr Vec3 OverTool{0, 0.07f, 0};
-    constexpr Vec3 OverWantedBoard{0, layout::WantedBoard.size.y / 2, -0.1f};
+    constexpr Vec3 UnderWantedBoard{0, -layout::WantedBoard.size.y / 2, -0.1f};
     constexpr Vec3 TunnelMouth{layout::BeltX, layout::BeltTop + 0.1f, 3};
-    constexpr float FarHeight = 0.2f;
+    constexpr float FarHeight = 0.17f;
 
     auto& tips = booth.AddChild("Tooltips");
     AddTooltip<ScannerFtueTooltipView>(tips, "round.tip.wand", layout::Wand.position + OverTool).grabInteractable =
@@ -41,8 +46,8 @@ void AddTutorialTooltips(Object& booth, const TutorialTools& tools) {
         tools.denyStamp;
     AddTooltip<IntimidationToolFtueTooltipView>(tips, "round.tip.intimidate", layout::Taser.position + OverTool)
         .grabInteractable = tools.intimidationTool;
-    AddTooltip<WantedPicturesFTUETooltipView>(tips, "round.tip.wanted",
-                                              layout::WantedBoard.spot.position + OverWantedBoard, FarHeight)
+    AddTooltip<WantedPicturesFTUETooltipView>(
+        tips, "round.tip.wanted", layout::WantedBoard.spot.position + UnderWantedBoard, FarHeight, Pointing::Up)
         .grabInteractable = tools.wantedPictures;
     AddTooltip<XRayMachineFTUETooltipView>(tips, "round.tip.belt", TunnelMouth, FarHeight);
     AddTooltip<LuggageFTUETooltipView>(tips, "round.tip.luggage",

@@ -8,15 +8,19 @@ class Interactable;
 
 namespace velmora::scenes {
 
-/// A yellow label whose arrow points down at `tip`. Returns what a tooltip view shows and hides.
+enum class Pointing { Down, Up };
+
+/// A yellow label whose arrow points at `tip`. Returns what a tooltip view shows and hides.
 /// `height` is the label's own, in metres.
-Object& AddTooltipLabel(Object& parent, std::string_view key, Vec3 tip, float height = 0.07f);
+Object& AddTooltipLabel(Object& parent, std::string_view key, Vec3 tip, float height = 0.07f,
+                        Pointing pointing = Pointing::Down);
 
 /// A label with the view that decides when it shows: `AddTooltip<round::BombFTUETooltipView>(bomb, key, tip)`.
 template <class View>
-View& AddTooltip(Object& parent, std::string_view key, Vec3 tip, float height = 0.07f) {
+View& AddTooltip(Object& parent, std::string_view key, Vec3 tip, float height = 0.07f,
+                 Pointing pointing = Pointing::Down) {
     auto& view = parent.Add<View>();
-    view.tooltip = AddTooltipLabel(parent, key, tip, height);
+    view.tooltip = AddTooltipLabel(parent, key, tip, height, pointing);
     return view;
 }
 
