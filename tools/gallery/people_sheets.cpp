@@ -17,4 +17,21 @@ Image StrangerSheet(const std::string& theme, int count, Framing framing, const 
     return sheet.Compose(options.columns);
 }
 
+Image ExpressionSheet(const std::string& theme, int count, const SheetOptions& options) {
+    const auto clips = AnimationClipKeys("face/");
+    Object& stage = Object::Create("Strangers");
+    ContactSheet sheet;
+    for (int number = 0; number < count; ++number) {
+        for (const auto& key : clips) {
+            Object& stranger = *scenes::AddStranger(stage, theme, number).root;
+            const auto clip = LoadAnimationClip(key);
+            StrikePose(stranger, *clip, clip->length);
+            sheet.Add(RenderPicture(stranger, scenes::PortraitOptions(options.size, options.size))->ReadPixels(),
+                      options.hasCaptions ? key : "");
+        }
+    }
+    stage.Destroy();
+    return sheet.Compose(int(clips.size()));
+}
+
 }  // namespace velmora::gallery

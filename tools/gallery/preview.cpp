@@ -17,6 +17,7 @@ struct Request {
     std::string model;
     int faces = 0;
     int strangers = 0;
+    int expressions = 0;
     gallery::SheetOptions options;
 };
 
@@ -27,6 +28,7 @@ void Describe(CLI::App& app, Request& request) {
     app.add_flag("--clips", request.showsClips, "Show clips at four moments, not models")->needs(on);
     app.add_option("--faces", request.faces, "Show so many faces of the theme that is named in place of a prefix");
     app.add_option("--strangers", request.strangers, "The same, from head to foot");
+    app.add_option("--expressions", request.expressions, "The same, each with every expression");
     app.add_option("--size", request.options.size, "Pixels of one picture")->check(CLI::Range(16, 2048));
     app.add_option("--yaw", request.options.yaws, "Degrees round from the front; commas part several views")
         ->delimiter(',')
@@ -39,6 +41,8 @@ void Describe(CLI::App& app, Request& request) {
 Image Draw(const Request& request) {
     const Window window({.title = "Preview", .offscreen = true});
     World world;
+    if (request.expressions > 0)
+        return gallery::ExpressionSheet(request.prefixes, request.expressions, request.options);
     if (request.faces > 0)
         return gallery::StrangerSheet(request.prefixes, request.faces, gallery::Framing::Portrait, request.options);
     if (request.strangers > 0)
