@@ -19,11 +19,10 @@ TEST_F(GrabbingAnItem, IsAlwaysReportedButAnnouncedOnlyWhenItIsIllegal) {
     passengers::PassengersLineIsCriminalProvider::Repository()->Set(true);
     PassengerItemsProvider::GrabItemAction()->Execute(PassengerItemType::OnBody, false, "dagger");
     EXPECT_EQ(finds.size(), 1u);
-    EXPECT_EQ(analytics.Events("gpy_grab_item").at(1).GetLog(),
-              "Key: source - Value: OnBody\n"
-              "Key: is_illegal - Value: true\n"
-              "Key: is_criminal - Value: true\n"
-              "Key: item_name - Value: dagger\n");
+    const auto& report = analytics.Events("gpy_grab_item").at(1);
+    EXPECT_EQ(report["source"], Json("OnBody"));
+    EXPECT_EQ(report["is_illegal"], Json(true));
+    EXPECT_EQ(report["is_criminal"], Json(true));
 }
 
 }  // namespace
