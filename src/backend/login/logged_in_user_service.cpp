@@ -28,10 +28,20 @@ void MarkAsMigrated() {
     Preferences::Save();
 }
 
+std::string MailDomain() { return "@" + foundation::NimbelApplicationSettings::GetString("PLAYER_EMAIL_DOMAIN"); }
+
+bool HasNicknameLogin(const User& user) {
+    const auto email = user.GetIdentityFor(IdentityProviders::Email);
+    return email && email->id.ends_with(MailDomain());
+}
+
 Task<> EstablishSession() {
     const auto users = PlatformServicesProvider::UserService();
     if (!users->Session().HasUser()) {
         co_await users->CreateNewUser();
+        MarkAsMigrated();
+    } else if (HasNicknameLogin(users->Session().RequireUser())) {
+        // No earlier version made this account, so preferences that were lost must not cost the player it.
         MarkAsMigrated();
     } else if (!PlatformLoggedInUserService::IsAMigratedUser()) {
         co_await users->CreateNewUser({}, true);
@@ -51,9 +61,8 @@ struct SessionSetUp {
 
 /// Nobody ever types either: the tokens keep the session, so the password is not even stored.
 Observable<User> LogInWithNewIdentity(const std::string& nickname) {
-    const auto identifier = fmt::format("{}_{}@{}", text::Replace(text::ToLower(nickname), " ", ""),
-                                        SecureRandom::Guid().substr(0, IdentifierSuffixDigits),
-                                        foundation::NimbelApplicationSettings::GetString("PLAYER_EMAIL_DOMAIN"));
+    const auto identifier = fmt::format("{}_{}{}", text::Replace(text::ToLower(nickname), " ", ""),
+                                        SecureRandom::Guid().substr(0, IdentifierSuffixDigits), MailDomain());
     const auto users = PlatformServicesProvider::UserService();
     const auto login = users->LoginWithEmailCredentials(identifier, text::ToUpper(SecureRandom::Hex(PasswordBytes)));
     const auto asNewGuest = users->CreateNewUser({}, true).ContinueWith([login] { return login; });

@@ -8,6 +8,14 @@ namespace {
 
 constexpr Color Complaint = Color::Hex(0xFF9A9D);
 
+/// Dims a button, lip and all, into the panel's colour and takes its taps.
+Object& AddVeil(ui::Button& button) {
+    auto& veil = kit::Tappable(kit::Shape(button, palette::Navy.WithAlpha(0.45f)).Filling(-7).Named("Veil"));
+    veil.showsFeedback = false;
+    veil.audible = false;
+    return veil.GetObject();
+}
+
 backend::LoginScreenView& AddLoginScreen(Object& services) {
     auto& screen = kit::Screen(services, "Login", kit::order::Login);
     auto& view = screen.GetObject().SetActive(false).Add<backend::LoginScreenView>();
@@ -19,7 +27,7 @@ backend::LoginScreenView& AddLoginScreen(Object& services) {
     view.imeGuardSeconds = 100ms;
 
     // It hangs from its top edge, so a complaint makes it grow downwards and nothing else moves.
-    auto& panel = kit::Panel(screen).At(ui::Center, 0, -50).Wide(660);
+    auto& panel = kit::Panel(screen).At(ui::Center, 0, -50).Wide(600);
     panel.GetRect().pivot = ui::Top;
     kit::PopIn(panel);
 
@@ -32,10 +40,7 @@ backend::LoginScreenView& AddLoginScreen(Object& services) {
     auto& entry = kit::Row(panel);
     view.inputField = kit::TextField(entry, "Nickname", "login.nickname").Growing();
     view.acceptButton = kit::MainButton(entry, "login.start", "login");
-    view.goButtonBlockOverlay =
-        kit::Tappable(kit::Shape(*view.acceptButton, palette::Navy.WithAlpha(0.55f)).Filling(-1))
-            .Named("Blocked")
-            .GetObject();
+    view.goButtonBlockOverlay = AddVeil(*view.acceptButton);
     view.feedbackText = kit::Text(panel, "", kit::Strong).Aligned(ui::Left).Colored(Complaint).Hidden();
     return view;
 }

@@ -1,0 +1,48 @@
+#include "backend/api/user_login.h"
+#include "backend/users/session_manager.h"
+#include "drive/steps.h"
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "foundation/scene_service/scene_service.h"
+
+namespace velmora::drive {
+namespace {
+
+backend::User Player() { return backend::SessionManager::Default()->RequireUser(); }
+
+void ReturnUnasked(Driver& driver) {
+    driver.Relaunch();
+    driver.WaitForScene(foundation::scene_names::Lobby);
+}
+
+/// The account through a first start, a second, and the loss of each file that it stands on.
+const Scenario Account("account", [](Driver& driver) {
+    ReachLobby(driver);
+    const auto first = Player();
+
+    ReturnUnasked(driver);
+    driver.Expect(Player() == first, "a second start resumes the session");
+    driver.Expect(backend::UserLoginProvider::GetSessionCount() == 2, "both starts are counted");
+    for (const char* file : {"vantrel.log", "preferences.json", "analytics.jsonl"}) {
+        const auto written = ReadFile(DataDirectory::Path(file)).value_or("");
+        driver.Expect(!text::Contains(written, first.credentials.accessToken) &&
+                          !text::Contains(written, first.credentials.refreshToken),
+                      fmt::format("no token is in {}", file));
+    }
+
+    std::filesystem::remove(DataDirectory::Path("preferences.json"));
+    driver.Relaunch();
+    ReachLobby(driver);
+    driver.Expect(Player().id == first.id, "the account outlives the preferences");
+
+    for (const char* file : {"server.sqlite", "protected/key"}) {
+        const auto before = Player();
+        std::filesystem::remove(DataDirectory::Path(file));
+        ReturnUnasked(driver);
+        driver.Expect(Player().id != before.id && Player().profile == before.profile,
+                      fmt::format("without {} the player gets a new account under his nickname", file));
+    }
+});
+
+}  // namespace
+}  // namespace velmora::drive
