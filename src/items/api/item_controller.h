@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/reactive/subject.h"
+#include "engine/scene/component.h"
 
 namespace velmora::items {
 
@@ -17,6 +17,19 @@ public:
     virtual ReactiveProperty<bool> Activated() const = 0;
     /// Signals whose meaning is the item's own.
     virtual Observable<std::uint8_t> Code() const = 0;
+};
+
+/// The three streams of a controller, for a component that feeds them.
+class AbstractItemController : public Component, public IItemController {
+public:
+    ReactiveProperty<bool> Selected() const override { return selected_; }
+    ReactiveProperty<bool> Activated() const override { return activated_; }
+    Observable<std::uint8_t> Code() const override { return code_; }
+
+protected:
+    ReactiveProperty<bool> selected_;
+    ReactiveProperty<bool> activated_;
+    Subject<std::uint8_t> code_;
 };
 
 }  // namespace velmora::items

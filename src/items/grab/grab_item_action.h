@@ -5,7 +5,7 @@
 
 #include "engine/reactive/observable.h"
 #include "items/api/item_controller.h"
-#include "items/api/item_types.h"
+#include "items/api/passenger_item.h"
 
 namespace velmora::items {
 
@@ -13,22 +13,6 @@ namespace velmora::items {
 class GrabItemAction {
 public:
     void Execute(PassengerItemType source, bool isLegal, std::string_view itemName) const;
-};
-
-/// Something of a passenger's that the officer can pick up.
-class IPassengerItem {
-public:
-    virtual ~IPassengerItem() = default;
-
-    virtual PassengerItemType GetPassengerItemType() const = 0;
-    virtual bool IsLegal() const = 0;
-    virtual bool IsWearable() const = 0;
-    virtual std::string GetItemName() const = 0;
-    virtual Observable<Unit> OnGrabbed() const = 0;
-    /// The item's own reaction, after the grab has been reported.
-    virtual void DoOnGrabbed() = 0;
-    virtual void SetKinematicAs(bool value) = 0;
-    virtual void SetGrabbable(bool value) = 0;
 };
 
 /// Ties an item to the grab action. The owner must not outlive the view.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/physics/contacts.h"
+
+namespace velmora::items {
+
+// What an item can ask of the passenger at the desk, who may not be listening.
+
+void RequestState(std::string state);
+void RequestInteraction(std::string interaction);
+void RequestVoice(std::string moment, bool unique);
+
+/// Whether what was met is part of any passenger.
+bool TouchesPassenger(const Contact& contact);
+
+}  // namespace velmora::items

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "items/api/respawnable.h"
+
+namespace velmora {
+struct Contact;
+}
+
+namespace velmora::items {
+
+/// A safe area: what leaves its trigger, unless in a hand, is sent back.
+class RespawnRespawnableOnExit final : public Component {
+public:
+    /// Tags of the collider's object. An empty list filters nothing.
+    std::vector<std::string> allowlistTags;
+    std::vector<std::string> denylistTags;
+
+private:
+    void OnCreated() override;
+    /// Empty also when the tags rule the collider out.
+    Ref<Respawnable> RespawnableOf(const Contact& contact) const;
+};
+
+/// Takes its object somewhere a while after the last hand has let go.
+class TimedRespawn : public GrabTransformer {
+public:
+    Seconds timeToRespawn = 5s;
+    Ref<BasePoofable> poofable;
+
+    void OnGrab(GrabInteractable& grab) override;
+    void CancelRespawn();
+    void RespawnImmediately();
+
+private:
+    virtual std::optional<Pose> Destination() const = 0;
+
+    CompositeDisposable waiting_;
+    Disposable sequence_;
+};
+
+/// Back to where it started.
+class RespawnOnRelease final : public TimedRespawn {
+public:
+    void SetRespawn() { start_ = GetObject().GetPose(); }
+
+private:
+    void OnCreated() override { SetRespawn(); }
+    std::optional<Pose> Destination() const override { return start_; }
+
+    Pose start_;
+};
+
+/// To any of its places. Without one it stays where it is.
+class RespawnOnRandomPositionOnRelease final : public TimedRespawn {
+public:
+    void SetSpawnPositions(RespawnPositions positions) { spawnPositions_ = std::move(positions); }
+
+private:
+    std::optional<Pose> Destination() const override;
+
+    RespawnPositions spawnPositions_;
+};
+
+}  // namespace velmora::items

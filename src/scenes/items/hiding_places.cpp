@@ -1,0 +1,49 @@
+#include "scenes/items/hiding_places.h"
+
+#include "engine/physics/collider.h"
+#include "foundation/audio/sounds.h"
+#include "foundation/layers.h"
+#include "foundation/utils/widgets.h"
+#include "scenes/kit/kit.h"
+
+namespace velmora::scenes {
+namespace {
+
+/// Generous, since the wand sweeps in one plane and a finger is blunt.
+constexpr float PocketRadius = 0.15f;
+
+/// A yellow hand that floats before the place, whose object is kept facing the player.
+Object& AddReachMark(Object& place, float diameter, float distance) {
+    constexpr float Units = 100;
+    auto& mark = place.AddChild("Reach mark", {0, 0, distance}, Euler(0, 180, 0));
+    auto& sign = kit::Group(kit::WorldCanvas(mark, "Mark", {}, Vec2(diameter), Units), "Sign").Filling();
+    kit::Shape(sign, palette::Yellow, Units / 2).Bordered(6, palette::Navy).Filling();
+    kit::Icon(sign, "back_hand", 56, palette::Navy).Filling();
+    kit::PopIn(sign);
+    return mark.SetActive(false);
+}
+
+template <class Area>
+Area& AddArea(Object& place, float radius, float markDiameter) {
+    const BuildScope scope;
+    auto& area = place.SetLayer(foundation::LayerConstants::PassengerItemScanArea).Add<Area>();
+    area.areaCollider = place.Add<SphereCollider>(radius).AsTrigger();
+    area.visualArea = AddReachMark(place, markDiameter, radius);
+    area.OnActivated().Subscribe(area, [] { foundation::PlaySound("fx/pocket"); });
+    return area;
+}
+
+}  // namespace
+
+items::HiddenPassengerItemScannerArea& AddPocket(Object& anchor) {
+    return AddArea<items::HiddenPassengerItemScannerArea>(anchor, PocketRadius, 0.17f);
+}
+
+items::HiddenPassengerItemInsideItemArea& AddHidingPlace(Object& item, const Bounds& bounds) {
+    const float radius = glm::length(bounds.Size()) / 3;
+    auto& place = item.AddChild("Hiding place", bounds.Center());
+    place.Add<foundation::BillboardObject>();
+    return AddArea<items::HiddenPassengerItemInsideItemArea>(place, radius, radius);
+}
+
+}  // namespace velmora::scenes
