@@ -4,6 +4,7 @@
 #include "round/states/game_state_controller.h"
 #include "scenes/booth/layout.h"
 #include "scenes/hud/hud.h"
+#include "scenes/places/terminal.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/round/round.h"
 #include "waves/state/set_game_mode_on_awake.h"
@@ -18,6 +19,8 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
     scene.AddChild("GameMode").Add<waves::SetGameModeOnAwake>().gameMode = mode;
 
     auto& booth = scene.AddChild("Booth", layout::SeatOrigins[0]);
+    AddCheckpointFittings(booth);
+    if (mode != GameMode::Skinned) BuildClassicEnvironment(scene);
     const auto rig = AddPlayerRig(booth);
     auto& round = AddRound(booth, mode == GameMode::Sentrova ? Bombs::With : Bombs::Without);
 
