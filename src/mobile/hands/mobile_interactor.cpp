@@ -1,6 +1,7 @@
 #include "mobile/hands/mobile_interactor.h"
 
 #include "foundation/layers.h"
+#include "items/api/respawnable.h"
 #include "mobile/api/mobile_state.h"
 #include "mobile/hands/finger_ray.h"
 #include "passengers/api/stamp.h"
@@ -77,7 +78,10 @@ void MobileInteractor::TryToReleaseOrGrabOrPress(const TouchInput& touch) {
     }
 }
 
-void MobileInteractor::PutBackGrabbedObject() { ReleaseGrabbedObject(); }
+void MobileInteractor::PutBackGrabbedObject() {
+    if (const auto respawn = Held<items::RespawnRespawnableOnRelease>()) respawn->SetEnabled(true);
+    ReleaseGrabbedObject();
+}
 
 void MobileInteractor::Start() {
     initialPose_ = {handTransform->LocalPosition(), handTransform->LocalRotation()};

@@ -1,7 +1,7 @@
 #include "mobile/hands/primary_interactor.h"
 
 #include "foundation/layers.h"
-#include "items/grab/grab_item_action.h"
+#include "items/api/passenger_item.h"
 
 namespace velmora::mobile {
 
