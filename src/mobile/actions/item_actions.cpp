@@ -1,8 +1,8 @@
 #include "mobile/actions/item_actions.h"
 
 #include "engine/scene/scenes.h"
-#include "items/behaviours/guns.h"
 #include "items/api/respawnable.h"
+#include "items/behaviours/guns.h"
 #include "items/behaviours/sprays.h"
 #include "items/taser/taser.h"
 #include "mobile/camera/cinematic_controller.h"
@@ -140,7 +140,8 @@ Task<> FeedPassengerAction::Perform() {
 
 Task<> SwingAction::Perform() {
     const auto primaryHand = Scenes::FindComponent<MobilePrimaryInteractor>();
-    if (!std::exchange(isInitialised_, true)) interactBehaviour->Init(*primaryHand->handTransform, *primaryHand->playerCamera);
+    if (!std::exchange(isInitialised_, true))
+        interactBehaviour->Init(*primaryHand->handTransform, *primaryHand->playerCamera);
 
     respawnable->isRespawnEnable = false;
     Scenes::FindComponent<MobileSecondaryInteractor>()->ReleaseGrabbedObject();

@@ -5,7 +5,7 @@
 namespace velmora::items {
 class BaseHiddenPassengerItemArea;
 class PassengerWearableItem;
-}
+}  // namespace velmora::items
 
 namespace velmora::mobile {
 
