@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/device/main_loop.h"
 #include "engine/device/window.h"
+#include "engine/net/voice_chat.h"
 #include "foundation/utils/strings.h"
 #include "scenes/game.h"
 
@@ -48,6 +49,7 @@ void Play(const Options& options) {
     Window window(options.window);
     scenes::Game game(options.game);
     Audio::OpenDevice();
+    net::VoiceRecorder::SetInput([] { return OpenMicrophone(); });
     Device::Get().opensAddresses = true;
     RunMainLoop(window, options.ignoreFocus);
 }

@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include "server/relay/relay.h"
 #include "server/rest/listener.h"
 #include "server/rest/router.h"
 #include "server/rest/routes.h"
@@ -26,13 +27,14 @@ Router MakeRouter(Database& database, const ServedContent& content) {
 
 }  // namespace
 
-/// Each member stands on those before it, so the listener starts last and stops first.
+/// Each member stands on those before it, so those that listen start last and stop first.
 struct Server::Services {
     const ServerOptions options;
     const ServedContent content = options.content ? *options.content : ServedContent::Load();
     Database database{DatabaseFile(options.dataDirectory)};
     const Router router = MakeRouter(database, content);
     Listener listener{options.host, options.port, options.connections, std::bind_front(&Services::Answer, this)};
+    Relay relay{options.host, listener.Port()};
 
     Response Answer(Request request) const {
         auto intercepted = options.intercept ? options.intercept(request) : std::nullopt;
@@ -42,7 +44,15 @@ struct Server::Services {
 
 Server::Server(ServerOptions options) {
     InitializeSecrets();
-    services_.reset(new Services{std::move(options)});
+    // A port that is free for the REST service may happen to be taken for the relay.
+    constexpr int Attempts = 5;
+    for (int attempt = 1; !services_; ++attempt) {
+        try {
+            services_.reset(new Services{options});
+        } catch (const wire::SocketException&) {
+            if (options.port != 0 || attempt == Attempts) throw;
+        }
+    }
 }
 
 Server::~Server() = default;

@@ -1,6 +1,5 @@
 #include "scenes/hud/hud.h"
 
-#include "engine/core/content.h"
 #include "mobile/boards/mobile_illegal_items_list.h"
 
 namespace velmora::scenes {
@@ -24,7 +23,6 @@ ui::Canvas& AddForbiddenItems(Object& scene) {
         auto& tile = kit::Shape(row, palette::Wall, 10).Sized(ItemSize, ItemSize);
         view.images.emplace_back(kit::Picture(tile, Vec2(ItemSize)).At(ui::Center));
     }
-    screen.GetObject().SetActive(Content::Exists("models/items"));
     return screen;
 }
 
