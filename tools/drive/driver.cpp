@@ -192,9 +192,12 @@ Vec2 Driver::OnScreen(Object& object) {
 }
 
 void Driver::Shot(std::string_view name) {
+    if (!options_.shots.empty()) Shot(name, RenderSystem::Get().CaptureScreen());
+}
+
+void Driver::Shot(std::string_view name, const Image& picture) {
     if (options_.shots.empty()) return;
-    RenderSystem::Get().CaptureScreen().SavePng(options_.shots /
-                                                fmt::format("{}-{:02}-{}.png", shotPrefix_, ++shots_, name));
+    picture.SavePng(options_.shots / fmt::format("{}-{:02}-{}.png", shotPrefix_, ++shots_, name));
 }
 
 void Driver::Tap(Vec2 position) {
@@ -260,6 +263,12 @@ Scenario::Scenario(std::string name, std::function<void(Driver&)> play) : name(s
 std::vector<const Scenario*>& Scenario::All() {
     static std::vector<const Scenario*> all;
     return all;
+}
+
+const Scenario& Scenario::Named(std::string_view name) {
+    const auto found = std::ranges::find(All(), name, &Scenario::name);
+    if (found == All().end()) throw ScenarioFailure(fmt::format("There is no scenario \"{}\"", name));
+    return **found;
 }
 
 }  // namespace velmora::drive

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/device/window.h"
+#include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "scenes/game.h"
 
@@ -72,6 +73,8 @@ public:
     Vec2 OnScreen(Object& object);
     /// Saves "<scenario>-<count>-<name>.png" when shots were asked for.
     void Shot(std::string_view name);
+    /// The same, for a picture that is not the screen's.
+    void Shot(std::string_view name, const Image& picture);
     void Expect(bool holds, std::string_view what);
 
     // Acting.
@@ -118,6 +121,8 @@ struct Scenario {
     Scenario(std::string name, std::function<void(Driver&)> play);
 
     static std::vector<const Scenario*>& All();
+    /// Throws for an unknown name.
+    static const Scenario& Named(std::string_view name);
 
     std::string name;
     std::function<void(Driver&)> play;
