@@ -13,7 +13,7 @@
 #include "engine/ui/interface.h"
 #include "foundation/pause/pause.h"
 #include "foundation/scene_service/scene_service.h"
-#include "multiplayer/api/session.h"
+#include "multiplayer/session/network_runner_service.h"
 #include "scenes/app_services/rating_panel.h"
 #include "scenes/kit/kit.h"
 #include "support/app_services_fakes.h"
@@ -61,7 +61,7 @@ TEST_F(Notices, ANetworkWarningFromAnyThreadShowsTheNoInternetPopup) {
 }
 
 TEST_F(Notices, BothPopupsLeaveARunningMatch) {
-    struct Session final : multiplayer::INetworkRunnerService {
+    struct Session final : multiplayer::NetworkRunnerService {
         bool IsRunning() const override { return running; }
         void Shutdown() override { running = false; }
         bool running = true;

@@ -1,7 +1,7 @@
 #include "foundation/assets/before_play_download.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/api/match_provider.h"
-#include "multiplayer/api/session.h"
+#include "multiplayer/session/network_runner_service.h"
 #include "passengers/api/line.h"
 #include "support/game_test.h"
 
@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 class MatchOnlyCode : public GameTest, protected ISlottedMultiplayerView {
 protected:
-    struct Session final : INetworkRunnerService {
+    struct Session final : NetworkRunnerService {
         bool IsRunning() const override { return running; }
         void Shutdown() override { running = false; }
         bool running = false;

@@ -2,21 +2,33 @@
 
 #include <memory>
 
+#include "engine/net/network_runner.h"
+
 namespace velmora::multiplayer {
 
-/// The networked session of the match scene.
+/// The one door to the networked session of the match scene.
 class INetworkRunnerService {
 public:
     virtual ~INetworkRunnerService() = default;
 
-    virtual bool IsRunning() const = 0;
+    // These four throw without a runner.
+    virtual void JoinSessionLobby() = 0;
+    virtual Observable<net::StartGameResult> StartGame(net::StartGameArgs args) = 0;
+    virtual net::SessionProperties GetProperties() const = 0;
+    virtual std::string GetSessionName() const = 0;
+
+    /// Ends the session and destroys the runner's object.
     virtual void Shutdown() = 0;
+    /// Empty outside the match scene, and once the player has left the match.
+    virtual Ref<net::NetworkRunner> GetRunner() const = 0;
+    virtual ReactiveProperty<Ref<net::NetworkRunner>> GetReactiveNetworkRunner() const = 0;
+    virtual bool IsRunning() const = 0;
 };
 
 struct KinetraNetworkingProvider {
-    /// Empty until a match has stored its service.
     static std::shared_ptr<INetworkRunnerService> GetNetworkRunnerService();
     static void SetNetworkRunnerService(std::shared_ptr<INetworkRunnerService> service);
+    /// The next request builds a new service.
     static void ClearNetworkRunnerService();
 };
 

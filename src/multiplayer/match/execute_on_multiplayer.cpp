@@ -12,8 +12,7 @@ bool IsInMatch() { return MultiplayerMatchProvider::GetIsMultiplayerMatch()->Exe
 
 bool IsSessionRunning() {
     // Asked anew each time: leaving a match replaces the service.
-    const auto session = KinetraNetworkingProvider::GetNetworkRunnerService();
-    return session && session->IsRunning();
+    return KinetraNetworkingProvider::GetNetworkRunnerService()->IsRunning();
 }
 
 struct GetIsMultiplayerMatch final : IGetIsMultiplayerMatch {

@@ -37,7 +37,7 @@ private:
 struct DisconnectFromServer final : IDisconnectFromServer {
     void Execute() override {
         using multiplayer::KinetraNetworkingProvider;
-        if (const auto session = KinetraNetworkingProvider::GetNetworkRunnerService()) session->Shutdown();
+        KinetraNetworkingProvider::GetNetworkRunnerService()->Shutdown();
         PassengersLineProvider::PassengersInLineRepository()->Clear();
         multiplayer::MultiplayerMatchProvider::ClearMultiplayerPosition();
         KinetraNetworkingProvider::ClearNetworkRunnerService();
