@@ -7,6 +7,7 @@
 #include "app_services/language/language_service.h"
 #include "app_services/remote_config/remote_runtimes.h"
 #include "commerce/resources/user_resource_runtime.h"
+#include "commerce/shop/shop_runtime.h"
 #include "foundation/assets/before_play_download.h"
 #include "foundation/assets/release_queue.h"
 #include "foundation/headset/headset_set_up.h"
@@ -66,7 +67,7 @@ void BuildPreload(Object& scene) {
         services.Add<commerce::UserResourceRuntime>(),  services.Add<round::ScoringRuntimeBehaviour>(),
         services.Add<LoadFirstSceneRuntimeBehaviour>(),
     };
-    runner.onFinishInitializeRuntimeBehaviours = {};
+    runner.onFinishInitializeRuntimeBehaviours = {services.Add<commerce::ShopRuntime>()};
 }
 
 }  // namespace velmora::scenes

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/purchases/product.h"
+#include "commerce/api/store.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+
+namespace velmora::commerce {
+
+/// The store of a device that has none. It charges nothing, asks before it gives, and keeps what the player owns in
+/// the preference store.
+class FreeStore final : public IDeviceStore {
+public:
+    Observable<Unit> Purchase(std::string productId, std::string source) override;
+    bool Owns(std::string_view productId) const override;
+};
+
+/// Where the free store asks. It stands under the start-up runner, over every scene.
+class StoreSheetView final : public Component {
+public:
+    /// Authored inactive.
+    Ref<Object> content;
+    Ref<ui::Text> priceText;
+    Ref<ui::Button> confirmButton;
+    Ref<ui::Button> cancelButton;
+
+    /// Emits when the player confirms, and just completes when he does not or another question is open.
+    Observable<Unit> Ask(const backend::IAPProduct& product);
+    /// The id of each product, just before it is asked about.
+    Observable<std::string> OnAsking() const { return asking_; }
+
+private:
+    void OnCreated() override;
+
+    Subject<std::string> asking_;
+};
+
+}  // namespace velmora::commerce
