@@ -11,6 +11,7 @@
 #include "scenes/app_services/notices.h"
 #include "scenes/items/item_templates.h"
 #include "scenes/lobby/lobby.h"
+#include "scenes/passengers/passengers.h"
 #include "scenes/people/figure.h"
 #include "scenes/play/play.h"
 #include "scenes/preload/preload.h"
@@ -23,6 +24,7 @@ using namespace foundation;
 void RegisterContent() {
     RegisterConsentPrompt();
     RegisterItemTemplates();
+    RegisterPassengerTemplates();
 
     RegisterCharacterPhotos();
     Scenes::Register(scene_names::Preload, BuildPreload);

@@ -52,6 +52,9 @@ public:
 private:
     void OnEnter() override;
     void OnExit() override;
+
+    /// A stamp ends it, while the greeting goes on.
+    CompositeDisposable listening_;
 };
 
 /// Stands at the desk, and answers to whatever is used on him until he has his verdict.

@@ -39,8 +39,8 @@ protected:
     /// Through whoever is at the desk.
     static void Say(std::string moment, bool unique = false);
     void SayOfBomb(std::string moment) { view_.OnBombAudioRequest().OnNext({std::move(moment)}); }
-    /// Sets the trigger with one of its variants drawn at random.
-    void PlayAnyOf(int variants, std::string_view trigger);
+    /// Sets the trigger with one of its variants, which it draws and returns.
+    int PlayAnyOf(int variants, std::string_view trigger);
     const char* WalkingTrigger() const;
 
     IPassengerView& view_;
@@ -103,6 +103,7 @@ public:
     void OnAnimationFinished(std::string_view animationName);
 
 private:
+    /// In state_table.cpp.
     void CreateStates(const StateContext& context);
     template <class State>
     void Add(const StateContext& context) {

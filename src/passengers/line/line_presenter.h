@@ -32,13 +32,14 @@ public:
 
 private:
     void OnSpawnNewWave(const waves::WaveData& wave);
-    void OnFinishWave();
+    void EndWave();
     Task<> SpawnPassengers(waves::WaveData wave);
     void AssignNextPassenger();
 
     void OnBombExploded();
     void ArrestTerrorist();
     void WaitForLeave(bool isAccepted);
+    Task<> SeeOff(bool isAccepted);
 
     IPassengersLineView& view_;
     bool isSpawning_ = false;

@@ -35,9 +35,10 @@ private:
     void OnCreated() override;
     void OnDestroyed() override { presenter_.reset(); }
     int GetSlot() const override { return slot; }
-    void Replicate() override { presenter_.emplace(*this); }
+    void Replicate() override { Open(); }
     void Disappear() override { GetObject().Destroy(); }
 
+    void Open() { presenter_.emplace(*this); }
     virtual std::size_t Capacity() const { return routes.walkSpots.size(); }
     Observable<Unit> Place(waves::PassengerPtr passenger);
     PassengerView& TakeFromPool();

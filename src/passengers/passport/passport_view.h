@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/interaction/grab_interactable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -36,7 +35,6 @@ public:
     Ref<ui::Text> passportNumberText;
     StampDecal leftStampDecal;
     StampDecal rightStampDecal;
-    Ref<GrabInteractable> grabInteractable;
 
     void SetDataFor(bool isMale);
     /// False, and nothing changes, when there is no such character.

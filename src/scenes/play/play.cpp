@@ -4,6 +4,7 @@
 #include "round/states/game_state_controller.h"
 #include "scenes/booth/layout.h"
 #include "scenes/hud/hud.h"
+#include "scenes/passengers/passengers.h"
 #include "scenes/places/terminal.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/round/round.h"
@@ -22,6 +23,7 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
     AddCheckpointFittings(booth);
     if (mode != GameMode::Skinned) BuildClassicEnvironment(scene);
     const auto rig = AddPlayerRig(booth);
+    AddPassengers(booth);
     auto& round = AddRound(booth, mode == GameMode::Sentrova ? Bombs::With : Bombs::Without);
 
     const auto hud = AddHud(scene, rig, SettingsPlace::SinglePlay);

@@ -1,0 +1,76 @@
+#include "passengers/line/line_view.h"
+
+#include "foundation/runtime/runtime.h"
+#include "multiplayer/api/match_provider.h"
+#include "waves/api/waves_provider.h"
+
+namespace velmora::passengers {
+
+void PassengersLineView::OnCreated() {
+    foundation::VRRuntimeProvider::WhenReady().Subscribe(*this, [this] {
+        multiplayer::MultiplayerMatchProvider::GetExecuteOnMultiplayer()->Execute(
+            *this, [this] { multiplayer::SlottedMultiplayerPresenter::With(*this, *this); }, [this] { Open(); });
+    });
+}
+
+Ref<PassengerView> PassengersLineView::GetPassengerBeingInspected() const {
+    return !placed_.empty() && placed_.front()->IsReady() ? placed_.front() : nullptr;
+}
+
+Observable<Unit> PassengersLineView::SpawnPassengerWith(waves::PassengerPtr passenger) {
+    if (placed_.size() < Capacity()) return Place(std::move(passenger));
+    parked_.push_back(std::move(passenger));
+    return rx::Return();
+}
+
+Observable<Unit> PassengersLineView::Place(waves::PassengerPtr passenger) {
+    return placed_.emplace_back(TakeFromPool())->Init(std::move(passenger), routes);
+}
+
+PassengerView& PassengersLineView::TakeFromPool() {
+    for (const auto& passenger : passengers_) {
+        if (!passenger->IsInUse()) return *passenger;
+    }
+    Object& added = passengerTemplate.Instantiate(lineContainer);
+    added.SetName(fmt::format("{} {}", added.Name(), passengers_.size() + 1));
+    return *passengers_.emplace_back(added.Get<PassengerView>());
+}
+
+void PassengersLineView::UpdatePassengersSpots() {
+    if (isRefilling_) return;
+    for (int spot = 0; const auto& passenger : placed_) {
+        if (passenger->IsReady()) passenger->UpdateSpotTo(spot);
+        ++spot;
+    }
+}
+
+void PassengersLineView::EvaluatePassenger(bool accepted) {
+    if (const auto passenger = GetPassengerBeingInspected()) passenger->ReceiveEvaluation(accepted);
+}
+
+void PassengersLineView::EvaluateTerrorist() {
+    if (const auto passenger = GetPassengerBeingInspected()) passenger->LeaveToDetentionRoom();
+}
+
+Observable<Unit> PassengersLineView::RemoveFirstPassenger() {
+    if (!placed_.empty()) placed_.pop_front();
+    if (parked_.empty()) return rx::Return();
+
+    const auto next = parked_.front();
+    parked_.pop_front();
+    isRefilling_ = true;
+    return Place(next).Do([this] { isRefilling_ = false; });
+}
+
+void PassengersLineView::ClearPassengers() {
+    for (const auto& passenger : std::exchange(placed_, {})) passenger->DisposePassenger();
+    parked_.clear();
+    isRefilling_ = false;
+}
+
+Observable<Unit> MultiplayerPassengersLineView::SpawnPassengerWith(waves::PassengerPtr passenger) {
+    if (!waves::WavesProvider::MultiplayerGameState().Value().deployWave) return rx::Empty();
+    return PassengersLineView::SpawnPassengerWith(std::move(passenger));
+}
+
+}  // namespace velmora::passengers
