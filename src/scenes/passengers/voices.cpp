@@ -16,9 +16,10 @@ std::shared_ptr<Catalogue> Collect(std::string_view folder, const Cast& cast) {
     for (const std::string& key : SoundLibrary::Keys(folder)) {
         const auto words = text::Split(key.substr(folder.size()), '/');
         const std::string mood = words.size() > 2 ? words[1] : "";
+        const auto sound = SoundLibrary::Get(key);
         for (const auto& [characterId, speaker] : cast) {
             if (speaker != words.back()) continue;
-            for (const auto& take : SoundLibrary::Get(key)->takes) {
+            for (const auto& take : sound->takes) {
                 catalogue->Add({characterId, mood, words.front(), catalogue->GetNextIndex(), take->Name()});
             }
         }
