@@ -1,21 +1,61 @@
 #include "scenes/places/terminal.h"
 
-#include "engine/render/light.h"
-#include "foundation/layers.h"
+#include "commerce/skins/skin_views.h"
+#include "engine/animation/clip_player.h"
+#include "engine/scene/scenes.h"
+#include "round/environment/scenery_views.h"
+#include "scenes/places/apron.h"
 #include "scenes/places/booth.h"
+#include "scenes/places/hall.h"
 #include "scenes/places/props.h"
 #include "scenes/round/round.h"
 
 namespace velmora::scenes {
+namespace {
 
-void AddCheckpointFittings(Object& booth) {
-    AddSolid(booth, "Floor", {{0, -0.5f, 4}, {40, 1, 24}}).SetLayer(foundation::LayerConstants::Floor);
-    MakeDetentionDoorSwing(AddBoothFittings(booth), -95);
+using commerce::SkinsProvider;
+
+constexpr auto ClassicEnvironment = "ClassicEnvironment";
+constexpr auto ZombieEnvironment = "ZombieEnvironment";
+constexpr auto ZombieSkin = "Zombie";
+
+void BuildZombieEnvironment(Object& scene) {
+    AddHall(scene, Decor::Haunted());
+    AddWaitingAreas(scene, Decor::Haunted());
+    AddBackdrop(scene, "haunted/bats", {{0, 5, 17}}).Add<ClipPlayer>("haunted/circle");
 }
 
-void BuildClassicEnvironment(Object& scene) {
-    scene.AddChild("Daylight").Add<Daylight>();
-    AddBackdrop(scene, "terminal/hall");
+}  // namespace
+
+round::IExplodingWindowsView& AddCheckpointFittings(Object& booth) {
+    AddFloorCollider(booth);
+    MakeDetentionDoorSwing(AddBoothFittings(booth), DetentionDoorOpenYaw);
+    AddProp(booth, "booth/result_screen", layout::ProgressionBoard.spot);
+    MakePlaneFly(AddPlaneAtGate(booth));
+    AddSquad(booth);
+    return AddWindows(booth);
+}
+
+std::vector<Ref<Animator>> AddClassicEnvironment(Object& scene) {
+    AddHall(scene, Decor::Morning());
+    AddProp(scene, "terminal/plants");
+    return AddWaitingAreas(scene, Decor::Morning());
+}
+
+void AddSkinEnvironment(Object& scene) {
+    scene.AddChild("Environment").Add<commerce::SkinEnvironmentView>().environments = {
+        {SkinsProvider::DefaultSkin(), ClassicEnvironment},
+        {SkinsProvider::Find(ZombieSkin), ZombieEnvironment},
+    };
+
+    auto& haunting = AddProp(scene, "haunted/props");
+    AddBackdrop(haunting, "haunted/cobwebs");
+    haunting.Add<commerce::DestroyNotSkinView>().skin = SkinsProvider::Find(ZombieSkin);
+}
+
+void RegisterEnvironmentScenes() {
+    Scenes::Register(ClassicEnvironment, AddClassicEnvironment);
+    Scenes::Register(ZombieEnvironment, BuildZombieEnvironment);
 }
 
 }  // namespace velmora::scenes
