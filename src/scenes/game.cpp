@@ -13,6 +13,7 @@
 #include "scenes/lobby/lobby.h"
 #include "scenes/passengers/passengers.h"
 #include "scenes/people/figure.h"
+#include "scenes/places/terminal.h"
 #include "scenes/play/play.h"
 #include "scenes/preload/preload.h"
 #include "server/server.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     Scenes::Register(scene_names::Lobby, BuildLobby);
     Scenes::Register(scene_names::Main, BuildMain);
     Scenes::Register(scene_names::MainSkineable, BuildMainSkineable);
+    RegisterEnvironmentScenes();
 }
 
 Game::Game(const GameOptions& options) : dataDirectory_(options.dataDirectory) {

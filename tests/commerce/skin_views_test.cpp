@@ -43,8 +43,8 @@ TEST_F(SkinnedScene, TheLoadingScreenGoesEvenWhenTheEnvironmentFails) {
 
 TEST_F(SkinnedScene, KeepsOnlyTheCurrentSkinsScenery) {
     const auto sceneryOf = [](std::string_view skin) -> Ref<Object> {
-        return Object::Create("Scenery",
-                              [&](Object& object) { object.Add<DestroyNotSkinView>().skin = SkinsProvider::Find(skin); });
+        return Object::Create(
+            "Scenery", [&](Object& object) { object.Add<DestroyNotSkinView>().skin = SkinsProvider::Find(skin); });
     };
     const auto classic = sceneryOf("Classic"), zombie = sceneryOf("Zombie");
     Advance(100ms);

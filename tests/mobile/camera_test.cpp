@@ -21,8 +21,7 @@ TEST_F(PlayerCamera, EachNodeShowsWhatItIsFor) {
         {CameraNodes::Face, {layout::InspectionSpot + axis::Up * 1.2f, layout::InspectionSpot + axis::Up * 1.8f}},
         {CameraNodes::Stamps, {layout::Passport.position, layout::ApproveStamp.position, layout::DenyStamp.position}},
         {CameraNodes::Dog, {layout::Dog.position, layout::BingoBoard.spot.position}},
-        {CameraNodes::TakeOff,
-         {layout::ResultBoard.spot.position, layout::TakeOffPath.front(), layout::TakeOffPath.back()}},
+        {CameraNodes::TakeOff, {layout::ResultBoard.spot.position, layout::PlaneStand}},
         {CameraNodes::Results, {layout::ResultBoard.spot.position}},
     };
     for (const auto& [node, points] : views) {

@@ -125,6 +125,7 @@ constexpr std::array<Vec3, 6> ApprovePath{
 constexpr Block DetentionRoom{{-2.6f, 1.4f, 4.8f}, {1.8f, 2.8f, 2.4f}};
 constexpr Spot DetentionDoor{{-2.65f, 0, 3.6f}};
 constexpr Vec2 DoorSize{1.1f, 2.05f};
+constexpr float DoorOpenYaw = -95;
 /// The door opens at the last point but two, and closes at the last but one.
 constexpr std::array<Vec3, 4> DenyPath{{{-1, 0, 2.35f}, {-2.65f, 0, 2.55f}, {-2.65f, 0, 4.6f}, {-2.65f, 0, 5.3f}}};
 constexpr Spot Guard{{-1.72f, 0, 3.2f}, FacingOfficer - 25};
@@ -175,13 +176,10 @@ constexpr Board WantedBoard{{{-2.45f, 2.33f, 3.56f}}, {1.46f, 0.44f}};
 constexpr Board ForbiddenItemsBoard{{{BeltX, 1.52f, 3.17f}}, {1.2f, 0.5f}};
 /// Everything shown between two flights. Seen from the take-off camera, 0.07 m of text is 16 pixels.
 constexpr Board ResultBoard{{{-2, 2, 9.7f}}, {2.1f, 1.4f}};
+/// Further along the glass wall, for those who are still at the desk when a wave is settled.
+constexpr Board ProgressionBoard{{{-5.2f, 2, 9.7f}}, ResultBoard.size};
 
-// Outside. The plane's nose is its +Z.
-
-constexpr float PlaneLength = 16;
-constexpr Spot PlaneAtGate{{7, 0, 28}, 90};
-/// Taxi, run, lift-off and climb, all to the right of the result board as the take-off camera sees them.
-constexpr std::array<Vec3, 6> TakeOffPath{
-    {PlaneAtGate.position, {17, 0, 36}, {2, 0, 52}, {20, 0, 62}, {44, 12, 84}, {90, 60, 190}}};
+/// Outside, where the plane waits. Its clips take off from here, to the right of the result board.
+constexpr Vec3 PlaneStand{2.5f, 0, 29};
 
 }  // namespace velmora::scenes::layout

@@ -25,14 +25,35 @@ void AddEmitter(Object& parent, std::string name, ParticleSettings settings) {
 void AddBlast(Object& plane) {
     auto& blast = plane.AddChild("Blast", FuselageMiddle).SetActive(false);
     AddEmitter(blast, "Cloud",
-               {.burst = 22, .radius = 5, .speed = {4, 12}, .lifetime = {4, 7}, .gravity = -1, .drag = 1.2f,
-                .size = {6, 10}, .endSize = 0.5f, .colors = Colors({"slate", "grey"}), .fade = 0.3f});
+               {.burst = 22,
+                .radius = 5,
+                .speed = {4, 12},
+                .lifetime = {4, 7},
+                .gravity = -1,
+                .drag = 1.2f,
+                .size = {6, 10},
+                .endSize = 0.5f,
+                .colors = Colors({"slate", "grey"}),
+                .fade = 0.3f});
     AddEmitter(blast, "Fireball",
-               {.burst = 34, .radius = 3, .speed = {8, 26}, .lifetime = {1.4f, 2.8f}, .drag = 2.2f, .size = {8, 14},
-                .colors = Colors({"lemon", "yellow", "orange"}), .endColor = PaletteColor("red")});
+               {.burst = 34,
+                .radius = 3,
+                .speed = {8, 26},
+                .lifetime = {1.4f, 2.8f},
+                .drag = 2.2f,
+                .size = {8, 14},
+                .colors = Colors({"lemon", "yellow", "orange"}),
+                .endColor = PaletteColor("red")});
     AddEmitter(blast, "Luggage",
-               {.burst = 50, .speed = {12, 28}, .lifetime = {2, 3.5f}, .gravity = 12, .drag = 0.5f, .spin = {-400, 400},
-                .shape = SpriteShape::Square, .size = {0.7f, 1.5f}, .endSize = 1,
+               {.burst = 50,
+                .speed = {12, 28},
+                .lifetime = {2, 3.5f},
+                .gravity = 12,
+                .drag = 0.5f,
+                .spin = {-400, 400},
+                .shape = SpriteShape::Square,
+                .size = {0.7f, 1.5f},
+                .endSize = 1,
                 .colors = Colors({"white", "coral", "blue", "yellow", "teal"})});
 }
 
@@ -43,7 +64,11 @@ Animator& AddPlane(Object& parent, Vec3 stand, std::string_view controller) {
     auto& plane = root.AddChild("Plane");
     plane.AddChild("Airframe").With(Model("apron/plane"));
     AddEmitter(plane.AddChild("Smoke", FuselageMiddle).SetActive(false), "Puffs",
-               {.rate = 16, .loops = true, .radius = 1, .lifetime = 1.4f, .size = {2, 3.5f},
+               {.rate = 16,
+                .loops = true,
+                .radius = 1,
+                .lifetime = 1.4f,
+                .size = {2, 3.5f},
                 .colors = Colors({"slate", "charcoal", "orange"})});
     AddBlast(plane);
     return root.Add<Animator>(controller);
@@ -65,8 +90,16 @@ round::ExplodingWindowsView& AddWindows(Object& hall) {
     foundation::AddSound(shards, "fx/glass_shatter", {.playOnAwake = true, .positional = false});
     for (const float x : {-3.5f, 0.0f, 3.5f}) {
         AddEmitter(AddAt(shards, "Spray", {{x, 2.4f, 0}, layout::FacingOfficer}), "Splinters",
-                   {.burst = 60, .radius = 1.5f, .spread = 50, .speed = {2, 6}, .lifetime = {0.8f, 1.4f}, .gravity = 7,
-                    .spin = {-500, 500}, .shape = SpriteShape::Square, .size = {0.05f, 0.16f}, .endSize = 0.6f,
+                   {.burst = 60,
+                    .radius = 1.5f,
+                    .spread = 50,
+                    .speed = {2, 6},
+                    .lifetime = {0.8f, 1.4f},
+                    .gravity = 7,
+                    .spin = {-500, 500},
+                    .shape = SpriteShape::Square,
+                    .size = {0.05f, 0.16f},
+                    .endSize = 0.6f,
                     .colors = Colors({"ice", "sky", "white"})});
     }
 
@@ -81,9 +114,10 @@ void AddSquad(Object& hall) {
     view.environmentAnimator = post.Add<Animator>("apron/squad");
 
     auto& squad = post.AddChild("Squad");
-    for (const Vec3 place : {Vec3(0, 0, 0), Vec3(-1.2f, 0, 1)}) {
+    for (const Vec3& place : {Vec3(0, 0, 0), Vec3(-1.2f, 0, 1)}) {
         auto& officer = AddAt(squad, "Officer", {place, 90});
-        view.swatAnimators.push_back(AddCharacter(officer, "characters/special_forces", "apron/squad_officer").animator);
+        view.swatAnimators.push_back(
+            AddCharacter(officer, "characters/special_forces", "apron/squad_officer").animator);
     }
 }
 

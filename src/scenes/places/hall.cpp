@@ -82,7 +82,7 @@ void AddHall(Object& scene, const Decor& decor) {
     AddBackdrop(hall, decor.outside + "/ground");
     AddBackdrop(hall, decor.outside + "/landscape");
     AddBackdrop(hall, decor.outside + "/clouds").Add<ClipPlayer>("apron/drift");
-    AddBackdrop(hall, "apron/balloon", {{{-3, 24, 125}}}).Add<ClipPlayer>("apron/balloon");
+    AddBackdrop(hall, "apron/balloon", {{-3, 24, 125}}).Add<ClipPlayer>("apron/balloon");
 
     auto& road = hall.AddChild("Service road", {0, 0, 42.5f});
     auto& traffic = road.AddChild("Traffic");

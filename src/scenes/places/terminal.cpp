@@ -27,9 +27,9 @@ void BuildZombieEnvironment(Object& scene) {
 
 }  // namespace
 
-round::IExplodingWindowsView& AddCheckpointFittings(Object& booth) {
+round::ExplodingWindowsView& AddCheckpointFittings(Object& booth) {
     AddFloorCollider(booth);
-    MakeDetentionDoorSwing(AddBoothFittings(booth), DetentionDoorOpenYaw);
+    MakeDetentionDoorSwing(AddBoothFittings(booth), layout::DoorOpenYaw);
     AddProp(booth, "booth/result_screen", layout::ProgressionBoard.spot);
     MakePlaneFly(AddPlaneAtGate(booth));
     AddSquad(booth);

@@ -9,14 +9,14 @@ class Animator;
 }
 
 namespace velmora::round {
-class IExplodingWindowsView;
+class ExplodingWindowsView;
 }
 
 // The terminal of single play.
 namespace velmora::scenes {
 
 /// What it has in any environment: the floor, the booth's furniture, and all that follows the round's flight.
-round::IExplodingWindowsView& AddCheckpointFittings(Object& booth);
+round::ExplodingWindowsView& AddCheckpointFittings(Object& booth);
 
 /// The hall on a bright morning. Returns the animators of the travellers who wait in it.
 std::vector<Ref<Animator>> AddClassicEnvironment(Object& scene);

@@ -1,6 +1,6 @@
 #include "scenes/play/play.h"
 
-#include "foundation/scene_service/scene_service.h"
+#include "round/environment/scenery_views.h"
 #include "round/states/game_state_controller.h"
 #include "scenes/booth/layout.h"
 #include "scenes/hud/hud.h"
@@ -20,11 +20,10 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
     scene.AddChild("GameMode").Add<waves::SetGameModeOnAwake>().gameMode = mode;
 
     auto& booth = scene.AddChild("Booth", layout::SeatOrigins[0]);
-    AddCheckpointFittings(booth);
-    if (mode != GameMode::Skinned) BuildClassicEnvironment(scene);
     const auto rig = AddPlayerRig(booth);
     AddPassengers(booth);
     auto& round = AddRound(booth, mode == GameMode::Sentrova ? Bombs::With : Bombs::Without);
+    round.explodingWindowsView = AddCheckpointFittings(booth);
 
     const auto hud = AddHud(scene, rig, SettingsPlace::SinglePlay);
     AddTutorialOverlay(scene, rig, hud, *round.screenView);
@@ -33,11 +32,14 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
 
 }  // namespace
 
-void BuildMain(Object& scene) { AddCheckpoint(scene, GameMode::Classic); }
+void BuildMain(Object& scene) {
+    AddCheckpoint(scene, GameMode::Classic);
+    AddClassicEnvironment(scene);
+}
 
 void BuildMainSkineable(Object& scene) {
     AddCheckpoint(scene, GameMode::Skinned);
-    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->UnloadLoadingScene();
+    AddSkinEnvironment(scene);
 }
 
 }  // namespace velmora::scenes

@@ -14,9 +14,6 @@ namespace {
 using namespace round;
 using foundation::AddSound;
 
-/// Further along the glass wall than the result board, for those who are still at the desk when a wave is settled.
-constexpr layout::Board ProgressionSideBoard{{{-5.2f, 2.4f, 9.7f}}, layout::ResultBoard.size};
-
 }  // namespace
 
 GameStateController& AddRound(Object& booth, Bombs bombs) {
@@ -25,8 +22,8 @@ GameStateController& AddRound(Object& booth, Bombs bombs) {
     AddFlightBoard(root, screens);
     AddResultBoard(root, screens, bombs);
 
-    auto& sideBoard = kit::WorldCanvas(root, "ProgressionBoard", ProgressionSideBoard.spot.position,
-                                       ProgressionSideBoard.size, ResultBoardUnits.y);
+    auto& sideBoard = kit::WorldCanvas(root, "ProgressionBoard", layout::ProgressionBoard.spot.position,
+                                       layout::ProgressionBoard.size, ResultBoardUnits.y);
     sideBoard.GetObject().Add<WavesProgressionSinglePlayerView>().board = AddProgressionPages(sideBoard);
 
     AddRoundMusic(root);

@@ -1,8 +1,10 @@
+#include "commerce/api/skins.h"
 #include "drive/driver.h"
 #include "drive/steps.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "foundation/scene_service/scene_service.h"
+#include "round/environment/scenery_views.h"
 #include "scenes/booth/layout.h"
 
 // A tour of the places with a camera of its own: every view is shot, and must keep to the budget of triangles.
@@ -13,6 +15,7 @@ namespace layout = scenes::layout;
 namespace names = foundation::scene_names;
 
 constexpr int TriangleBudget = 100'000;
+constexpr int TakeOffNode = 5;
 
 void Visit(Driver& driver, const char* scene) {
     foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(scene);
@@ -53,13 +56,37 @@ void TourCheckpoint(Driver& driver) {
     ShootNode(driver, "left", 0, {-1, 0.4f});
     ShootNode(driver, "right", 0, {1, 0.4f});
     ShootNode(driver, "up", 0, {0, 1});
-    ShootNode(driver, "apron-left", 5, {-1, 0});
-    ShootNode(driver, "apron-right", 5, {1, 0});
+    ShootNode(driver, "apron-left", TakeOffNode, {-1, 0});
+    ShootNode(driver, "apron-right", TakeOffNode, {1, 0});
+}
+
+void WatchTheDoomedFlight(Driver& driver) {
+    const auto cues = round::EnvironmentProvider::EnvironmentEventSubject();
+    cues.OnNext(round::EnvironmentEvent::FlyAboutToExplode);
+    Scenes::FindComponent<round::ExplodingWindowsView>()->Explode();
+    for (const auto& [name, wait] : {std::pair{"taxi", 1.4s}, {"lift-off", 2.8s}, {"blast", 1.3s}}) {
+        driver.Wait(wait);
+        ShootNode(driver, name, TakeOffNode);
+    }
+    cues.OnNext(round::EnvironmentEvent::Explode);
+    driver.Wait(4s);
+    ShootNode(driver, "squad", TakeOffNode);
+}
+
+void TourHauntedHall(Driver& driver) {
+    commerce::SkinsProvider::GetSkinsRepository()->SaveCurrentSkin({"Zombie"});
+    Visit(driver, names::MainSkineable);
+    driver.Wait(12s);
+    ShootNode(driver, "haunted", 0);
+    ShootNode(driver, "haunted-right", 0, {1, 0.6f});
+    ShootNode(driver, "haunted-apron", TakeOffNode);
 }
 
 const Scenario Places("places", [](Driver& driver) {
     ReachLobby(driver);
     TourCheckpoint(driver);
+    WatchTheDoomedFlight(driver);
+    TourHauntedHall(driver);
 });
 
 }  // namespace
