@@ -16,8 +16,8 @@ struct Hud {
     ui::Canvas& forbiddenItems;
 };
 
-/// What every play scene lays over the rig's buttons: the settings, and the wave's forbidden items.
-Hud AddHud(Object& scene, const PlayerRig& rig, SettingsPlace place);
+/// What every play scene lays over the rig's buttons: the settings, and the wave's forbidden items and wanted faces.
+Hud AddHud(Object& scene, const PlayerRig& rig, SettingsPlace place, int slot = 0);
 
 /// The panels and pointers of the first four passengers, and the button that skips them. The wand is the object
 /// tagged as the scanner, so the booth's tools come first.
