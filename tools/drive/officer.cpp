@@ -23,7 +23,8 @@ using mobile::CameraNodes;
 namespace layout = scenes::layout;
 namespace tags = foundation::tags;
 
-constexpr const char* CameraButtons[] = {"player.passenger", "player.luggage", "player.face", "player.stamps", "player.dog"};
+constexpr const char* CameraButtons[] = {"player.passenger", "player.luggage", "player.face", "player.stamps",
+                                         "player.dog"};
 constexpr auto CameraTravelTime = 1200ms;
 
 /// From the booth's floor plan to the world, wherever the player is seated.
@@ -66,12 +67,15 @@ waves::PassengerPtr Officer::AwaitPassenger(Seconds limit) {
 
 Vec2 Officer::Reach(std::string_view what, const std::function<bool(Object&)>& matches) {
     std::optional<Vec2> position;
-    driver_.WaitFor(fmt::format("{} to come within reach", what), [&] {
-        for (const auto& target : driver_.Targets()) {
-            if (!position && matches(*target.object)) position = target.position;
-        }
-        return position.has_value();
-    }, 10s);
+    driver_.WaitFor(
+        fmt::format("{} to come within reach", what),
+        [&] {
+            for (const auto& target : driver_.Targets()) {
+                if (!position && matches(*target.object)) position = target.position;
+            }
+            return position.has_value();
+        },
+        10s);
     return *position;
 }
 

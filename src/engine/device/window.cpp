@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/core/error.h"
 #include "engine/core/text.h"
@@ -65,6 +68,10 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()), offscreen_(options.offscreen) {
+#if __has_feature(address_sanitizer)
+    // The graphics driver never frees what it allocates as it starts.
+    const __lsan::ScopedDisabler driverStarts;
+#endif
     if (!offscreen_ && !IsDisplayNamed()) throw Exception(NoDisplay);
     if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(NoDisplay);

@@ -14,9 +14,8 @@ public:
     void Init() override {
         FaceIdentificationPresenter::Init();
         currentCameraNode_.Changes().Subscribe(subscriptions_, [this] { UpdateWantedPicturesVisibility(); });
-        view_.OnPictureSelected().Subscribe(subscriptions_, [this](int index) {
-            index == currentSelectedIndex_ ? ZoomOut() : ZoomIn(index);
-        });
+        view_.OnPictureSelected().Subscribe(
+            subscriptions_, [this](int index) { index == currentSelectedIndex_ ? ZoomOut() : ZoomIn(index); });
         rx::AnyOf(currentCameraNode_.Where([](int node) { return node != CameraNodes::Face; }),
                   view_.OnZoomedPictureSelected(), view_.mobileInteractor->OnObjectGrabbed())
             .Subscribe(subscriptions_, [this] { ZoomOut(); });

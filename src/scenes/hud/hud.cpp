@@ -46,7 +46,8 @@ void AddWantedPictures(Object& scene, const PlayerRig& rig, int slot) {
     view.imagesContainer = strip.GetObject();
     auto& row = kit::Row(strip, 6);
     for (int face = 1; face <= WantedSlots; ++face) {
-        auto& frame = kit::Shape(row, palette::Slate, 14).Sized(FaceSize + 8, FaceSize + 8).Named(fmt::format("Wanted {}", face));
+        auto& frame =
+            kit::Shape(row, palette::Slate, 14).Sized(FaceSize + 8, FaceSize + 8).Named(fmt::format("Wanted {}", face));
         auto& picture = frame.GetObject().Add<mobile::WantedCriminalPicture>();
         picture.backgroundImage = frame;
         picture.pictureImage = kit::Picture(frame, Vec2(FaceSize)).At(ui::Center);

@@ -78,7 +78,8 @@ const Scenario Tutorial("tutorial", [](Driver& driver) {
 
     Boards seen;
     ExpectBoards(driver, WatchBoards(driver, seen), {ScreenNames::MissionCompleted, ScreenNames::NextFlight});
-    driver.Expect(round::FTUEProvider::GetCheckFTUECompleted()->Execute(round::FtueType::BasicMechanics), "a trained officer");
+    driver.Expect(round::FTUEProvider::GetCheckFTUECompleted()->Execute(round::FtueType::BasicMechanics),
+                  "a trained officer");
 });
 
 /// Faultless waves, searching everybody.
@@ -120,7 +121,8 @@ const Scenario Defeat("defeat", [](Driver& driver) {
     loseTo(ScreenNames::DudivizaBreach);
     giveEverybody(false);
     loseTo(ScreenNames::MissFlight);
-    driver.WaitFor("the clock to run out", [&, wave = officer.WavesFinished()] { return officer.WavesFinished() > wave; }, 10min);
+    driver.WaitFor(
+        "the clock to run out", [&, wave = officer.WavesFinished()] { return officer.WavesFinished() > wave; }, 10min);
     loseTo(ScreenNames::TimesUp);
     driver.Expect(officer.AwaitPassenger() != nullptr, "a passenger in the new game");
 });
