@@ -20,6 +20,8 @@ public:
     /// Off also while it is on its way back.
     bool isRespawnEnable = true;
     bool forceKinematicOnRespawn = false;
+    /// The point on the object that SetRespawns puts on each place.
+    Vec3 foot{0};
     /// The object's own, unless set.
     Ref<RigidBody> rigidbody;
 
@@ -37,6 +39,7 @@ public:
     void Spawn();
     /// Leaves it where it is, at full size and able to respawn again.
     void CancelRespawn();
+    /// It stays off also when a sequence under way ends.
     void DisableRespawn() { isRespawnEnable = holdsSwitch_ = false; }
     void ForceKinematic();
 
@@ -45,6 +48,7 @@ public:
 private:
     void OnCreated() override;
     bool CanRespawn() const { return isRespawnEnable && !points_.empty(); }
+    void ReleaseSwitch();
     Pose PickPoint() const;
 
     std::vector<Pose> points_;

@@ -1,7 +1,6 @@
 #include "items/behaviours/guns.h"
 
 #include "engine/physics/rigid_body.h"
-#include "items/api/item_events.h"
 #include "items/behaviours/requests.h"
 
 namespace velmora::items {
@@ -38,9 +37,7 @@ void Flashlight::OnCreated() {
 void Drill::OnCreated() {
     grabInteractable->OnActivated().Subscribe(*this, [this] { Switch(true); });
     grabInteractable->OnDeactivated().Subscribe(*this, [this] { Switch(false); });
-    Contacts::Of(*this).collisionBegan.Where(TouchesPassenger).Subscribe(*this, [] {
-        RequestState(PassengerStateNames::Pain);
-    });
+    HurtOnCollision(*this);
 }
 
 void Drill::Update() {

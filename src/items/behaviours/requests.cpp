@@ -20,4 +20,10 @@ bool TouchesPassenger(const Contact& contact) {
     return contact.OtherObject().Layer() == foundation::LayerConstants::Passenger;
 }
 
+void HurtOnCollision(Component& component) {
+    Contacts::Of(component).collisionBegan.Where(TouchesPassenger).Subscribe(component, [] {
+        RequestState(PassengerStateNames::Pain);
+    });
+}
+
 }  // namespace velmora::items

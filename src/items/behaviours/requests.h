@@ -14,5 +14,7 @@ void RequestVoice(std::string moment, bool unique);
 
 /// Whether what was met is part of any passenger.
 bool TouchesPassenger(const Contact& contact);
+/// For as long as the component lives, any passenger that its object strikes is in pain.
+void HurtOnCollision(Component& component);
 
 }  // namespace velmora::items

@@ -12,7 +12,7 @@ void Respawnable::ReplaceCurrentPositionRespawn() {
 void Respawnable::SetRespawns(const RespawnPositions& respawnPoints) {
     if (respawnPoints.empty()) return;
     points_.clear();
-    for (const auto& point : respawnPoints) points_.push_back(point->GetPose());
+    for (const auto& point : respawnPoints) points_.push_back({point->ToWorld(-foot), point->Rotation()});
 }
 
 void Respawnable::CopyRespawns(const Respawnable& other) {
@@ -25,8 +25,7 @@ void Respawnable::RespawnImmediately() {
     isRespawnEnable = false;
     holdsSwitch_ = true;
     sequence_ = PuffOutAndIn(PickPoint()).Subscribe(*this, [this] {
-        isRespawnEnable = true;
-        holdsSwitch_ = false;
+        ReleaseSwitch();
         ForceKinematic();
     });
 }
@@ -42,7 +41,7 @@ void Respawnable::CancelRespawn() {
     if (sequence_.IsDisposed()) return;
     sequence_.Dispose();
     poofable->Restore();
-    if (std::exchange(holdsSwitch_, false)) isRespawnEnable = true;
+    ReleaseSwitch();
 }
 
 void Respawnable::ForceKinematic() {
@@ -62,6 +61,10 @@ Observable<Unit> Respawnable::PuffOutAndIn(Pose destination) {
 void Respawnable::OnCreated() {
     if (saveInitialPosition) SetCurrentPositionAndRotationRespawn();
     if (!rigidbody) rigidbody = GetObject().Get<RigidBody>();
+}
+
+void Respawnable::ReleaseSwitch() {
+    if (std::exchange(holdsSwitch_, false)) isRespawnEnable = true;
 }
 
 Pose Respawnable::PickPoint() const {

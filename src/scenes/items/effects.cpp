@@ -41,6 +41,13 @@ ObjectTemplate Puff(float size) {
             }};
 }
 
+ObjectTemplate HitStars() {
+    return {"Hit stars", [](Object& stars) {
+                stars.Add<ParticleSystem>(Sparkles(palette::Yellow));
+                stars.Add<items::TemporaryVFX>(1s);
+            }};
+}
+
 items::SingleScalePoofable& AddPoof(Object& object, float puffSize) {
     auto& poof = object.Add<items::SingleScalePoofable>();
     poof.particlePrefab = Puff(puffSize);

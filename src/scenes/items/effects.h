@@ -10,6 +10,9 @@ namespace velmora::scenes {
 /// A little cloud that clears itself away.
 ObjectTemplate Puff(float size = 1);
 
+/// What a blow leaves in the air for a moment.
+ObjectTemplate HitStars();
+
 /// Lets the object appear and disappear in a puff.
 items::SingleScalePoofable& AddPoof(Object& object, float puffSize = 1);
 

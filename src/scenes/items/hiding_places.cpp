@@ -24,11 +24,11 @@ Object& AddReachMark(Object& place, float diameter, float distance) {
 }
 
 template <class Area>
-Area& AddArea(Object& place, float radius, float markDiameter) {
+Area& AddArea(Object& place, float radius, float markDiameter, float markDistance) {
     const BuildScope scope;
     auto& area = place.SetLayer(foundation::LayerConstants::PassengerItemScanArea).Add<Area>();
     area.areaCollider = place.Add<SphereCollider>(radius).AsTrigger();
-    area.visualArea = AddReachMark(place, markDiameter, radius);
+    area.visualArea = AddReachMark(place, markDiameter, markDistance);
     area.OnActivated().Subscribe(area, [] { foundation::PlaySound("fx/pocket"); });
     return area;
 }
@@ -36,14 +36,15 @@ Area& AddArea(Object& place, float radius, float markDiameter) {
 }  // namespace
 
 items::HiddenPassengerItemScannerArea& AddPocket(Object& anchor) {
-    return AddArea<items::HiddenPassengerItemScannerArea>(anchor, PocketRadius, 0.17f);
+    return AddArea<items::HiddenPassengerItemScannerArea>(anchor, PocketRadius, 0.17f, PocketRadius);
 }
 
 items::HiddenPassengerItemInsideItemArea& AddHidingPlace(Object& item, const Bounds& bounds) {
-    const float radius = glm::length(bounds.Size()) / 3;
+    // Within the item, or it would catch the taps that are meant for its neighbours.
+    const float radius = std::min(bounds.Size().x, bounds.Size().z) / 2;
     auto& place = item.AddChild("Hiding place", bounds.Center());
     place.Add<foundation::BillboardObject>();
-    return AddArea<items::HiddenPassengerItemInsideItemArea>(place, radius, radius);
+    return AddArea<items::HiddenPassengerItemInsideItemArea>(place, radius, radius, glm::length(bounds.Size()) / 2);
 }
 
 }  // namespace velmora::scenes

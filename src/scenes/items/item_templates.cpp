@@ -1,10 +1,16 @@
 #include "scenes/items/item_templates.h"
 
 #include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/picture.h"
 #include "foundation/layers.h"
 #include "items/api/passenger_items.h"
+#include "items/behaviours/reactions.h"
+#include "scenes/items/hand_tools.h"
+#include "scenes/items/hiding_places.h"
+#include "scenes/items/item_behaviours.h"
+#include "scenes/items/luggage.h"
 
 namespace velmora::scenes {
 namespace {
@@ -22,9 +28,52 @@ ItemEntry EntryFor(std::string_view key) {
     return items::PassengerItemsProvider::PassengerItemsRepository()->GetPointerForItemName(name);
 }
 
+/// A box for each cell of a bent shape, so that what is packed in its hollow is neither pushed nor hidden.
+void AddColliders(const ItemParts& parts, const items::Shape& shape) {
+    constexpr float LeastWidth = 0.09f;
+    const Vec3 room = shape.GetBounds().Size();
+    const float cellsInRoom = room.x * room.z / (items::ShapeConstants::Offset * items::ShapeConstants::Offset);
+    if (cellsInRoom <= shape.GetArea()) {
+        parts.root.Add<BoxCollider>(glm::max(parts.bounds.Size(), {LeastWidth, 0, LeastWidth}), parts.bounds.Center());
+        return;
+    }
+    for (const items::Cell& cell : shape.cells) {
+        const Vec3 size(items::ShapeConstants::UnitSize.x, parts.bounds.Size().y, items::ShapeConstants::UnitSize.z);
+        parts.root.Add<BoxCollider>(size, cell.Position() + axis::Up * parts.bounds.Center().y);
+    }
+}
+
+items::PassengerItem& MakeLoose(const ItemParts& parts, const PassengerItemPointer& entry) {
+    AddColliders(parts, entry.shape);
+    parts.root.Add<items::RequestVoiceOnGrabPassengerItem>().itemName = entry.itemName;
+    auto& item = parts.root.Add<items::PassengerItem>();
+    if (entry.HasCategory(items::PassengerItemCategory::HiddenContainer)) {
+        item.hiddenPassengerItemArea = AddHidingPlace(parts.root, parts.bounds);
+    }
+    return item;
+}
+
+items::PassengerItem& MakeWearable(const ItemParts& parts, const PassengerItemPointer& entry) {
+    parts.root.SetLayerWithChildren(LayerConstants::WearableItem);
+    parts.root.Add<BoxCollider>(parts.bounds.Size(), parts.bounds.Center());
+    parts.body.SetKinematic(true);
+    auto& item = parts.root.Add<items::PassengerWearableItem>();
+    item.wearableType = *entry.wearableType;
+    item.group = entry.group;
+    item.renderer = parts.visual.Get<Renderer>();
+    parts.root.Add<items::SetNotKinematicOnRelease>().passengerItem = item;
+    return item;
+}
+
 void BuildItem(Object& item, const PassengerItemPointer& entry) {
-    item.SetLayer(entry.IsWearable() ? LayerConstants::WearableItem : LayerConstants::Item);
-    item.With(Model(entry.AssetKey()));
+    const ItemParts parts = AddItemParts(item, entry.AssetKey());
+    auto& passengerItem = entry.IsWearable() ? MakeWearable(parts, entry) : MakeLoose(parts, entry);
+    passengerItem.itemCategories = entry.itemCategories;
+    passengerItem.shape = entry.shape;
+    passengerItem.respawnable = parts.respawnable;
+    passengerItem.grabInteractable = parts.grab;
+    passengerItem.rigidBody = parts.body;
+    AddItemBehaviour(parts, entry);
 }
 
 std::shared_ptr<Texture> RenderItemPicture(const PassengerItemPointer& entry) {
@@ -40,6 +89,8 @@ std::shared_ptr<Texture> RenderItemPicture(const PassengerItemPointer& entry) {
 }  // namespace
 
 void RegisterItemTemplates() {
+    RegisterLuggageTemplates();
+    RegisterToolTemplates();
     Assets::RegisterFolder<ObjectTemplate>("items/", [](const std::string& key) -> std::shared_ptr<ObjectTemplate> {
         const ItemEntry entry = EntryFor(key);
         if (!entry) return nullptr;

@@ -4,10 +4,12 @@
 #include "round/states/game_state_controller.h"
 #include "scenes/booth/layout.h"
 #include "scenes/hud/hud.h"
+#include "scenes/items/inspection.h"
 #include "scenes/passengers/passengers.h"
 #include "scenes/places/terminal.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/round/round.h"
+#include "scenes/round/tooltips.h"
 #include "waves/state/set_game_mode_on_awake.h"
 
 namespace velmora::scenes {
@@ -21,7 +23,14 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
 
     auto& booth = scene.AddChild("Booth", layout::SeatOrigins[0]);
     const auto rig = AddPlayerRig(booth);
-    AddPassengers(booth);
+    const auto passengers = AddPassengers(booth);
+    const auto tools = AddInspection(booth);
+    tools.rack.playerTransform = rig.root;
+    AddTutorialTooltips(booth, {.wand = tools.wand.grabInteractable,
+                                .approveStamp = tools.approveStamp.grabInteractable,
+                                .denyStamp = tools.denyStamp.grabInteractable,
+                                .wantedPictures = passengers.wantedPictures,
+                                .intimidationTool = tools.wand.grabInteractable});
     auto& round = AddRound(booth, mode == GameMode::Sentrova ? Bombs::With : Bombs::Without);
     round.explodingWindowsView = AddCheckpointFittings(booth);
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/interaction/haptics.h"
 #include "foundation/layers.h"
+#include "items/grab/grab_components.h"
 #include "mobile/camera/camera_buttons.h"
 #include "mobile/hands/attach_fixer.h"
 #include "mobile/hands/key_finger.h"
@@ -69,6 +70,7 @@ Interactor& AddHand(Object& root, std::string name, HandSide side, mobile::Camer
     hand.mobileInput = rotator.mobileInput;
     hand.cameraRotator = rotator;
     hand.handInteractor = object.Add<Hand>(side);
+    object.Add<items::HapticGrabber>().xrBaseController = hand.handInteractor;
     hand.handTransform = object;
     hand.interactableLayerMask = FingerLayers;
     rotator.mobileInteractors.emplace_back(hand);

@@ -44,7 +44,7 @@ void AddTutorialTooltips(Object& booth, const TutorialTools& tools) {
         .grabInteractable = tools.approveStamp;
     AddTooltip<DenyStampFTUETooltipView>(tips, "common.deny", layout::DenyStamp.position + OverStamp).grabInteractable =
         tools.denyStamp;
-    AddTooltip<IntimidationToolFtueTooltipView>(tips, "round.tip.intimidate", layout::Taser.position + OverTool)
+    AddTooltip<IntimidationToolFtueTooltipView>(tips, "round.tip.intimidate", layout::Wand.position + OverTool)
         .grabInteractable = tools.intimidationTool;
     AddTooltip<WantedPicturesFTUETooltipView>(
         tips, "round.tip.wanted", layout::WantedBoard.spot.position + UnderWantedBoard, FarHeight, Pointing::Up)

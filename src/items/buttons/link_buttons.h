@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/interaction/interactable.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+
+namespace velmora::items {
+
+class IRemoteConfigLinkPokeButton {
+public:
+    virtual ~IRemoteConfigLinkPokeButton() = default;
+
+    virtual std::string GetTextId() const = 0;
+    /// The remote configuration key of the link, at each press that counts.
+    virtual Observable<std::string> OnButtonPressed() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+    virtual void OpenLink(const std::string& link) = 0;
+};
+
+/// Looks a button's label and link up in the remote configuration. The owner must not outlive the view.
+struct RemoteConfigLinkPokeButtonPresenter {
+    static void With(Owner& owner, IRemoteConfigLinkPokeButton& view);
+};
+
+/// A button whose label and link can be changed without a new build.
+class RemoteConfigLinkButton : public Component, public IRemoteConfigLinkPokeButton {
+public:
+    std::string buttonTextRemoteConfigId;
+    std::string buttonLinkRemoteConfigId;
+    /// May be empty.
+    Ref<ui::Text> buttonText;
+
+    std::string GetTextId() const override { return buttonTextRemoteConfigId; }
+    Observable<std::string> OnButtonPressed() const override;
+    void SetText(const std::string& text) override;
+    void OpenLink(const std::string& link) override;
+
+private:
+    virtual Observable<Unit> Presses() const = 0;
+    void Start() override { RemoteConfigLinkPokeButtonPresenter::With(*this, *this); }
+};
+
+/// In the world.
+class RemoteConfigLinkPokeButton final : public RemoteConfigLinkButton {
+public:
+    Ref<Interactable> buttonInteractable;
+
+private:
+    Observable<Unit> Presses() const override { return buttonInteractable->OnSelectEntered().AsUnit(); }
+};
+
+/// On the screen.
+class RemoteConfigLinkUIButton final : public RemoteConfigLinkButton {
+public:
+    Ref<ui::Button> button;
+
+private:
+    Observable<Unit> Presses() const override { return button->OnDown(); }
+};
+
+/// Opens the game's page in the headset's store.
+class RateUsPokeButton final : public Component {
+public:
+    Ref<ui::Text> buttonText;
+    Ref<Interactable> buttonInteractable;
+
+private:
+    void Start() override;
+};
+
+}  // namespace velmora::items

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/interaction/interactable.h"
+
+namespace velmora::items {
+
+/// A button in the world that counts only when it has been held for a while. Its first renderer shows the progress.
+class PressAndHoldButton final : public Component {
+public:
+    Ref<Interactable> button;
+    Seconds holdTime = 1.5s;
+
+    Observable<Unit> OnHoldStart() const { return onHoldStart_; }
+    /// From 0 to 1, and back to 0 when the hold ends either way.
+    Observable<float> OnHoldProgress() const { return onHoldProgress_; }
+    Observable<Unit> OnClickComplete() const { return onHoldCompleted_; }
+
+private:
+    void Start() override;
+    void StartHold();
+    void Tick();
+    void Reset();
+    void Publish(float progress);
+
+    Seconds currentHoldTime_{};
+    Disposable holdTimer_;
+    Subject<> onHoldStart_;
+    Subject<float> onHoldProgress_;
+    Subject<> onHoldCompleted_;
+};
+
+}  // namespace velmora::items

@@ -1,0 +1,59 @@
+#include "items/premium/tool_rack.h"
+
+#include "commerce/api/expansions.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "foundation/layers.h"
+
+namespace velmora::items {
+namespace {
+
+constexpr auto RecenterThrottle = 1s;
+
+void TurnToView(Object& rig) {
+    const Vec3 forward = Camera::Main()->GetObject().Forward();
+    rig.SetRotation(LookRotation(Normalized({forward.x, 0, forward.z})));
+}
+
+bool IsShrinkArea(const Contact& contact) { return contact.OtherObject().HasTag(foundation::tags::ShrinkArea); }
+
+}  // namespace
+
+void PremiumItemView::SetAvailable(bool value) {
+    interactable->SetEnabled(value);
+    rb->SetKinematic(!value);
+}
+
+void PremiumItemsShopMachineView::EnableItems(bool value) {
+    if (locks) locks->SetActive(!value);
+    for (const auto& item : items) {
+        if (item) item->SetAvailable(value);
+    }
+}
+
+void PremiumItemsShopMachineView::Recenter() { TurnToView(*playerTransform); }
+
+void PremiumItemsShopMachineView::Start() {
+    EnableItems(commerce::GameExpansionsProvider::IsExpansionEnabled()->Execute(productId));
+}
+
+void ShrinkOnEnterArea::OnCreated() {
+    auto& contacts = Contacts::Of(*this);
+    contacts.triggerEntered.Where(IsShrinkArea).Subscribe(*this, [this] { visuals->SetLocalScale(smallScale); });
+    contacts.triggerExited.Where(IsShrinkArea).Subscribe(*this, [this] { visuals->SetLocalScale(bigScale); });
+}
+
+void RecenterCameraOnPressButton::Start() {
+    if (!playerTransform) playerTransform = Scenes::FindObject(foundation::PlayerRigName);
+    if (!playerTransform) {
+        Log::Warning("PlayerTransform not set");
+        return;
+    }
+    button->OnSelectEntered().ThrottleFirst(RecenterThrottle).Subscribe(*this, [this] {
+        TurnToView(*playerTransform);
+    });
+}
+
+}  // namespace velmora::items

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "items/api/item_types.h"
+#include "scenes/items/item_parts.h"
+
+namespace velmora::scenes {
+
+/// Makes an item of the catalogue tappable, and gives it whatever it can do, with its effects, sounds and buttons.
+void AddItemBehaviour(const ItemParts& item, const items::PassengerItemPointer& entry);
+
+}  // namespace velmora::scenes
