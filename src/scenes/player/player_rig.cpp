@@ -4,6 +4,7 @@
 #include "engine/interaction/haptics.h"
 #include "foundation/layers.h"
 #include "items/grab/grab_components.h"
+#include "mobile/actions/offer_to_dog.h"
 #include "mobile/camera/camera_buttons.h"
 #include "mobile/hands/attach_fixer.h"
 #include "mobile/hands/key_finger.h"
@@ -24,6 +25,7 @@ constexpr Vec3 HeldItemPlace{0.026f, -0.014f, 0.1f};
 constexpr float LookSensitivity = 4;
 constexpr float SwipeForce = 0.35f;
 constexpr float TileWidth = 104;
+constexpr float AboveItemActions = 124;
 
 struct CameraButton {
     std::string_view key;
@@ -132,6 +134,12 @@ void AddVerdictButtons(Object& parent, mobile::PassengerInspection& inspection) 
     inspection.rejectButton = kit::TileButton(column, "common.deny", "close", kit::Deny).Wide(TileWidth);
 }
 
+void AddDogButton(Object& parent, mobile::MobileSecondaryInteractor& hand) {
+    auto& offer = parent.Add<mobile::OfferToDogButton>();
+    offer.interactor = hand;
+    offer.button = kit::Button(parent, "player.sniff", "pets", kit::Dark).At(ui::BottomRight, -kit::Margin, AboveItemActions);
+}
+
 }  // namespace
 
 PlayerRig AddPlayerRig(Object& scene, Vec3 boothOrigin) {
@@ -158,6 +166,7 @@ PlayerRig AddPlayerRig(Object& scene, Vec3 boothOrigin) {
     cinematics.buttonsContainer = waveControls;
     AddCameraButtons(waveControls, cinematics);
     AddVerdictButtons(waveControls, root.Add<mobile::PassengerInspection>());
+    AddDogButton(waveControls, secondaryHand);
 
     return {root, camera, input, primaryHand, secondaryHand, cinematics, screen, waveControls};
 }
