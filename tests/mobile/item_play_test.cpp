@@ -37,7 +37,8 @@ protected:
 
     template <class Item = items::PassengerItem>
     Item& Spawn(Vec3 position = Home, const Builder& addMore = [](Object&) {}) {
-        auto& object = Object::Create("Item", [&](Object& fresh) { fresh.SetPosition(position).With(Build<Item>).With(addMore); });
+        auto& object =
+            Object::Create("Item", [&](Object& fresh) { fresh.SetPosition(position).With(Build<Item>).With(addMore); });
         auto& item = *object.template Get<Item>();
         item.Init(items::PassengerItemType::OnLuggage, {home}, "item", 1);
         item.SetKinematicAs(true);
@@ -47,7 +48,8 @@ protected:
     static bool IsHome(const Component& item) { return glm::distance(item.GetObject().Position(), Home) < 0.03f; }
 
     Object& home = Object::Create("Home").SetPosition(Home);
-    Object& passenger = Object::Create("Passenger").SetPosition(Booth + layout::PassengerChest).SetLayer(Layer::Passenger);
+    Object& passenger =
+        Object::Create("Passenger").SetPosition(Booth + layout::PassengerChest).SetLayer(Layer::Passenger);
     const std::vector<Contact>& hits = Record(Contacts::Of(passenger).collisionBegan);
 };
 
@@ -68,9 +70,11 @@ TEST_F(ItemPlay, TakingAnotherItemSendsTheFirstHomeAndOneThatIsClearedAwayEmptie
 }
 
 TEST_F(ItemPlay, APocketGivesItsItemOnlyOnceItIsShowing) {
-    const auto asset = std::make_shared<foundation::IRefCountedAsset<ObjectTemplate>>(std::make_shared<ObjectTemplate>("Item", Build<items::PassengerItem>), Disposable());
+    const auto asset = std::make_shared<foundation::IRefCountedAsset<ObjectTemplate>>(
+        std::make_shared<ObjectTemplate>("Item", Build<items::PassengerItem>), Disposable());
     auto& pocket = scenes::AddPocket(Object::Create("Pocket").SetPosition(passenger.Position()));
-    const auto record = std::make_shared<items::PassengerItemData>(std::make_shared<items::PassengerItemPointer>(), asset);
+    const auto record =
+        std::make_shared<items::PassengerItemData>(std::make_shared<items::PassengerItemPointer>(), asset);
     pocket.Init(record, {home}, {}, false);
     Tap(OnScreen(pocket));
     EXPECT_TRUE(pocket.HasItem());

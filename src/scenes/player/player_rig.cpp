@@ -137,7 +137,8 @@ void AddVerdictButtons(Object& parent, mobile::PassengerInspection& inspection) 
 void AddDogButton(Object& parent, mobile::MobileSecondaryInteractor& hand) {
     auto& offer = parent.Add<mobile::OfferToDogButton>();
     offer.interactor = hand;
-    offer.button = kit::Button(parent, "player.sniff", "pets", kit::Dark).At(ui::BottomRight, -kit::Margin, AboveItemActions);
+    offer.button =
+        kit::Button(parent, "player.sniff", "pets", kit::Dark).At(ui::BottomRight, -kit::Margin, AboveItemActions);
 }
 
 }  // namespace
