@@ -5,11 +5,14 @@
 #include "scenes/app_services/rating_panel.h"
 #include "scenes/hud/settings.h"
 #include "scenes/kit/kit.h"
+#include "scenes/places/lounge.h"
 
 namespace velmora::scenes {
 
 void BuildLobby(Object& scene) {
-    scene.AddChild("Camera", {0, 1.6f, 0}).Add<Camera>();
+    AddLounge(scene);
+    auto& camera = scene.AddChild("Camera").SetLocalPose(lounge::MenuView.spot.ToPose()).Add<Camera>();
+    camera.fieldOfView = lounge::MenuView.fieldOfView;
 
     auto& menu = kit::Screen(scene, "LobbyMenu");
     auto& play = kit::HeroButton(menu, "common.play", "play_arrow").At(ui::Bottom, 0, 2 * kit::Margin).Named("Play");

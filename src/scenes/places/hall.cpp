@@ -15,13 +15,6 @@ using namespace layout;
 
 constexpr float AmbienceVolume = 0.5f;
 
-struct Bystander {
-    Spot spot;
-    std::string_view controller;
-    /// Picks the face and the clothes.
-    int number;
-};
-
 constexpr Bystander Travellers[]{
     {{{5.11f, 0, 4.87f}, -125}, figure_controllers::SeatedCivilian, 3},
     {{{9.6f, 0, 5.4f}, -140}, figure_controllers::Civilian, 8},
@@ -33,10 +26,6 @@ constexpr Bystander Dancers[]{
     {{{2.1f, 0, 14.6f}, 200}, figure_controllers::Dancer, 21},
     {{{-6.3f, 0, 14.6f}, 150}, figure_controllers::Dancer, 26},
 };
-
-Animator& AddBystander(Object& scene, const Decor& decor, const Bystander& who) {
-    return *AddStranger(AddAt(scene, "Bystander", who.spot), decor.crowd, who.number, who.controller).animator;
-}
 
 void AddHangingSign(Object& scene, const Spot& spot, std::string_view icon, std::string_view key) {
     AddLettering(AddBackdrop(scene, "furniture/hanging_sign", spot), {{{0, 0, -0.07f}}, {2.6f, 0.5f}}, icon, key);
@@ -94,6 +83,10 @@ void AddFloorCollider(Object& scene) {
     constexpr float Thickness = 1, Reach = 4 * HallHalfWidth;
     AddSolid(scene, "Floor", {{0, -Thickness / 2, 0}, {Reach, Thickness, Reach}})
         .SetLayer(foundation::LayerConstants::Floor);
+}
+
+Animator& AddBystander(Object& scene, const Decor& decor, const Bystander& who) {
+    return *AddStranger(AddAt(scene, "Bystander", who.spot), decor.crowd, who.number, who.controller).animator;
 }
 
 std::vector<Ref<Animator>> AddWaitingAreas(Object& scene, const Decor& decor) {

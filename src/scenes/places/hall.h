@@ -5,6 +5,7 @@
 
 #include "engine/render/lighting.h"
 #include "engine/scene/object.h"
+#include "scenes/booth/layout.h"
 
 namespace velmora {
 class Animator;
@@ -26,10 +27,18 @@ struct Decor {
     static Decor Haunted();
 };
 
+struct Bystander {
+    layout::Spot spot;
+    std::string_view controller;
+    /// Picks the face and the clothes.
+    int number;
+};
+
 /// The empty hall in its landscape, with its light and its murmur.
 void AddHall(Object& scene, const Decor& decor);
 /// What things land on, inside and out.
 void AddFloorCollider(Object& scene);
+Animator& AddBystander(Object& scene, const Decor& decor, const Bystander& who);
 /// The shops, seats and signs to both sides of a lone booth, with those who wait there. Returns their animators.
 std::vector<Ref<Animator>> AddWaitingAreas(Object& scene, const Decor& decor);
 

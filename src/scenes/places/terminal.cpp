@@ -30,7 +30,7 @@ void BuildZombieEnvironment(Object& scene) {
 round::ExplodingWindowsView& AddCheckpointFittings(Object& booth) {
     AddFloorCollider(booth);
     MakeDetentionDoorSwing(AddBoothFittings(booth), layout::DoorOpenYaw);
-    AddProp(booth, "booth/result_screen", layout::ProgressionBoard.spot);
+    AddProp(booth, "booth/picture_screen", layout::ProgressionBoard.spot);
     MakePlaneFly(AddPlaneAtGate(booth));
     AddSquad(booth);
     return AddWindows(booth);

@@ -1,11 +1,16 @@
 #include "commerce/api/skins.h"
 #include "drive/driver.h"
 #include "drive/steps.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "foundation/scene_service/scene_service.h"
 #include "round/environment/scenery_views.h"
 #include "scenes/booth/layout.h"
+#include "scenes/places/emergency.h"
+#include "scenes/places/lounge.h"
+#include "scenes/places/match_hall.h"
+#include "scenes/places/terminal.h"
 
 // A tour of the places with a camera of its own: every view is shot, and must keep to the budget of triangles.
 namespace velmora::drive {
@@ -82,11 +87,61 @@ void TourHauntedHall(Driver& driver) {
     ShootNode(driver, "haunted-apron", TakeOffNode);
 }
 
+void TourLounge(Driver& driver) {
+    using namespace scenes::lounge;
+    for (const auto& [name, view] : {std::pair{"lounge", MenuView}, {"leaderboard", LeaderboardView},
+                                     {"posters", PosterView}, {"stands", StandsView}}) {
+        Shoot(driver, name, view.spot, view.fieldOfView);
+    }
+    for (auto [name, view] : {std::pair{"shelves", wardrobe::ShelvesView}, {"mirror", wardrobe::MirrorView}}) {
+        view.spot.position = Wardrobe.position + Wardrobe.Rotation() * view.spot.position;
+        view.spot.yaw += Wardrobe.yaw;
+        Shoot(driver, name, view.spot, view.fieldOfView);
+    }
+}
+
+/// Puts up a place by itself, with no game in it.
+void Stage(Driver& driver, const Builder& build) {
+    constexpr auto Name = "Stage";
+    Scenes::Register(Name, [&](Object& scene) {
+        scene.AddChild("Camera").Add<Camera>();
+        build(scene);
+    });
+    CompositeDisposable load;
+    Scenes::Load(Name).Subscribe(load);
+    driver.Wait(1s);
+}
+
+void TourMatchHall(Driver& driver) {
+    Stage(driver, scenes::AddMatchHall);
+    ShootNode(driver, "match", 0, {-1, 0.3f});
+    Shoot(driver, "match-hall", {{0, 4, -3.5f}, 0, 12}, 60);
+}
+
+void TourEmergency(Driver& driver) {
+    Ref<Object> studio;
+    Stage(driver, [&](Object& scene) {
+        scenes::AddCheckpointFittings(scene);
+        const auto dressing = scenes::AddBombEnvironment(scene, scene);
+        dressing.alarms.SetActive(true);
+        dressing.weaponDrawer.SetTrigger("draw");
+        for (const auto& civilian : dressing.civilians) civilian->SetTrigger("scared");
+        studio = scenes::AddNewsRoom(scene).container;
+    });
+    ShootNode(driver, "alarm", 0);
+    studio->SetActive(true);
+    driver.Wait(1s);
+    Shoot(driver, "news", {studio->ToWorld(layout::Eye)}, scenes::NewsRoom::FieldOfView);
+}
+
 const Scenario Places("places", [](Driver& driver) {
     ReachLobby(driver);
+    TourLounge(driver);
     TourCheckpoint(driver);
     WatchTheDoomedFlight(driver);
     TourHauntedHall(driver);
+    TourMatchHall(driver);
+    TourEmergency(driver);
 });
 
 }  // namespace
