@@ -17,9 +17,10 @@ namespace {
 using foundation::AddSound;
 
 /// On the sides of the detention room and of the tunnel, and over the result board.
-constexpr layout::Spot Beacons[]{{{-1.7f, 2.3f, 3.95f}, 90, 90}, {{1.5f, 1.68f, 3.35f}, -90, 90}, {{-1.2f, 2.82f, 9.77f}}};
+constexpr layout::Spot Beacons[]{
+    {{-1.7f, 2.3f, 3.95f}, 90, 90}, {{1.5f, 1.68f, 3.35f}, -90, 90}, {{-1.2f, 2.82f, 9.77f}}};
 constexpr float SirenVolume = 0.45f;
-constexpr Vec3 StudioOrigin{0, 0, -400};
+constexpr Vec3 StudioOrigin{0, 0, 400};
 constexpr int LipsyncLayer = 1;
 
 Object& AddAlarms(Object& booth) {
@@ -38,9 +39,15 @@ Animator& AddWeaponDrawer(Object& booth) {
     AddProp(locker, "emergency/drawer").SetName("Drawer");
 
     auto& fire = AddAt(locker, "Fire", {{0, 1, 0}, 0, -90}).SetActive(false);
-    fire.Add<ParticleSystem>(ParticleSettings{.rate = 40, .loops = true, .radius = 0.2f, .spread = 15,
-                                              .speed = {0.5f, 1}, .lifetime = {0.5f, 0.9f}, .size = {0.15f, 0.3f},
-                                              .colors = {palette::Yellow}, .endColor = palette::Red});
+    fire.Add<ParticleSystem>(ParticleSettings{.rate = 40,
+                                              .loops = true,
+                                              .radius = 0.2f,
+                                              .spread = 15,
+                                              .speed = {0.5f, 1},
+                                              .lifetime = {0.5f, 0.9f},
+                                              .size = {0.15f, 0.3f},
+                                              .colors = {palette::Yellow},
+                                              .endColor = palette::Red});
     AddSound(fire, "fx/fire_loop", {.playOnAwake = true});
     return locker.Add<Animator>("emergency/weapon_drawer");
 }

@@ -89,8 +89,10 @@ void TourHauntedHall(Driver& driver) {
 
 void TourLounge(Driver& driver) {
     using namespace scenes::lounge;
-    for (const auto& [name, view] : {std::pair{"lounge", MenuView}, {"leaderboard", LeaderboardView},
-                                     {"posters", PosterView}, {"stands", StandsView}}) {
+    for (const auto& [name, view] : {std::pair{"lounge", MenuView},
+                                     {"leaderboard", LeaderboardView},
+                                     {"posters", PosterView},
+                                     {"stands", StandsView}}) {
         Shoot(driver, name, view.spot, view.fieldOfView);
     }
     for (auto [name, view] : {std::pair{"shelves", wardrobe::ShelvesView}, {"mirror", wardrobe::MirrorView}}) {
