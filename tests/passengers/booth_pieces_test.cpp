@@ -1,0 +1,193 @@
+#include "commerce/api/player_avatars.h"
+#include "engine/core/content.h"
+#include "foundation/audio/sounds.h"
+#include "items/api/hidden_item_area.h"
+#include "passengers/api/eccentric_passengers.h"
+#include "passengers/api/wanted_pictures.h"
+#include "passengers/body/consumables.h"
+#include "passengers/body/small_components.h"
+#include "passengers/booth_test.h"
+#include "passengers/dog/dog_view.h"
+#include "passengers/passport/passport_spawner.h"
+#include "round/api/bomb.h"
+
+namespace velmora::passengers {
+namespace {
+
+using testing::ElementsAre;
+
+class Booth : public BoothTest {
+protected:
+    items::PassengerItem& Make(const std::string& name) {
+        auto& item = *Item(name)->GetPrefab().Instantiate(Pose{{0, 0.2f, -3}}).Get<items::PassengerItem>();
+        item.SetKinematicAs(true);
+        return item;
+    }
+    items::ItemPtr Wearable(items::WearableType type) {
+        const auto repository = items::PassengerItemsProvider::PassengerItemsRepository();
+        const auto& loaded =
+            Record(repository->GetRandomWearableItem({type}, {"Everyday", "Costume"}, {}).ToObservable());
+        EXPECT_TRUE(AdvanceUntil([&] { return !loaded.empty(); }));
+        return loaded.at(0);
+    }
+    const PassportView& Passport() const { return *booth.passports->CurrentPassport(); }
+};
+
+TEST_F(Booth, APassportTakesOneMarkOnTheNearerPageAndGoesWithTheWave) {
+    Receive(Traveller());
+    EXPECT_THAT(Passport().passportNumberText->GetText(), testing::MatchesRegex("[A-Z]{3}[0-9]{3}"));
+    EXPECT_TRUE(Passport().picture->texture);
+
+    booth.passports->CurrentPassport()->Stamp(false, Passport().GetObject().Position() - Vec3(0.1f, 0, 0));
+    Judge(false);
+    Step(3);
+    EXPECT_TRUE(Passport().leftStampDecal.rejected->IsActive());
+    EXPECT_FALSE(Passport().rightStampDecal.rejected->IsActive());
+
+    WavesProvider::OnFinishWaveEvent().OnNext({});
+    EXPECT_FALSE(booth.passports->CurrentPassport());
+}
+
+TEST_F(Booth, AnEccentricBringsHisOwnNameAndPhoto) {
+    const auto eccentrics = PassengerProvider::EccentricPassengerRepository();
+    eccentrics->LoadPointers();
+    const std::string id = eccentrics->GetRandomEccentricPassengerId();
+    const auto theme = eccentrics->GetTheme(id);
+    Receive(std::make_shared<waves::PassengerData>(waves::PassengerTemplateFactory::SpecialCharacter(theme, id)));
+
+    EXPECT_EQ(Passport().nameText->GetText(), eccentrics->GetPassportName(id));
+    EXPECT_EQ(Passport().picture->texture, Assets::Get<Texture>(theme->photo));
+}
+
+TEST_F(Booth, EveryThemeHasABodyAndAVoice) {
+    for (const std::filesystem::path file : Content::List("themes", ".json")) {
+        const auto theme = waves::CharacterThemeConfig::Load(file.stem());
+        SCOPED_TRACE(theme->name);
+        const auto& body = Assets::Get<ObjectTemplate>(theme->passengerViewGenerationBlueprint)->Instantiate();
+        EXPECT_GE(body.Get<PassengerViewGeneration>()->passengerItemsScanArea.size(),
+                  PassengerViewGeneration::MinPockets);
+        EXPECT_THAT(VoiceCatalogues::Load(theme->itemVoice, theme->momentVoice).moments->Voices(),
+                    testing::Contains(testing::Field(&VoiceSetUp::subject, "greetings")));
+    }
+}
+
+TEST_F(Booth, HairAndWigsStayHiddenUntilTheHatIsTaken) {
+    const auto passenger = Traveller();
+    passenger->wearableItems = {Wearable(items::WearableType::Hair), Wearable(items::WearableType::Hat)};
+    Receive(passenger);
+    const auto worn = Front().GetObject().GetAllInChildren<items::PassengerWearableItem>(Inactive::Include);
+    const Renderer& hair = *FrontBody().parts.renderers.at(waves::BodyPart::Hair);
+    EXPECT_FALSE(worn.at(0)->GetObject().IsActive() || hair.IsEnabled());
+
+    worn.at(1)->Throw();
+    EXPECT_TRUE(worn.at(0)->GetObject().IsActive() && hair.IsEnabled());
+}
+
+TEST_F(Booth, TheWantedBoardShowsWhenItsPicturesAreMadeAndTheTutorialAllows) {
+    const Object& board = booth.wantedPictures->GetObject();
+    FaceIdentificationProvider::OnToggleWantedPictures().OnNext({false});
+    Board({.criminalsData = Travellers(8)});
+    Advance(6s);
+    EXPECT_FALSE(board.IsActive());
+
+    FaceIdentificationProvider::OnToggleWantedPictures().OnNext({true});
+    ASSERT_TRUE(board.IsActive());
+    std::set<std::shared_ptr<Texture>> faces;
+    for (const auto& quad : board.GetAllInChildren<Renderer>()) faces.insert(quad->SharedMaterial()->texture);
+    EXPECT_EQ(faces.size(), 6u);
+    EXPECT_FALSE(faces.contains(nullptr));
+
+    Board({});
+    Advance(6s);
+    EXPECT_FALSE(board.IsActive());
+}
+
+TEST_F(Booth, TheDogEatsFoodAfterFoodButWantsPeaceOtherwise) {
+    const auto& triggers = Record(booth.dog->TriggerEvents());
+    Object& first = Make("apple").GetObject();
+    Object& second = Make("apple").GetObject();
+    Object& toy = Make("maraca").GetObject();
+    Advance(2.1s);
+
+    for (Object* offered : {&first, &second, &toy}) booth.dog->Offer(*offered);
+    booth.dog->Pet();
+    Advance(5.1s);
+    EXPECT_EQ(analytics.Events("gpy_dog_check").size(), 2u);
+    EXPECT_FALSE(first.IsActive() || second.IsActive());
+
+    booth.dog->Offer(toy);
+    Advance(5.1s);
+    booth.dog->Pet();
+    EXPECT_THAT(triggers, ElementsAre("sniffEat", "sniffEat", "sniff", "sniffReject", "pet"));
+}
+
+TEST_F(Booth, TheDogFindsAHiddenBombUnlessItsContainerIsGone) {
+    const auto& triggers = Record(booth.dog->TriggerEvents());
+    for (const bool isTakenAway : {true, false}) {
+        auto& teddy = Make("teddy_bear");
+        teddy.HideItem(Item("bomb"), {});
+        booth.dog->Offer(teddy.GetObject());
+        if (isTakenAway) teddy.DestroyObjectSafely();
+        Advance(5.1s);
+        if (!isTakenAway) EXPECT_TRUE(teddy.hiddenPassengerItemArea->IsVisible());
+    }
+    EXPECT_THAT(triggers, ElementsAre("sniff", "sniff", "sniffBark"));
+}
+
+TEST_F(Booth, AnExplosionKillsTheDogExceptInTraining) {
+    const auto& triggers = Record(booth.dog->TriggerEvents());
+    for (const auto type : {waves::WaveType::SentrovaFTUE, waves::WaveType::SentrovaGameplay}) {
+        WavesProvider::GetWaveService()->SetCurrentWave({.waveType = type});
+        round::SentrovaEventsProvider::OnBombExplodedEvent().OnNext();
+    }
+    booth.dog->Pet();
+    EXPECT_THAT(triggers, ElementsAre("growl", "death"));
+}
+
+TEST_F(Booth, APassengerEatsSomeApplesAndRefusesTheRest) {
+    std::vector<Ref<ConsumeTrigger>> apples(12);
+    std::ranges::generate(apples, [&] { return Make("apple").GetObject().Get<ConsumeTrigger>(); });
+    Receive(Traveller());
+
+    std::set<bool> outcomes;
+    for (const auto& apple : apples) {
+        Front().GetObject().GetInChildren<PassengerConsumeArea>()->AttemptToConsume(*apple);
+        const bool eats = IsIn("PassengerEatState");
+        EXPECT_TRUE(eats || IsIn("PassengerRejectState"));
+        ASSERT_TRUE(Reaches("PassengerIdleState"));
+        EXPECT_EQ(apple->GetObject().IsActive(), !eats);
+        outcomes.insert(eats);
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
+TEST_F(Booth, AWerewolfWithBothPawsUpScaresEveryFourteenSeconds) {
+    const auto& howls = Record(commerce::PlayerAvatarsProvider::GetWerewolfHowlEvent());
+    Receive(Traveller());
+    Object::Create("Werewolf", [](Object& wolf) {
+        wolf.Add<WerewolfScarePassengerView>().audioResource = foundation::AddSound(wolf, "fx/werewolf_howl");
+    });
+    const auto hands = commerce::PlayerAvatarsProvider::GetHandPositions();
+    hands->isLeftHandUp.Set(true);
+    EXPECT_TRUE(howls.empty());
+
+    hands->isRightHandUp.Set(true);
+    EXPECT_TRUE(IsIn("PassengerFireworksState"));
+    Advance(13.5s);
+    EXPECT_TRUE(IsIn("PassengerIdleState"));
+    Advance(1s);
+    EXPECT_EQ(howls.size(), 2u);
+}
+
+TEST_F(Booth, AHoverFadeTurnsBackFromWhereItIs) {
+    auto& hover = Object::Create("Button").Add<AnimatedHover>();
+    hover.target = hover.GetObject().Add<MeshRenderer>();
+    hover.Select();
+    Advance(0.4s);
+    hover.Deselect();
+    Advance(0.2s);
+    EXPECT_NEAR(hover.target->SharedMaterial()->rimPower, 3.5f, 0.1f);
+}
+
+}  // namespace
+}  // namespace velmora::passengers

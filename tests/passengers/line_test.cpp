@@ -1,0 +1,114 @@
+#include "passengers/booth_test.h"
+#include "round/api/bomb.h"
+#include "round/api/environment.h"
+
+namespace velmora::passengers {
+namespace {
+
+using Line = BoothTest;
+
+TEST_F(Line, AHastyOfficerJudgesALongWaveInOrder) {
+    const auto wave = Travellers(9);
+    Board({.waveNumber = 1, .passengersData = wave});
+
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+        ASSERT_TRUE(AwaitArrival(i + 1));
+        EXPECT_EQ(arrivals[i].generatedPassenger, wave[i]);
+        EXPECT_EQ(PassengersLineProvider::PassengerBeingInspectedRepository()->Get(), wave[i]);
+        EXPECT_TRUE(waveEnds.empty());
+        Judge(true);
+    }
+    ASSERT_TRUE(AdvanceUntil([&] { return !waveEnds.empty(); }));
+
+    ASSERT_EQ(verdicts.size(), wave.size());
+    for (std::size_t i = 0; i < wave.size(); ++i) EXPECT_EQ(verdicts[i].passengerData, wave[i]);
+    EXPECT_EQ(WavesProvider::PassengersEvaluated().Value(), 9);
+    EXPECT_EQ(analytics.Events("gpy_start_round").size(), 1u);
+    EXPECT_LT(booth.line->GetPassengers().size(), wave.size()) << "bodies are reused";
+}
+
+TEST_F(Line, ThoseWhoFindNoSpotFollowInOrder) {
+    const auto wave = Travellers(7);
+    Board({.passengersData = wave});
+    Advance(35s);
+    EXPECT_EQ(booth.line->GetPassengers().size(), 5u);
+    EXPECT_EQ(PassengersLineProvider::PassengersInLineRepository()->RemainingPassengers(), 6);
+
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+        ASSERT_TRUE(AwaitArrival(i + 1));
+        EXPECT_EQ(Front().PassengerData(), wave[i]);
+        Judge(true);
+    }
+}
+
+TEST_F(Line, TheWaveWaitsForAPassengerWhoIsStillBeingDressed) {
+    const auto wave = Travellers(2);
+    Board({.passengersData = wave});
+    ASSERT_TRUE(
+        AdvanceUntil([] { return PassengersLineProvider::PassengerBeingInspectedRepository()->Get() != nullptr; }));
+    Judge(true);
+    Advance(2.1s);
+    PassengerProvider::OnPassengerLeaves().OnNext();
+
+    ASSERT_EQ(verdicts.size(), 1u);
+    EXPECT_TRUE(waveEnds.empty());
+    Advance(5s);
+    EXPECT_EQ(PassengersLineProvider::PassengerBeingInspectedRepository()->Get(), wave[1]);
+}
+
+TEST_F(Line, TheEndOfAWaveDropsItsSpawnsAndItsVerdict) {
+    Board({.passengersData = Travellers(4)});
+    ASSERT_TRUE(AwaitArrival(1));
+    Judge(true);
+    WavesProvider::OnFinishWaveEvent().OnNext({});
+    WavesProvider::OnFinishWaveEvent().OnNext({});
+    Advance(20s);
+
+    EXPECT_TRUE(verdicts.empty());
+    for (const auto& passenger : booth.line->GetPassengers()) EXPECT_FALSE(passenger->GetObject().IsActive());
+
+    const auto next = Traveller();
+    Receive(next);
+    EXPECT_EQ(PassengersLineProvider::PassengerBeingInspectedRepository()->Get(), next);
+}
+
+TEST_F(Line, ADeniedTouristCountsAsAMistakeAndPassesTheDetentionDoor) {
+    const auto& openings = Record(round::EnvironmentProvider::OnOpenDetentionRoomDoorEvent());
+    const auto& closings = Record(round::EnvironmentProvider::OnCloseDetentionRoomDoorEvent());
+    const auto tourist = Traveller();
+    Receive(tourist);
+    const PassengerView& view = Front();
+
+    Judge(false);
+    Advance(6.9s);
+    EXPECT_TRUE(verdicts.empty());
+    Advance(0.3s);
+    ASSERT_EQ(verdicts.size(), 1u);
+    EXPECT_TRUE(view.IsInUse()) << "he is still walking out";
+
+    const auto failed = WavesProvider::CriminalFailedRepository()->GetMissFlightFailedOnes();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_TRUE(failed[0].picture);
+    ASSERT_TRUE(AdvanceUntil([&] { return !view.IsInUse(); }));
+    EXPECT_EQ(openings.size(), 1u);
+    EXPECT_EQ(closings.size(), 1u);
+}
+
+TEST_F(Line, AnExplosionSendsAwayOnlyTheTrainingTerrorist) {
+    Receive(Traveller());
+    round::SentrovaEventsProvider::OnBombExplodedEvent().OnNext();
+    Advance(10s);
+    EXPECT_TRUE(verdicts.empty());
+
+    Board({.passengersData = Travellers(1), .waveType = waves::WaveType::SentrovaFTUE});
+    Advance(16s);
+    EXPECT_FALSE(booth.line->GetPassengerBeingInspected());
+    ASSERT_TRUE(Reaches("PassengerIdleState"));
+    round::SentrovaEventsProvider::OnBombExplodedEvent().OnNext();
+    Advance(10s);
+    ASSERT_EQ(verdicts.size(), 1u);
+    EXPECT_FALSE(verdicts[0].wasAccepted);
+}
+
+}  // namespace
+}  // namespace velmora::passengers
