@@ -171,7 +171,7 @@ constexpr Board ToolRack{{{-1.6f, 1.2f, 1.15f}, -55}, {1.0f, 0.8f}};
 /// The flight, the clock and the passenger count. Seen from the desk, 0.09 m of text is 16 pixels.
 constexpr Board FlightBoard{{{1.85f, 2.21f, 3.7f}}, {1.7f, 0.76f}};
 /// Six photos in a row, over the detention door.
-constexpr Board WantedBoard{{{-2.45f, 2.33f, 3.56f}}, {1.46f, 0.44f}};
+constexpr Board WantedBoard{{{-2.39f, 2.31f, 3.56f}}, {1.32f, 0.42f}};
 /// Twelve pictures in two rows, over the tunnel's mouth.
 constexpr Board ForbiddenItemsBoard{{{BeltX, 1.52f, 3.17f}}, {1.2f, 0.5f}};
 /// Everything shown between two flights. Seen from the take-off camera, 0.07 m of text is 16 pixels.

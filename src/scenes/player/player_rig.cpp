@@ -26,6 +26,7 @@ constexpr float LookSensitivity = 4;
 constexpr float SwipeForce = 0.35f;
 constexpr float TileWidth = 104;
 constexpr float AboveItemActions = 124;
+constexpr float BelowForbiddenBoard = 44;
 
 struct CameraButton {
     std::string_view key;
@@ -129,7 +130,7 @@ void AddCameraButtons(Object& parent, mobile::CinematicController& cinematics) {
 }
 
 void AddVerdictButtons(Object& parent, mobile::PassengerInspection& inspection) {
-    auto& column = kit::Column(parent, 2 * kit::Gap).At(ui::Right, -kit::Margin).Named("Verdict buttons");
+    auto& column = kit::Column(parent, 2 * kit::Gap).At(ui::Right, -kit::Margin, -BelowForbiddenBoard).Named("Verdict buttons");
     inspection.acceptButton = kit::TileButton(column, "common.approve", "check", kit::Approve).Wide(TileWidth);
     inspection.rejectButton = kit::TileButton(column, "common.deny", "close", kit::Deny).Wide(TileWidth);
 }
