@@ -130,7 +130,8 @@ void AddCameraButtons(Object& parent, mobile::CinematicController& cinematics) {
 }
 
 void AddVerdictButtons(Object& parent, mobile::PassengerInspection& inspection) {
-    auto& column = kit::Column(parent, 2 * kit::Gap).At(ui::Right, -kit::Margin, -BelowForbiddenBoard).Named("Verdict buttons");
+    auto& column =
+        kit::Column(parent, 2 * kit::Gap).At(ui::Right, -kit::Margin, -BelowForbiddenBoard).Named("Verdict buttons");
     inspection.acceptButton = kit::TileButton(column, "common.approve", "check", kit::Approve).Wide(TileWidth);
     inspection.rejectButton = kit::TileButton(column, "common.deny", "close", kit::Deny).Wide(TileWidth);
 }
