@@ -11,6 +11,8 @@ namespace velmora::multiplayer {
 inline constexpr int SeatCount = 3;
 inline constexpr int NoSeat = -1;
 
+constexpr bool IsSeat(int slot) { return slot >= 0 && slot < SeatCount; }
+
 enum class MultiplayerMatchState : std::uint8_t {
     Waiting = 0,        ///< Between rounds; a wave is prepared.
     Round = 1,          ///< Passengers are judged and points are booked.
@@ -59,6 +61,13 @@ struct RequestPoints {
 
 /// One seat's tally for a round. Each counter wraps after 255.
 struct PassengersTypeProcessed {
+    static constexpr int PointsCorrectNotCriminalForMultiplayer = 100;
+    static constexpr int PointsDenyingOneFactorCriminalForMultiplayer = 150;
+    static constexpr int PointsDenyingTwoFactorsCriminalForMultiplayer = 100;
+    static constexpr int PointsDenyingNotCriminalForMultiplayer = -150;
+    static constexpr int PointsForBombSuccess = 500;
+    static constexpr int PointsForBombFail = -500;
+
     std::uint8_t safePassengers = 0;
     std::uint8_t wantedCriminals = 0;
     std::uint8_t wantedCriminalsWithIllegalItems = 0;
@@ -70,6 +79,20 @@ struct PassengersTypeProcessed {
 
     /// This tally with one more of that type. Throws for a value outside the enumeration.
     [[nodiscard]] PassengersTypeProcessed Add(PassengerPointsType type) const;
+
+    /// An innocent who was turned away counts against this figure, and once more by himself.
+    int GetSafePassengerScore() const;
+    int GetWantedCriminalScore() const;
+    int GetIllegalItemScore() const;
+    int GetWantedWithItemScore() const;
+    int GetRejectedSafePassengerScore() const;
+    int GetBombPoints() const;
+    int GetBonusPoints() const;
+    int GetPenaltyPoints() const;
+    int TotalPassengersProcessed() const;
+    /// Never below 0, and 0 once a criminal is aboard.
+    int CalculateTotalPoints() const;
+
     bool operator==(const PassengersTypeProcessed&) const = default;
 };
 

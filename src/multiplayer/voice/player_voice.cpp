@@ -1,0 +1,63 @@
+#include "multiplayer/api/player_voice.h"
+
+#include "multiplayer/voice/player_lists.h"
+
+namespace velmora::multiplayer {
+
+void PlayerAvatarVoiceLipSync::SetAudioSource(Ref<AudioSource> audioSource) {
+    voice = std::move(audioSource);
+    anim->Rebind();
+}
+
+void PlayerAvatarVoiceLipSync::Update() {
+    if (!voice) return;
+    timer_ += Time::Delta();
+    if (ignoreLayer_) return OpenMouth(0);
+
+    if (timer_ >= interval) {
+        timer_ = 0s;
+        intensity_ = Clamp01(std::abs(voice->OutputSample()) * rangeMultiply);
+        if (intensity_ < intensityThreshold) intensity_ = 0;
+    } else if (intensity_ != 0 || previousIntensity_ != 0) {
+        previousIntensity_ += (intensity_ - previousIntensity_) * Clamp01(Time::DeltaSeconds() * intensityLerpTime);
+        OpenMouth(previousIntensity_);
+    }
+}
+
+void PlayerAvatarVoiceLipSync::OpenMouth(float amount) {
+    anim->SetLayerWeight(MouthLayer, amount / switchThreshold);
+    anim->Play(normalLipsyncStateName, MouthLayer, amount);
+}
+
+void NetworkPlayerSpeaker::Spawned() {
+    VoiceProvider::GetOnChangeMuteNewOculusId().Subscribe(*this, [this] { CheckAudioState(); });
+    if (HasStateAuthority()) HasMicrophoneEnabled.Set(VoiceProvider::GetHasMicrophoneEnabledRepository()->Get());
+    CheckAudioState();
+}
+
+void NetworkPlayerSpeaker::UpdateOculusIdWith(std::string playerId) {
+    playerId_ = std::move(playerId);
+    CheckAudioState();
+}
+
+void NetworkPlayerSpeaker::CheckAudioState() {
+    WhenSpeakerIsFound().Subscribe(*this, [this] {
+        const bool isHeard = (!HasStateAuthority() || HasMicrophoneEnabled.Get()) &&
+                             !VoiceProvider::GetMutedOculusIdsRepository()->Contains(playerId_) &&
+                             !VoiceProvider::GetReportedOculusIdsRepository()->Contains(playerId_);
+        speaker_->SetEnabled(isHeard);
+        isHeard ? speaker_->RestartPlayback() : speaker_->StopPlayback();
+    });
+}
+
+void NetworkPlayerSpeaker::SetUpLipSync(Ref<PlayerAvatarVoiceLipSync> lipSync) {
+    WhenSpeakerIsFound().Subscribe(*this, [this, lipSync] {
+        if (lipSync) lipSync->SetAudioSource(speaker_->source);
+    });
+}
+
+Observable<Unit> NetworkPlayerSpeaker::WhenSpeakerIsFound() {
+    return rx::WaitUntil([this] { return bool(speaker_ = GetObject().GetInChildren<net::VoiceSpeaker>()); });
+}
+
+}  // namespace velmora::multiplayer

@@ -1,0 +1,59 @@
+#include "multiplayer/voice/speaker_view.h"
+
+#include "engine/scene/scenes.h"
+#include "multiplayer/voice/player_lists.h"
+
+namespace velmora::multiplayer {
+namespace {
+
+constexpr auto AmplitudeTick = 1ms * net::NetworkRunner::PoseInterval;
+constexpr auto VoiceRestartDelay = 5s;
+
+}  // namespace
+
+void PlayerSpeakerView::Init(const std::string& id) {
+    if (std::exchange(hasInitialized_, true)) return;
+    VoiceProvider::GetOnChangeMuteNewOculusId().StartWith({}).Subscribe(
+        *this, [this, id] { ShowMuted(VoiceProvider::GetMutedOculusIdsRepository()->Contains(id)); });
+}
+
+void PlayerSpeakerView::Spawned() {
+    if (!HasStateAuthority()) return;
+    const auto recorder = Scenes::FindComponent<net::VoiceRecorder>();
+    rx::Interval(AmplitudeTick, Clock::Real).Subscribe(*this, [this, recorder] {
+        if (recorder) Amplitude.Set(recorder->CurrentPeakAmplitude());
+    });
+}
+
+void PlayerSpeakerView::Update() {
+    if (!IsSpawned() || isMuted_) return;
+    const bool isSpeaking = Amplitude.Get() > SilenceThresholdLevel;
+    speakerAnimator->GetObject().SetActive(isSpeaking);
+    if (!isSpeaking) return;
+
+    const float target = Clamp01(Amplitude.Get() * amplitudeMultiplier);
+    lastAmplitudeDisplayValue_ +=
+        (target - lastAmplitudeDisplayValue_) * Clamp01(Time::DeltaSeconds() * amplitudeSpeedModifier);
+    speakerAnimator->Play("MicLevel", 0, lastAmplitudeDisplayValue_);
+}
+
+void PlayerSpeakerView::ShowMuted(bool isMuted) {
+    isMuted_ = isMuted;
+    mutedIcon->SetActive(isMuted);
+    speakerAnimator->GetObject().SetActive(!isMuted);
+}
+
+void RecorderEnablerComponent::Start() {
+    if (!recorder) recorder = GetObject().Get<net::VoiceRecorder>();
+    VoiceProvider::OnChangeMicrophoneAvailability().Subscribe(*this,
+                                                              [this](const OnChangeMicrophoneAvailability& wish) {
+                                                                  if (recorder)
+                                                                      recorder->recordingEnabled = wish.available;
+                                                              });
+}
+
+void RestartVoiceNetworkObjectOnce::Spawned() {
+    rx::Timer(VoiceRestartDelay).Subscribe(*this, [this] { voiceNetworkObject->RestartPlayback(); });
+}
+
+}  // namespace velmora::multiplayer
