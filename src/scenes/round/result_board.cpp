@@ -64,6 +64,11 @@ PictureSlots AddPictures(kit::Parent parent, int count, float size) {
     return slots;
 }
 
+/// On a light strip, since dark hair would be lost on the page itself.
+PictureSlots AddPhotos(kit::Parent page) {
+    return AddPictures(kit::Card(page, "Photos", palette::Sky).Padded(8, 0).Gap(6), PhotoSlots, 84);
+}
+
 ui::Text& AddPointsLine(kit::Parent column, std::string_view key, std::string_view icon) {
     auto& line = kit::Row(column, 8).Tall(34);
     kit::Icon(line, icon, 24, palette::Sky);
@@ -142,7 +147,7 @@ DudivizaBreachView& AddBreachPage(kit::Parent canvas) {
     auto& view = page.GetObject().Add<DudivizaBreachView>();
     AddHeading(page, "round.breach", "gpp_bad", palette::Red);
     kit::Label(page, "round.breach.people", Note).OneLine();
-    view.passengers = AddPictures(kit::Row(page, 8), PhotoSlots, 86);
+    view.passengers = AddPhotos(page);
 
     auto& items = kit::Column(page, 6).Named("Items");
     kit::Label(items, "round.breach.items", Note).OneLine();
@@ -167,8 +172,9 @@ ProgressionBoard& AddProgressionPages(kit::Parent canvas) {
     auto& unlock = AddResultPage(pages, "Unlocked", "fx/unlock").Gap(16);
     auto& unlocked = unlock.GetObject().Add<WaveUnlockedSlideView>();
     AddHeading(unlock, "round.unlocked", "lock_open", palette::Yellow);
-    unlocked.passengerIcon = kit::Picture(unlock, Vec2(220), 24);
-    kit::PopIn(*unlocked.passengerIcon);
+    auto& backing = kit::Shape(unlock, palette::Sky, 24).Sized(220, 220);
+    unlocked.passengerIcon = kit::Picture(backing, Vec2(220), 24);
+    kit::PopIn(backing);
     kit::Label(unlock, "round.unlocked.note", Note);
     const auto groups = WavesProgressionProvider::ProgressionPassengerRepository();
     for (const auto& group : groups->GetAllValidPointers())
@@ -198,7 +204,7 @@ void AddResultBoard(Object& booth, ScreenView& screens, Bombs bombs) {
 
     auto& missed = AddResultPage(canvas, "Missed").Gap(Padding);
     AddHeading(missed, "round.missed", "person_off", palette::Red);
-    AsScreen<ScreenMissFlight>(screens, missed).passengers = AddPictures(kit::Row(missed, 8), PhotoSlots, 86);
+    AsScreen<ScreenMissFlight>(screens, missed).passengers = AddPhotos(missed);
     kit::Label(missed, "round.missed.note", Note);
 
     auto& progression = AddProgressionPages(canvas);

@@ -33,9 +33,10 @@ void AddTutorialTooltips(Object& booth, const TutorialTools& tools) {
     using namespace round;
     constexpr Vec3 OverStamp{0, layout::StampSize.y + 0.01f, 0};
     constexpr Vec3 OverTool{0, 0.07f, 0};
-    constexpr Vec3 UnderWantedBoard{0, -layout::WantedBoard.size.y / 2, -0.1f};
-    constexpr Vec3 TunnelMouth{layout::BeltX, layout::BeltTop + 0.1f, 3};
-    constexpr float FarHeight = 0.17f;
+    // Both stand towards the middle of the view, clear of the buttons along the screen's sides.
+    constexpr Vec3 UnderWantedBoard{-1.7f, 2.03f, 3};
+    constexpr Vec3 TunnelMouth{layout::BeltX - 0.45f, layout::BeltTop + 0.24f, 3};
+    constexpr float FarHeight = 0.15f;
 
     auto& tips = booth.AddChild("Tooltips");
     AddTooltip<ScannerFtueTooltipView>(tips, "round.tip.wand", layout::Wand.position + OverTool).grabInteractable =
@@ -46,8 +47,7 @@ void AddTutorialTooltips(Object& booth, const TutorialTools& tools) {
         tools.denyStamp;
     AddTooltip<IntimidationToolFtueTooltipView>(tips, "round.tip.intimidate", layout::Wand.position + OverTool)
         .grabInteractable = tools.intimidationTool;
-    AddTooltip<WantedPicturesFTUETooltipView>(
-        tips, "round.tip.wanted", layout::WantedBoard.spot.position + UnderWantedBoard, FarHeight, Pointing::Up)
+    AddTooltip<WantedPicturesFTUETooltipView>(tips, "round.tip.wanted", UnderWantedBoard, FarHeight, Pointing::Up)
         .grabInteractable = tools.wantedPictures;
     AddTooltip<XRayMachineFTUETooltipView>(tips, "round.tip.belt", TunnelMouth, FarHeight);
     AddTooltip<LuggageFTUETooltipView>(tips, "round.tip.luggage",
