@@ -161,6 +161,35 @@ TEST_F(Booth, APassengerEatsSomeApplesAndRefusesTheRest) {
     EXPECT_EQ(outcomes.size(), 2u);
 }
 
+TEST_F(Booth, ALeftoverGoesIntoTheHandThatStillGrips) {
+    auto& hand = Object::Create("Hand").Add<Hand>(HandSide::Left);
+    auto& food = Make("maraca").GetObject().Add<ConsumeWithReplaceTrigger>();
+    food.replacePrefabs = {Item("apple")->GetPrefab()};
+    food.keepOnConsume = true;
+    food.Consume();
+    EXPECT_TRUE(hand.IsEmpty());
+
+    hand.grip.Set(1);
+    food.Consume();
+    const auto leftover = hand.FirstSelected();
+    EXPECT_TRUE(leftover);
+    food.GetObject().Destroy();
+    Step(2);
+    EXPECT_FALSE(leftover);
+}
+
+TEST_F(Booth, TheClownsBalloonGoesWithHimEvenOutOfAHand) {
+    const auto clown =
+        waves::PassengerTemplateFactory::SpecialCharacter(waves::CharacterThemeConfig::Load("clown"), "1");
+    Receive(std::make_shared<waves::PassengerData>(clown));
+    const auto balloon = Front().GetObject().Find("balloon");
+    ASSERT_TRUE(Object::Create("Hand").Add<Hand>().Select(*balloon->Get<GrabInteractable>()));
+
+    Judge(true);
+    Advance(15s);
+    EXPECT_FALSE(balloon);
+}
+
 TEST_F(Booth, AWerewolfWithBothPawsUpScaresEveryFourteenSeconds) {
     const auto& howls = Record(commerce::PlayerAvatarsProvider::GetWerewolfHowlEvent());
     Receive(Traveller());

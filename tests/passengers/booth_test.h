@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "foundation/layers.h"
 #include "foundation/runtime/runtime.h"
 #include "items/api/passenger_item.h"
@@ -34,6 +35,7 @@ protected:
         foundation::VRRuntimeProvider::AreBehavioursInitialized().Set(true);
         Object::Create("Booth", [this](Object& root) {
             root.AddChild("Floor").Add<BoxCollider>(Vec3(60, 1, 60), Vec3(0, -0.5f, 0));
+            root.AddChild("Eye", {0, 1.6f, 0}).Add<Camera>();
             booth = scenes::AddPassengers(root);
         });
         Step();

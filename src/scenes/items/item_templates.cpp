@@ -58,7 +58,7 @@ items::PassengerItem& MakeWearable(const ItemParts& parts, const PassengerItemPo
     parts.root.Add<BoxCollider>(parts.bounds.Size(), parts.bounds.Center());
     parts.body.SetKinematic(true);
     auto& item = parts.root.Add<items::PassengerWearableItem>();
-    item.wearableType = *entry.wearableType;
+    item.wearableType = entry.wearableType.value_or(items::WearableType::Face);
     item.group = entry.group;
     item.renderer = parts.visual.Get<Renderer>();
     parts.root.Add<items::SetNotKinematicOnRelease>().passengerItem = item;
@@ -67,7 +67,9 @@ items::PassengerItem& MakeWearable(const ItemParts& parts, const PassengerItemPo
 
 void BuildItem(Object& item, const PassengerItemPointer& entry) {
     const ItemParts parts = AddItemParts(item, entry.AssetKey());
-    auto& passengerItem = entry.IsWearable() ? MakeWearable(parts, entry) : MakeLoose(parts, entry);
+    // What a special passenger carries is taken from him as a hat is.
+    const bool isWorn = entry.IsWearable() || entry.HasCategory(items::PassengerItemCategory::CaringObject);
+    auto& passengerItem = isWorn ? MakeWearable(parts, entry) : MakeLoose(parts, entry);
     passengerItem.itemCategories = entry.itemCategories;
     passengerItem.shape = entry.shape;
     passengerItem.respawnable = parts.respawnable;

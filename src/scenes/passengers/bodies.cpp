@@ -3,10 +3,12 @@
 #include "engine/physics/rigid_body.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
+#include "items/api/passenger_item.h"
 #include "items/api/poofables.h"
 #include "passengers/body/consumables.h"
 #include "passengers/body/passenger_body.h"
 #include "passengers/body/ragdoll_hits.h"
+#include "passengers/body/small_components.h"
 #include "passengers/photo/photo_studio.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/hiding_places.h"
@@ -75,11 +77,42 @@ PassengerViewGeneration& AddBody(Object& root, const Figure& figure) {
     return body;
 }
 
+/// A noise that he makes when he first waves.
+void AddGreetingSound(const PassengerViewGeneration& body, std::string_view key) {
+    auto& cue = body.GetObject().Add<OnPassengerAnimationEvent>();
+    cue.audioReference = AddSound(body.GetObject(), key);
+    body.animator->OnEvent().Subscribe(cue, [&cue](const std::string& event) {
+        if (event == "wave") cue.Reproduce();
+    });
+}
+
+void AddBalloon(Object& root) {
+    constexpr Vec3 StringEnd{-0.07f, 0.064f, 0};
+    constexpr float Inflation = 2;
+    const Quat upAndOutwards = Euler(0, 0, 108);
+
+    // It goes where his hand goes, but stays upright.
+    auto& knot = root.AddChild("Knot").SetLocalScale(Inflation);
+    root.Find("LeftHand")->AddChild("Fist", {0, -0.07f, 0.03f}).Add<FollowMeComponent>().followers = {knot};
+
+    auto& balloon = Assets::Get<ObjectTemplate>("items/balloon")->Instantiate(knot);
+    balloon.SetLocalPose({upAndOutwards * -StringEnd, upAndOutwards});
+    auto& carried = balloon.Add<items::PassengerCaringObjectView>();
+    carried.passengerItem = balloon.Get<items::PassengerWearableItem>();
+    carried.grabInteractable = carried.passengerItem->grabInteractable;
+    carried.objectsToSwitchLayer = {balloon};
+    carried.attachmentParentName = knot.Name();
+    carried.defaultPosition = balloon.LocalPosition();
+    carried.defaultRotation = balloon.LocalRotation();
+    root.Add<DisposeEccentricPassengerItems>().passengerItems = {carried.passengerItem};
+}
+
 void BuildTraveller(Object& root) { AddBody(root, AddBareFigure(root, figure_controllers::Passenger)); }
 
 /// His forearms come off.
 void BuildZombie(Object& root) {
     auto& body = AddBody(root, AddBareFigure(root, figure_controllers::Zombie));
+    AddGreetingSound(body, "fx/zombie_groan");
     for (const auto* bone : {"LeftForearm", "RightForearm"}) {
         Object& limb = *body.puppet->MuscleOf(bone).object;
         limb.Add<GrabInteractable>().keepsParent = true;
@@ -94,6 +127,10 @@ void BuildCharacter(Object& root, const std::string& name) {
     // He is one piece, which is never swapped.
     body.parts.renderers.clear();
     body.characterId = waves::CharacterThemeConfig::Load(name)->maleChance > 0 ? "MA" : "FA";
+    if (name == "clown") {
+        AddBalloon(root);
+        AddGreetingSound(body, "fx/clown_horn");
+    }
 }
 
 void BuildPhotoBody(Object& root) {

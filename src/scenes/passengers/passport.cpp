@@ -1,9 +1,11 @@
+#include "engine/interaction/grab_interactable.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
 #include "items/api/respawnable.h"
+#include "passengers/body/small_components.h"
 #include "passengers/passport/passport_spawner.h"
 #include "scenes/booth/layout.h"
 #include "scenes/items/effects.h"
@@ -44,6 +46,14 @@ void AddPages(PassportView& view) {
     view.leftStampDecal = AddDecal(passport, {-rightPage.x + 0.015f, rightPage.y + 0.001f, -0.03f}, 9);
 }
 
+void AddHover(Interactable& grip) {
+    auto& hover = grip.GetObject().Add<AnimatedHover>();
+    hover.target = grip.GetObject().Get<Renderer>();
+    hover.duration = 5;
+    grip.OnHoverEntered().Subscribe(hover, [&hover] { hover.Select(); });
+    grip.OnHoverExited().Subscribe(hover, [&hover] { hover.Deselect(); });
+}
+
 void BuildPassport(Object& passport, const Names& names) {
     passport.SetLayer(foundation::LayerConstants::Passport).With(Model("things/passport"));
     passport.Add<RigidBody>().SetKinematic(true);
@@ -59,8 +69,9 @@ void BuildPassport(Object& passport, const Names& names) {
     auto& grab = passport.Add<GrabInteractable>();
     grab.attachPoint = passport.Find("Photo");
     grab.keepsParent = true;
+    AddHover(grab);
     AddRespawnOnRelease(passport).saveInitialPosition = true;
-    MakeTappable(passport, {.size = 0.9f, .spins = false});
+    MakeTappable(passport, {.size = 0.66f, .spins = false});
 }
 
 }  // namespace

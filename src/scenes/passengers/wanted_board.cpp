@@ -15,7 +15,7 @@ namespace {
 using namespace passengers;
 
 constexpr Vec2 BoardSize = layout::WantedBoard.size;
-constexpr Vec2 PhotoSize{0.25f, 0.3f};
+constexpr Vec2 PhotoSize{0.2f, 0.26f};
 
 void AddHeading(Object& board) {
     auto& canvas = kit::WorldCanvas(board, "Poster", {}, BoardSize, 240);
@@ -25,8 +25,8 @@ void AddHeading(Object& board) {
 }
 
 Renderer& AddPhoto(Object& board, int index) {
-    constexpr float Pitch = 0.267f;
-    const Vec3 position{(float(index) - (waves::TotalFaceCriminals - 1) / 2.f) * Pitch, -0.07f, -0.004f};
+    constexpr float Pitch = BoardSize.x / (waves::TotalFaceCriminals + 0.15f);
+    const Vec3 position{(float(index) - (waves::TotalFaceCriminals - 1) / 2.f) * Pitch, -0.06f, -0.004f};
 
     auto& photo = board.AddChild("Photo", position).Add<MeshRenderer>(Mesh::Quad(PhotoSize));
     photo.castsShadow = false;
@@ -53,7 +53,7 @@ Interactable& AddWantedBoard(Object& booth, int slot) {
     view.grabInteractable->keepsParent = true;
     view.respawnable = AddRespawnOnRelease(board);
     view.respawnable->saveInitialPosition = true;
-    MakeTappable(board, {.size = 1.15f, .spins = false});
+    MakeTappable(board, {.size = 0.88f, .spins = false});
     return *view.grabInteractable;
 }
 
