@@ -1,6 +1,5 @@
 #include "drive/officer.h"
 
-#include "engine/render/camera.h"
 #include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
 #include "items/api/hidden_item_area.h"
@@ -26,6 +25,8 @@ namespace tags = foundation::tags;
 constexpr const char* CameraButtons[] = {"player.passenger", "player.luggage", "player.face", "player.stamps",
                                          "player.dog"};
 constexpr auto CameraTravelTime = 1200ms;
+/// The hands ignore a touch that follows another more closely.
+constexpr auto BetweenTouches = 550ms;
 
 /// From the booth's floor plan to the world, wherever the player is seated.
 Vec3 InBooth(Vec3 point) { return Scenes::FindObject(foundation::PlayerRigName)->ToWorld(point); }
@@ -35,7 +36,8 @@ Ref<passengers::PassengerView> FrontOfLine() {
     return line ? line->GetPassengerBeingInspected() : nullptr;
 }
 
-bool HandIsEmpty() { return Scenes::FindComponent<mobile::MobileSecondaryInteractor>()->HandIsEmpty(); }
+mobile::MobileInteractor& SecondaryHand() { return *Scenes::FindComponent<mobile::MobileSecondaryInteractor>(); }
+bool HandIsEmpty() { return SecondaryHand().HandIsEmpty(); }
 
 }  // namespace
 
@@ -66,6 +68,7 @@ waves::PassengerPtr Officer::AwaitPassenger(Seconds limit) {
 }
 
 Vec2 Officer::Reach(std::string_view what, const std::function<bool(Object&)>& matches) {
+    driver_.Wait(BetweenTouches);
     std::optional<Vec2> position;
     driver_.WaitFor(
         fmt::format("{} to come within reach", what),
@@ -108,10 +111,9 @@ int Officer::SweepPockets() {
     int found = 0;
     for (const auto& pocket : pockets) {
         if (!pocket->HasItem()) continue;
-        PutDown();
-        driver_.Wait(300ms);
+        driver_.Wait(BetweenTouches);
         driver_.Tap(driver_.OnScreen(pocket->GetObject().Position()));
-        driver_.WaitFor("a pocket to give up its item", [] { return !HandIsEmpty(); }, 3s);
+        driver_.WaitFor("a pocket to give up its item", [&] { return !pocket->HasItem(); }, 3s);
         driver_.Wait(700ms);
         Shot("pocket");
         ++found;
@@ -152,9 +154,8 @@ void Officer::CompareFace() {
 
 void Officer::PutDown() {
     if (HandIsEmpty()) return;
-    // Bare floor or bare table, from every camera node.
-    constexpr Vec2 Nothing{0.15f, 0.04f};
-    driver_.Tap(Nothing * Vec2(Camera::Main()->PixelSize()));
+    const Ref<Object> held = SecondaryHand().GrabbedObject()->GetObject();
+    driver_.Tap(Reach("the held item", [&](Object& object) { return Ref(object) == held; }));
     driver_.WaitFor("the hand to let go", HandIsEmpty, 2s);
 }
 

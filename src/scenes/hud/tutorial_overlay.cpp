@@ -19,21 +19,27 @@ ui::Layout& AddCard(ui::Canvas& overlay, Vec2 edge, std::string_view icon, std::
     auto& card = kit::Card(overlay, std::string(key), palette::Navy).Wide(CardWidth).Padded(20, 14).Gap(16);
     const Vec2 place = edge == ui::Top ? TopCardPlace : Vec2(0, kit::Margin);
     card.At(edge, place.x, place.y).Hidden();
+    card.GetObject().Get<ui::Image>()->Bordered(3, palette::Sky);
     kit::PopIn(card);
     kit::Badge(card, icon, palette::Sky, 56);
     kit::Label(card, key, kit::Strong).Aligned(ui::Left).Growing();
     return card;
 }
 
+template <class Tweener>
+void Sway(kit::Parent element, Vec3 from, Vec3 to) {
+    auto& tweener = element->Add<Tweener>();
+    tweener.from = from;
+    tweener.to = to;
+    tweener.curve = foundation::easing::InOutCubic;
+    tweener.duration = 450ms;
+    tweener.loop = tweener.pingPong = true;
+}
+
 /// A yellow arrow that nudges along this line.
 ui::Image& AddArrow(kit::Parent parent, std::string_view icon, Vec2 nudge) {
     auto& arrow = kit::Badge(parent, icon, palette::Yellow, 52).Named("Pointer").Hidden();
-    auto& bob = arrow.GetObject().Add<foundation::PositionTweener>();
-    bob.from = {};
-    bob.to = {nudge, 0};
-    bob.curve = foundation::easing::InOutCubic;
-    bob.duration = 450ms;
-    bob.loop = bob.pingPong = true;
+    Sway<foundation::PositionTweener>(arrow, {}, {nudge, 0});
     return arrow;
 }
 
@@ -64,11 +70,12 @@ public:
     }
 
     void MarkWand(const Ref<Object>& wand) const {
-        auto& arrow = AddArrow(*canvas_, "arrow_downward", {0, 14}).At(ui::BottomLeft);
-        arrow.GetRect().pivot = {0.5f, -0.5f};
+        auto& ring = kit::Shape(*canvas_, palette::Yellow.WithAlpha(0), ui::Image::Round).Bordered(5, palette::Yellow);
+        ring.Sized(84, 84).At(ui::BottomLeft).Hidden().GetRect().pivot = ui::Center;
+        Sway<foundation::ScaleTweener>(ring, Vec3(1), Vec3(1.2f));
         auto& marker = canvas_->GetObject().Add<mobile::ScannerMarker>();
         marker.scanner3D = wand;
-        marker.scannerUI = arrow.GetRect();
+        marker.scannerUI = ring.GetRect();
     }
 
 private:
