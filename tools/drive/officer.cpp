@@ -27,6 +27,7 @@ constexpr const char* CameraButtons[] = {"player.passenger", "player.luggage", "
 constexpr auto CameraTravelTime = 1200ms;
 /// The hands ignore a touch that follows another more closely.
 constexpr auto BetweenTouches = 550ms;
+constexpr auto GettingUpTime = 6s;
 
 /// From the booth's floor plan to the world, wherever the player is seated.
 Vec3 InBooth(Vec3 point) { return Scenes::FindObject(foundation::PlayerRigName)->ToWorld(point); }
@@ -201,6 +202,7 @@ void Officer::SeeOff() {
         driver_.Expect(strikes < MostStrikes, "a swing of the wand to fell a stubborn passenger");
         Shot("stubborn");
         Strike();
+        driver_.WaitWhile([this] { return isLeaving_ && IsRefusingToLeave(); }, GettingUpTime);
     }
 }
 

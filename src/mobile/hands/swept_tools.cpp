@@ -8,6 +8,8 @@ namespace velmora::mobile {
 namespace {
 
 constexpr auto ReturnDelay = 100ms;
+/// Keeps a finger at the edge of a wide screen from sending the tool off to the horizon.
+constexpr float LeastApproach = 0.3f;
 /// Beside the passenger, as shares of the screen.
 constexpr Vec2 SwingStart{0.3f, 0.5f};
 
@@ -37,7 +39,9 @@ void SweptTool::Adopt(GrabInteractable& tool, Ref<Object> controller, Ref<Camera
 }
 
 void SweptTool::MoveTo(Vec2 screenPosition, float z) {
-    const Vec3 point = camera_->ScreenToWorldPoint({screenPosition, z - camera_->GetObject().Position().z});
+    // On the upright plane itself: the camera looks a little down, so a fixed distance from it would lean.
+    const Ray ray = camera_->ScreenPointToRay(screenPosition);
+    const Vec3 point = ray.At((z - ray.origin.z) / std::max(ray.direction.z, LeastApproach));
     controller_->SetPosition(point);
     if (std::exchange(isSweeping_, true)) return;
     // Getting there is no swing.

@@ -102,7 +102,7 @@ constexpr float StampPlaneHeight = DeskTop + 0.03f;
 constexpr Spot Wand{{0.6f, DeskTop + 0.025f, 1.17f}, -15};
 constexpr float WandLength = 0.36f;
 /// The depth at which a held wand sweeps, just touching the passenger's front, and how it is turned there.
-constexpr Spot WandSweep{{0, 1.1f, 1.95f}, -20, -65};
+constexpr Spot WandSweep{{0, 1.1f, 1.82f}, -20, -65};
 constexpr Spot Taser{{-0.58f, DeskTop, 1.11f}, 25};
 constexpr Spot WireCutter{{0.78f, DeskTop, 1.02f}, -20};
 constexpr Spot TutorialRadio{{-0.98f, DeskTop, 1.19f}, -25};

@@ -35,6 +35,11 @@ ui::Canvas& AddForbiddenItems(Object& scene) {
     return screen;
 }
 
+ui::Image& AddPhoto(ui::Image& frame, float size) {
+    auto& backdrop = kit::Shape(frame, palette::Floor, 10).Sized(size, size).At(ui::Center);
+    return kit::Picture(backdrop, Vec2(size)).At(ui::Center);
+}
+
 void AddWantedPictures(Object& scene, const PlayerRig& rig, int slot) {
     auto& screen = kit::Screen(scene, "Wanted pictures");
     auto& view = screen.GetObject().Add<mobile::MobileFaceIdentificationView>();
@@ -50,7 +55,7 @@ void AddWantedPictures(Object& scene, const PlayerRig& rig, int slot) {
             kit::Shape(row, palette::Slate, 14).Sized(FaceSize + 8, FaceSize + 8).Named(fmt::format("Wanted {}", face));
         auto& picture = frame.GetObject().Add<mobile::WantedCriminalPicture>();
         picture.backgroundImage = frame;
-        picture.pictureImage = kit::Picture(frame, Vec2(FaceSize)).At(ui::Center);
+        picture.pictureImage = AddPhoto(frame, FaceSize);
         picture.button = kit::Tappable(frame);
         picture.nonSelectedColor = palette::Slate;
         picture.selectedColor = palette::Yellow;
@@ -61,7 +66,7 @@ void AddWantedPictures(Object& scene, const PlayerRig& rig, int slot) {
     auto& zoom = kit::Shape(screen, palette::Yellow, 20).Sized(ZoomSize + 16, ZoomSize + 16).Named("Wanted zoom");
     zoom.At(ui::Center, 290, 60).Hidden();
     view.selectedPictureContainer = zoom.GetObject();
-    view.zoomInPicture = kit::Picture(zoom, Vec2(ZoomSize), 14).At(ui::Center);
+    view.zoomInPicture = AddPhoto(zoom, ZoomSize);
     view.zoomButton = kit::Tappable(zoom);
 }
 

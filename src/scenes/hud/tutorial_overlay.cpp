@@ -121,11 +121,11 @@ void AddTutorialOverlay(Object& scene, const PlayerRig& rig, const Hud& hud, rou
     luggage.inspectLuggageInstructions.canvas = hud.forbiddenItems;
     luggage.itemGrabbedReaction = overlay.PointAt(CameraNodes::Stamps, ui::Bottom, "block", "hud.lesson_deny");
 
-    overlay.AddStep<mobile::MobileScreenFTUEStep3>().inspectSuspectInstructions =
-        overlay.PointAt(CameraNodes::Face, ui::Top, "face", "hud.lesson_face");
+    auto& wanted = overlay.AddStep<mobile::MobileScreenFTUEStep3>();
+    wanted.inspectSuspectInstructions = overlay.PointAt(CameraNodes::Face, ui::Top, "face", "hud.lesson_face");
 
-    overlay.AddStep<mobile::MobileScreenFTUEStep4>().intimidatePassengerInstructions =
-        overlay.Note(ui::Top, "swipe", "hud.lesson_stubborn");
+    auto& stubborn = overlay.AddStep<mobile::MobileScreenFTUEStep4>();
+    stubborn.intimidatePassengerInstructions = overlay.Note(ui::Top, "swipe", "hud.lesson_stubborn");
     overlay.MarkWand(wand);
 
     auto& honest = overlay.AddStep<mobile::MobileScreenFTUEStep5>();
