@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -42,6 +44,20 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
     mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
 }
+
+#if __has_feature(address_sanitizer)
+/// The graphics driver keeps what it allocates in its own globals, and unloads itself with the last context. The leak
+/// checker, no longer seeing those globals, would report all of it: so every library loaded by then stays loaded.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && library->dlpi_name[0])
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
 
 }  // namespace
 
@@ -94,6 +110,9 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
     native_->context = SDL_GL_CreateContext(native_->window);
     if (!native_->context) Fail(NoGraphics);
 
+#if __has_feature(address_sanitizer)
+    KeepDriverLoaded();
+#endif
     KeepFreedMemory();
     gl::OnContextCreated();
     FollowSize();
