@@ -1,11 +1,16 @@
 #include "scenes/items/inspection.h"
+#include "engine/assets/assets.h"
+#include "engine/interaction/grab_interactable.h"
 #include "engine/interaction/hand.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "foundation/layers.h"
 #include "foundation/runtime/runtime.h"
 #include "items/api/luggage.h"
 #include "items/api/passenger_items.h"
+#include "items/behaviours/explosives.h"
+#include "items/behaviours/glue.h"
 #include "items/behaviours/sprays.h"
 #include "items/luggage/luggage_belt.h"
 #include "items/premium/tool_rack.h"
@@ -169,6 +174,52 @@ TEST_F(InspectionDesk, AMissedDartIsTheOnlyOneOutUntilTheTaserReloadsTwoSecondsL
     EXPECT_EQ(reloads.size(), 1u);
     EXPECT_TRUE(Scenes::FindComponents<TaserProjectile>().empty());
     EXPECT_FALSE(taser.Activated().Value());
+}
+
+TEST_F(InspectionDesk, AnExplodedPinataSignalsOnceThenFallsSilentlyOutOfReachAndGoes) {
+    Object& pinata = Assets::Find<ObjectTemplate>("items/pinata")->Instantiate(Pose{{0, 1.5f, 6}});
+    auto& explosive = *pinata.Get<ExplodeOnCollision>();
+    const auto& codes = Record(explosive.Code());
+    explosive.rigidBody->SetKinematic(false).SetVelocity({0, -9, 0});
+    Advance(400ms);
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_NE(codes[0], 0);
+    EXPECT_FALSE(explosive.visual->IsActiveSelf());
+    EXPECT_FALSE(pinata.Get<GrabInteractable>()->IsEnabled());
+
+    // What is left bounces on for a while, without the pieces it lost.
+    explosive.rigidBody->SetVelocity({0, 3, 0});
+    Advance(1s);
+    EXPECT_TRUE(pinata.IsActiveSelf());
+    Advance(2s);
+    EXPECT_FALSE(pinata.IsActiveSelf());
+}
+
+TEST_F(InspectionDesk, TheGlueGunKeepsItsLastFiveShotsAndIgnoresAPressWhileOneStreams) {
+    Object& gun = Assets::Find<ObjectTemplate>("items/glue_gun")->Instantiate(Pose{{0, 1.5f, 6}});
+    auto& hand = Object::Create("Hand").SetPosition({0, 1.5f, 6}).Add<Hand>();
+    ASSERT_TRUE(hand.Select(*gun.Get<GrabInteractable>()));
+    const auto pull = [&] {
+        hand.Activate();
+        Step();
+        hand.Deactivate();
+    };
+
+    pull();
+    Advance(300ms);
+    pull();
+    EXPECT_EQ(Scenes::FindComponents<Glue>().size(), 1u);
+    for (int shot = 2; shot <= 7; ++shot) {
+        Advance(1s);
+        pull();
+    }
+    Advance(1s);
+    EXPECT_EQ(Scenes::FindComponents<Glue>().size(), 5u);
+
+    gun.Destroy();
+    Step(2);
+    EXPECT_TRUE(Scenes::FindComponents<Glue>().empty());
+    EXPECT_TRUE(Scenes::FindComponents<GluePart>().empty());
 }
 
 }  // namespace
