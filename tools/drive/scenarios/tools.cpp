@@ -429,6 +429,7 @@ void ThirdPassenger(Tester& t) {
     t.OpenSuitcase();
 
     t.Take("water_pistol");
+    t.officer_.LookAt(CameraNodes::Passenger);
     t.Click("player.spray");
     t.AwaitSaid("water pistol", "thats_cold");
     t.driver_.Shot("water-pistol");
@@ -436,12 +437,14 @@ void ThirdPassenger(Tester& t) {
     t.officer_.LookAt(CameraNodes::Luggage);
     t.Take("spray_paint");
     const auto can = Tester::ItemNamed("spray_paint")->GetObject().Get<items::SprayPaint>();
+    t.officer_.LookAt(CameraNodes::Passenger);
     t.Click("player.spray");
     t.driver_.WaitFor("the can to spray", [&] { return can->IsSpraying().Value(); }, 2s);
     t.driver_.Shot("spray-paint");
 
     t.officer_.LookAt(CameraNodes::Luggage);
     t.Take("gas_torch");
+    t.officer_.LookAt(CameraNodes::Passenger);
     t.Click("player.spray");
     t.AwaitState("gas torch", "PassengerPainState");
     t.AwaitCalm();
@@ -477,6 +480,7 @@ void FourthPassenger(Tester& t) {
     int shots = 0;
     CompositeDisposable watching;
     blaster->OnShot().Subscribe(watching, [&] { ++shots; });
+    t.officer_.LookAt(CameraNodes::Passenger);
     t.Click("player.shoot");
     t.AwaitSaid("blaster", "thats_funny");
     t.driver_.Expect(shots > 0, "the blaster to fire");
