@@ -12,6 +12,8 @@ void SurfaceHitSfxPlayer::Start() {
 }
 
 void SurfaceHitSfxPlayer::OnHit(const Contact& contact) {
+    // What blows up loses its pieces, this sound among them, but goes on falling for a while.
+    if (!surfaceHitAudioResource) return;
     if ((grabInteractable && grabInteractable->IsSelected()) || contact.OtherObject().HasTag(tags::Hand)) return;
 
     const float speed = glm::length(contact.relativeVelocity);

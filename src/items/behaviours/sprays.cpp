@@ -57,7 +57,9 @@ void SprayPaint::Update() {
 }
 
 bool Flamethrower::TryHit() {
-    const auto hit = Physics::Raycast(NozzleRay(), contactDistance, AllLayers, Triggers::Ignore);
+    // The flame licks round what he wears: glasses or a hat would otherwise keep him from burning.
+    const auto hit = Physics::Raycast(NozzleRay(), contactDistance, AllLayers & ~MaskOf(LayerConstants::WearableItem),
+                                      Triggers::Ignore);
     if (const auto body = hit ? hit->collider->Body() : nullptr) {
         if (body->GetObject().Layer() == LayerConstants::Passenger) RequestState(PassengerStateNames::Burnt);
         if (const auto flammable = body->GetObject().Get<Flammable>()) flammable->Ignite();

@@ -121,7 +121,12 @@ void AddExplosive(const ItemParts& item, ExplosionByCode explosion) {
     explosive.explosion = std::move(explosion);
     explosive.rigidBody = item.body;
     explosive.visual = item.visual;
-    explosive.Code().Subscribe(item.respawnable, [&respawnable = item.respawnable] { respawnable.ClearRespawns(); });
+    // What is left of it falls where it may, and nobody can take it up again.
+    explosive.Code().Subscribe(item.respawnable, [&respawnable = item.respawnable, &grab = item.grab] {
+        respawnable.ClearRespawns();
+        grab.CancelSelection();
+        grab.SetEnabled(false);
+    });
     MakeThrowable(item);
 }
 

@@ -1,0 +1,226 @@
+#include "scenes/items/inspection.h"
+#include "engine/assets/assets.h"
+#include "engine/interaction/grab_interactable.h"
+#include "engine/interaction/hand.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "foundation/layers.h"
+#include "foundation/runtime/runtime.h"
+#include "items/api/luggage.h"
+#include "items/api/passenger_items.h"
+#include "items/behaviours/explosives.h"
+#include "items/behaviours/glue.h"
+#include "items/behaviours/sprays.h"
+#include "items/luggage/luggage_belt.h"
+#include "items/premium/tool_rack.h"
+#include "items/scanner/scanner_view.h"
+#include "items/taser/taser.h"
+#include "scenes/game.h"
+#include "scenes/items/hiding_places.h"
+#include "support/game_test.h"
+#include "waves/api/waves_provider.h"
+#include "waves/looks/passenger_template_factory.h"
+
+namespace velmora::items {
+namespace {
+
+using Layer = foundation::LayerConstants;
+
+/// The real tools and belt of one booth, on a bare floor.
+class InspectionDesk : public GameTest {
+protected:
+    InspectionDesk() {
+        scenes::RegisterContent();
+        foundation::ConfigurePhysicsLayers();
+        PassengerItemsProvider::PassengerItemsRepository()->LoadPointers();
+        foundation::VRRuntimeProvider::AreBehavioursInitialized().Set(true);
+        Object::Create("Booth", [this](Object& root) {
+            root.AddChild("Floor").Add<BoxCollider>(Vec3(60, 1, 60), Vec3(0, -0.5f, 0));
+            root.AddChild("Eye", {0, 1.6f, 0}).Add<Camera>();
+            desk.emplace(scenes::AddInspection(root));
+        });
+        Step();
+    }
+
+    ItemPtr Item(std::string name) {
+        const auto repository = PassengerItemsProvider::PassengerItemsRepository();
+        const auto& loaded = Record(repository->GetPassengerItemByItemName(std::move(name)).ToObservable());
+        EXPECT_TRUE(AdvanceUntil([&] { return !loaded.empty(); }));
+        return loaded.at(0);
+    }
+
+    /// A passenger who packed these.
+    static std::shared_ptr<waves::PassengerData> Packer(std::vector<LuggageItem> packed) {
+        const waves::PassengerTemplateFactory looks(waves::CharacterProvider::CharacterThemeRepository(),
+                                                    waves::WavesProvider::GameModeRepository());
+        auto passenger = std::make_shared<waves::PassengerData>(looks.GeneratePassengerTemplate());
+        passenger->luggageItems = std::move(packed);
+        return passenger;
+    }
+
+    static void PressScan() { LuggageInspectionProvider::OnPressLuggageScanButtonEvent().OnNext(); }
+
+    /// A pocket that holds an apple.
+    HiddenPassengerItemScannerArea& Pocket(Vec3 position) {
+        auto& pocket = scenes::AddPocket(Object::Create("Pocket").SetPosition(position));
+        pocket.Init(Item("apple"), {}, {}, false);
+        return pocket;
+    }
+
+    std::optional<scenes::Inspection> desk;
+    const std::vector<OnLuggageOpenedEvent>& opened = Record(LuggageInspectionEventsProvider::OnLuggageOpenedEvent());
+};
+
+TEST_F(InspectionDesk, ASuitcaseWaitsForTheScanThenOpensWithItsItemsInTheirCellsAndLeavesOnce) {
+    LuggageScannerView& belt = desk->belt;
+    belt.SpawnLuggageFor(*Packer({{Item("frisbee"), {0, 0}, 0}, {Item("phone"), {2, 3}, 0}}));
+    const Ref suitcase = belt.LastLuggage();
+    PressScan();
+    Advance(2100ms);
+    EXPECT_TRUE(opened.empty());
+
+    PressScan();
+    Advance(2500ms);
+    PressScan();
+    ASSERT_EQ(opened.size(), 1u);
+    const auto items = suitcase->Items();
+    ASSERT_EQ(items.size(), 2u);
+    for (const auto& [item, cell] : {std::pair{items[0], Cell{0, 0}}, {items[1], Cell{2, 3}}}) {
+        EXPECT_LT(glm::distance(item->GetObject().Position(), suitcase->itemsInitialSpot->ToWorld(cell.Position())),
+                  0.1f);
+        EXPECT_EQ(item->GetPassengerItemType(), PassengerItemType::OnLuggage);
+    }
+
+    belt.FinishLastLuggageRevision();
+    belt.FinishLastLuggageRevision();
+    Step(2);
+    EXPECT_TRUE(suitcase->Items().empty());
+    Advance(4s);
+    EXPECT_FALSE(suitcase);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(InspectionDesk, ASuitcaseFinishedInTheTunnelIsNoLongerScannedOpen) {
+    LuggageScannerView& belt = desk->belt;
+    belt.SpawnLuggageFor(*Packer({{Item("phone"), {0, 0}, 0}}));
+    const Ref suitcase = belt.LastLuggage();
+    Advance(2100ms);
+    belt.FinishLastLuggageRevision();
+    PressScan();
+    Advance(5s);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(suitcase);
+}
+
+TEST_F(InspectionDesk, TheWandForgetsAPocketThatGoesWhileUnderItAndAlertsAtTheNext) {
+    ScannerView& wand = desk->wand;
+    auto& hand = Object::Create("Hand").SetPosition({0, 1, 5}).Add<Hand>();
+    ASSERT_TRUE(hand.Select(*wand.grabInteractable));
+    auto& doomed = Pocket({0, 1, 3});
+    Pocket({0, 1, 3});
+    auto& next = Pocket({1.5f, 1, 3});
+
+    hand.GetObject().SetPosition({0, 1, 3});
+    Step(3);
+    EXPECT_TRUE(wand.Activated().Value());
+    doomed.GetObject().Destroy();
+    Step(2);
+    hand.GetObject().SetPosition({0, 1, 5});
+    Step(3);
+    EXPECT_FALSE(wand.Activated().Value());
+
+    hand.GetObject().SetPosition({1.5f, 1, 3});
+    Step(3);
+    EXPECT_TRUE(wand.Activated().Value());
+    EXPECT_TRUE(next.IsVisible());
+}
+
+TEST_F(InspectionDesk, ASprayHitsAtOnceAndThenOnlyWhenItsCooldownIsOver) {
+    BaseSpray& spray = *desk->rack.items[1]->GetObject().Get<PepperSpray>();
+    const Object& nozzle = spray.particlesMarker->particles.at(0)->GetObject();
+    Object::Create("Passenger")
+        .SetPosition(nozzle.Position() + nozzle.Forward())
+        .SetLayer(Layer::Passenger)
+        .Add<BoxCollider>(Vec3(0.4f));
+    const auto& requests = Record(PassengerItemsProvider::ItemPassengerStateRequest());
+    Step();
+
+    spray.OnPress();
+    Step(2);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].type, PassengerStateNames::Pepper);
+    Advance(4800ms);
+    EXPECT_EQ(requests.size(), 1u);
+    Advance(400ms);
+    EXPECT_EQ(requests.size(), 2u);
+
+    spray.Release();
+    Advance(6s);
+    EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(InspectionDesk, AMissedDartIsTheOnlyOneOutUntilTheTaserReloadsTwoSecondsLater) {
+    Taser& taser = desk->taser;
+    const auto& reloads = Record(taser.OnReloaded());
+    taser.Shoot();
+    Advance(1s);
+    taser.Shoot();
+    Step();
+    EXPECT_EQ(Scenes::FindComponents<TaserProjectile>().size(), 1u);
+    EXPECT_TRUE(taser.Activated().Value());
+
+    Advance(1100ms);
+    EXPECT_EQ(reloads.size(), 1u);
+    EXPECT_TRUE(Scenes::FindComponents<TaserProjectile>().empty());
+    EXPECT_FALSE(taser.Activated().Value());
+}
+
+TEST_F(InspectionDesk, AnExplodedPinataSignalsOnceThenFallsSilentlyOutOfReachAndGoes) {
+    Object& pinata = Assets::Find<ObjectTemplate>("items/pinata")->Instantiate(Pose{{0, 1.5f, 6}});
+    auto& explosive = *pinata.Get<ExplodeOnCollision>();
+    const auto& codes = Record(explosive.Code());
+    explosive.rigidBody->SetKinematic(false).SetVelocity({0, -9, 0});
+    Advance(400ms);
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_NE(codes[0], 0);
+    EXPECT_FALSE(explosive.visual->IsActiveSelf());
+    EXPECT_FALSE(pinata.Get<GrabInteractable>()->IsEnabled());
+
+    // What is left bounces on for a while, without the pieces it lost.
+    explosive.rigidBody->SetVelocity({0, 3, 0});
+    Advance(1s);
+    EXPECT_TRUE(pinata.IsActiveSelf());
+    Advance(2s);
+    EXPECT_FALSE(pinata.IsActiveSelf());
+}
+
+TEST_F(InspectionDesk, TheGlueGunKeepsItsLastFiveShotsAndIgnoresAPressWhileOneStreams) {
+    Object& gun = Assets::Find<ObjectTemplate>("items/glue_gun")->Instantiate(Pose{{0, 1.5f, 6}});
+    auto& hand = Object::Create("Hand").SetPosition({0, 1.5f, 6}).Add<Hand>();
+    ASSERT_TRUE(hand.Select(*gun.Get<GrabInteractable>()));
+    const auto pull = [&] {
+        hand.Activate();
+        Step();
+        hand.Deactivate();
+    };
+
+    pull();
+    Advance(300ms);
+    pull();
+    EXPECT_EQ(Scenes::FindComponents<Glue>().size(), 1u);
+    for (int shot = 2; shot <= 7; ++shot) {
+        Advance(1s);
+        pull();
+    }
+    Advance(1s);
+    EXPECT_EQ(Scenes::FindComponents<Glue>().size(), 5u);
+
+    gun.Destroy();
+    Step(2);
+    EXPECT_TRUE(Scenes::FindComponents<Glue>().empty());
+    EXPECT_TRUE(Scenes::FindComponents<GluePart>().empty());
+}
+
+}  // namespace
+}  // namespace velmora::items
