@@ -33,6 +33,7 @@ void RegisterContent() {
     Scenes::Register(scene_names::Lobby, BuildLobby);
     Scenes::Register(scene_names::Main, BuildMain);
     Scenes::Register(scene_names::MainSkineable, BuildMainSkineable);
+    Scenes::Register(scene_names::GameplaySentrova, BuildGameplaySentrova);
     RegisterEnvironmentScenes();
 }
 

@@ -111,7 +111,13 @@ bool MobileSecondaryInteractor::HoldsLooseItem() const {
 }
 
 void MobileSecondaryInteractor::SetHeldCollidersEnabled(bool enabled) const {
-    if (const auto item = Held<items::BasePassengerItem>()) item->SetCollidersEnabledAs(enabled, false);
+    const auto item = Held<items::BasePassengerItem>();
+    if (!item) return;
+    item->SetCollidersEnabledAs(enabled, false);
+    // The keys of a held device stay within the finger's reach.
+    for (const auto& collider : item->GetObject().GetAllInChildren<Collider>()) {
+        if (collider->GetObject().HasTag(foundation::tags::Key)) collider->SetEnabled(true);
+    }
 }
 
 }  // namespace velmora::mobile

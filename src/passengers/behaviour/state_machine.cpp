@@ -43,7 +43,9 @@ void PassengerStateMachine::Clean() {
 }
 
 void PassengerStateMachine::OnDestroy() {
-    if (!std::exchange(isDestroyed_, true)) ExitCurrentState();
+    if (std::exchange(isDestroyed_, true)) return;
+    ExitCurrentState();
+    for (auto& [key, state] : states_) state->lasting_.Dispose();
 }
 
 void PassengerStateMachine::SetState(std::string_view type) {

@@ -48,6 +48,8 @@ protected:
     ReactiveProperty<PassengerPosition> position_;
     /// Owns the listenings and timers of one visit.
     CompositeDisposable visit_;
+    /// Listenings that go on after a visit. They end when the machine is torn down.
+    CompositeDisposable lasting_;
 
 private:
     friend class PassengerStateMachine;

@@ -1,4 +1,5 @@
 #include "items/api/item_events.h"
+#include "passengers/behaviour/bomb_states.h"
 #include "passengers/behaviour/line_states.h"
 #include "passengers/behaviour/verdict_states.h"
 
@@ -44,6 +45,10 @@ void PassengerStateMachine::CreateStates(const StateContext& context) {
     addHeld(Names::Fireworks, {"firework", EyesClosed, Releases::FireworkReleased, "fireworkToIdle", Surprise});
     addHeld("PassengerCrucifixState", {"crucifix", EyesClosed, Releases::CrucifixReleased, "crucifixToIdle"});
     addTimed("PassengerHornState", {"horn", 4s, EyesClosed});
+    Add<PassengerCarryBombState>(context);
+    Add<PassengerArmsUpState>(context);
+    Add<PassengerScaredState>(context);
+    Add<PassengerBurningState>(context);
 }
 
 }  // namespace velmora::passengers

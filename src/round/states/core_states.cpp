@@ -3,6 +3,7 @@
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/api/lobby.h"
 #include "passengers/api/line.h"
+#include "round/api/bomb.h"
 #include "round/api/environment.h"
 #include "round/api/progression.h"
 #include "round/api/tutorial.h"
@@ -11,6 +12,8 @@
 #include "round/rules/game_rules_provider.h"
 #include "round/scoring/scoring_service.h"
 #include "round/screens/screen_names.h"
+#include "round/states/bomb_states.h"
+#include "round/tutorial/sentrova_tutorial_states.h"
 #include "round/tutorial/tutorial_states.h"
 #include "waves/api/waves_provider.h"
 
@@ -48,6 +51,7 @@ void SpawnNewWaveState::OnEnter() {
             WavesProvider::WaveTimeLeft().Set(waves::WaveTimeLeft(duration));
 
             if (wave.IsType(WaveType::BaseMechanicsFTUE)) return TransitionTo<FTUEFirstPassengerState>();
+            if (wave.IsType(WaveType::SentrovaFTUE)) return TransitionTo<SentrovaFTUEFirstPassengerState>();
             TransitionTo<PassengersEvaluationState>();
         });
 }
@@ -59,6 +63,7 @@ void PassengersEvaluationState::OnEnter() {
         .First([](waves::WaveTimeLeft clock) { return clock.LessThanAMinute(); })
         .Subscribe(Visit(), [this] { TurnScreenOn(ScreenNames::FinalCall); });
     TransitionOn<BoardingCloseState>(WavesProvider::OnFinishWaveEvent());
+    TransitionOn<BombMiniGameState>(SentrovaEventsProvider::OnBombStartedEvent());
 }
 
 void BoardingCloseState::OnEnter() {

@@ -2,7 +2,10 @@
 
 #include "foundation/runtime/runtime.h"
 #include "round/screens/screen_view.h"
+#include "round/states/bomb_states.h"
 #include "round/states/core_states.h"
+#include "round/tutorial/sentrova_tutorial_states.h"
+#include "round/tutorial/tutorial_radio.h"
 #include "round/tutorial/tutorial_states.h"
 
 namespace velmora::round {
@@ -25,6 +28,13 @@ void GameStateController::BuildStates() {
     AddState<FTUESecondPassengerState>();
     AddState<FTUEThirdPassengerState>();
     AddState<FTUEFourthPassengerState>();
+
+    AddState<BombMiniGameState>();
+    AddState<BombExplodedState>();
+    const Ref<IFTUERadioView> radio = radioView;
+    AddState<SentrovaFTUEFirstPassengerState>(radio);
+    AddState<SentrovaFTUESecondPassengerState>(radio);
+    AddState<SentrovaFTUEThirdPassengerState>(radio);
 }
 
 void GameStateController::Update() {

@@ -8,6 +8,7 @@
 
 namespace velmora::round {
 
+class FTUERadioView;
 class IExplodingWindowsView;
 class ScreenView;
 
@@ -16,6 +17,8 @@ class GameStateController final : public Component, public IGameStateController 
 public:
     Ref<ScreenView> screenView;
     Ref<IExplodingWindowsView> explodingWindowsView;
+    /// Only the bomb mode has one.
+    Ref<FTUERadioView> radioView;
 
     Observable<Seconds> OnTimePassed() const override { return onTimePassed_; }
     void TurnScreenOn(std::string_view screenName) override;

@@ -15,6 +15,7 @@
 #include "items/grab/grab_components.h"
 #include "passengers/body/consumables.h"
 #include "passengers/body/ragdoll_hits.h"
+#include "scenes/items/bomb_device.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/explosions.h"
 #include "scenes/items/spray_parts.h"
@@ -367,15 +368,13 @@ void SabotageGunPickup(const ItemParts& item) {
     MakeTappable(item.root);
 }
 
-void OnlyLookedAt(const ItemParts& item) { MakeTappable(item.root); }
-
 /// By item name. Other foods are eaten, and everything else can be thrown.
 const std::map<std::string_view, Behaviour> Behaviours{
     {"axe", Club},
     {"baguette", LargeFood},
     {"bear_trap", Prickly},
     {"blaster", ToyBlaster},
-    {"bomb", OnlyLookedAt},
+    {"bomb", BuildBombDevice},
     {"boomerang", ToyBoomerang},
     {"cactus", Prickly},
     {"camera", PhotoCamera},

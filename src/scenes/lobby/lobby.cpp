@@ -1,6 +1,7 @@
 #include "scenes/lobby/lobby.h"
 
 #include "engine/render/camera.h"
+#include "foundation/scene_service/scene_service.h"
 #include "multiplayer/lobby/lobby_buttons.h"
 #include "scenes/app_services/rating_panel.h"
 #include "scenes/hud/settings.h"
@@ -17,6 +18,13 @@ void BuildLobby(Object& scene) {
     auto& menu = kit::Screen(scene, "LobbyMenu");
     auto& play = kit::HeroButton(menu, "common.play", "play_arrow").At(ui::Bottom, 0, 2 * kit::Margin).Named("Play");
     play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
+    auto& bombs = kit::TileButton(menu, "round.bomb_mode", "warning")
+                      .At(ui::BottomRight, -kit::Margin, kit::Margin)
+                      .Named("Bomb mode");
+    auto& bombMode = bombs.GetObject().Add<multiplayer::PlayButton>();
+    bombMode.button = bombs;
+    bombMode.gameMode = waves::GameMode::Sentrova;
+    bombMode.sceneName = foundation::scene_names::GameplaySentrova;
     AddSettings(scene, menu, SettingsPlace::Lobby).At(ui::TopRight, -kit::Margin, -kit::Margin);
     AddRatingPanel(scene, kit::TileButton(menu, "rating.open", "star").At(ui::BottomLeft, kit::Margin, kit::Margin));
 }

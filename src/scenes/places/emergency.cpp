@@ -78,16 +78,19 @@ NewsRoom AddNewsRoom(Object& scene) {
     const auto reader = AddCharacter(AddAt(studio, "Reader", {{0, 0, 3.2f}, layout::FacingOfficer}),
                                      "characters/news_reader", figure_controllers::NewsReader);
     reader.animator->SetLayerWeight(LipsyncLayer, 1);
-    AddSound(studio, "news/bomb", {.playOnAwake = true});
+    auto& narration = AddSound(studio, "news/bomb", {.playOnAwake = true});
 
     constexpr Vec3 CurtainEdge{1.6f, layout::Eye.y, 1};
     AddBackdrop(studio, "emergency/curtain", {CurtainEdge}).SetName("RightCurtain");
     AddBackdrop(studio, "emergency/curtain", {CurtainEdge * Vec3(-1, 1, 1), 180}).SetName("LeftCurtain");
 
     constexpr layout::Spot Picture{{1.85f, 1.95f, 3.9f}, 12};
-    return {studio, room.AddChild("Player target"), AddBackdrop(studio, "emergency/picture_blast", Picture),
+    return {studio,
+            room.AddChild("Player target"),
+            AddBackdrop(studio, "emergency/picture_blast", Picture),
             AddBackdrop(studio, "emergency/picture_dismissal", Picture).SetActive(false),
-            studio.Add<Animator>("emergency/news_room")};
+            studio.Add<Animator>("emergency/news_room"),
+            narration};
 }
 
 }  // namespace velmora::scenes

@@ -8,6 +8,9 @@
 namespace velmora {
 class Animator;
 }
+namespace velmora::foundation {
+class LocalizedAudioResource;
+}
 
 // The scenery of the bomb mode. Its views are the mode's to add.
 namespace velmora::scenes {
@@ -38,6 +41,8 @@ struct NewsRoom {
     Object& screen2;
     /// Draws the curtains on "loading".
     Animator& animator;
+    /// The report, which plays when the room is shown.
+    foundation::LocalizedAudioResource& narration;
 };
 
 /// A television studio, out of sight of the hall.

@@ -7,6 +7,7 @@
 #include "scenes/items/inspection.h"
 #include "scenes/passengers/passengers.h"
 #include "scenes/places/terminal.h"
+#include "scenes/play/bomb_mode.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/round/round.h"
 #include "scenes/round/tooltips.h"
@@ -17,8 +18,14 @@ namespace {
 
 using waves::GameMode;
 
+struct Checkpoint {
+    Object& booth;
+    PlayerRig rig;
+    round::GameStateController& round;
+};
+
 /// All that single play has in every mode.
-Object& AddCheckpoint(Object& scene, GameMode mode) {
+Checkpoint AddCheckpoint(Object& scene, GameMode mode) {
     scene.AddChild("GameMode").Add<waves::SetGameModeOnAwake>().gameMode = mode;
 
     auto& booth = scene.AddChild("Booth", layout::SeatOrigins[0]);
@@ -36,7 +43,7 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
 
     const auto hud = AddHud(scene, rig, SettingsPlace::SinglePlay);
     AddTutorialOverlay(scene, rig, hud, *round.screenView);
-    return booth;
+    return {booth, rig, round};
 }
 
 }  // namespace
@@ -49,6 +56,11 @@ void BuildMain(Object& scene) {
 void BuildMainSkineable(Object& scene) {
     AddCheckpoint(scene, GameMode::Skinned);
     AddSkinEnvironment(scene);
+}
+
+void BuildGameplaySentrova(Object& scene) {
+    const Checkpoint checkpoint = AddCheckpoint(scene, GameMode::Sentrova);
+    AddBombMode(scene, checkpoint.booth, checkpoint.rig, checkpoint.round);
 }
 
 }  // namespace velmora::scenes

@@ -11,4 +11,7 @@ void BuildMain(Object& scene);
 /// "MainSkineable": the same game in the current skin's environment.
 void BuildMainSkineable(Object& scene);
 
+/// "GameplaySentrova": the bomb mode, in the classic terminal.
+void BuildGameplaySentrova(Object& scene);
+
 }  // namespace velmora::scenes
