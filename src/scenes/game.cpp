@@ -26,6 +26,7 @@ void RegisterContent() {
     RegisterConsentPrompt();
     RegisterItemTemplates();
     RegisterPassengerTemplates();
+    RegisterMatchReplicas();
 
     RegisterCharacterPhotos();
     Scenes::Register(scene_names::Preload, BuildPreload);
@@ -33,6 +34,7 @@ void RegisterContent() {
     Scenes::Register(scene_names::Lobby, BuildLobby);
     Scenes::Register(scene_names::Main, BuildMain);
     Scenes::Register(scene_names::MainSkineable, BuildMainSkineable);
+    Scenes::Register(scene_names::Multiplayer, BuildMultiplayer);
     RegisterEnvironmentScenes();
 }
 

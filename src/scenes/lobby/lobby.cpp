@@ -17,6 +17,11 @@ void BuildLobby(Object& scene) {
     auto& menu = kit::Screen(scene, "LobbyMenu");
     auto& play = kit::HeroButton(menu, "common.play", "play_arrow").At(ui::Bottom, 0, 2 * kit::Margin).Named("Play");
     play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
+    auto& match =
+        kit::TileButton(menu, "common.match", "groups").At(ui::BottomRight, -kit::Margin, kit::Margin).Named("Match");
+    auto& versus = match.GetObject().Add<multiplayer::PlaySkinnedButton>();
+    versus.button = match;
+    versus.gameMode = waves::GameMode::Multiplayer;
     AddSettings(scene, menu, SettingsPlace::Lobby).At(ui::TopRight, -kit::Margin, -kit::Margin);
     AddRatingPanel(scene, kit::TileButton(menu, "rating.open", "star").At(ui::BottomLeft, kit::Margin, kit::Margin));
 }

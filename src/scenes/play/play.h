@@ -11,4 +11,9 @@ void BuildMain(Object& scene);
 /// "MainSkineable": the same game in the current skin's environment.
 void BuildMainSkineable(Object& scene);
 
+/// "Multiplayer": the hall of three booths, where three players judge their own lines against the clock.
+void BuildMultiplayer(Object& scene);
+/// The networked templates that the match spawns.
+void RegisterMatchReplicas();
+
 }  // namespace velmora::scenes
