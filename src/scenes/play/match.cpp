@@ -11,6 +11,7 @@
 #include "multiplayer/match/seating.h"
 #include "multiplayer/players/player_replica.h"
 #include "multiplayer/session/matchmaking.h"
+#include "multiplayer/voice/mute_console.h"
 #include "multiplayer/voice/speaker_view.h"
 #include "scenes/hud/hud.h"
 #include "scenes/hud/settings.h"
@@ -77,6 +78,47 @@ void AddLoadingScreen(Object& scene) {
     scene.Add<MultiplayerLoadingScreen>().loadingScreen = screen.GetObject();
 }
 
+/// One other player on the voice panel: his name, and the switches for his voice and for a report.
+ObjectTemplate MuteConsoleRow() {
+    return {"Voice row", [](Object& object) {
+                auto& background = object.Add<ui::Image>(palette::NavyLight, 10);
+                object.Add<ui::Layout>(ui::Layout::Kind::Row, 8).Padded(12, 4).Tall(56);
+                auto& row = object.Add<MuteConsoleRowView>();
+                row.background = background;
+                row.nameText = kit::Name(object).Aligned(ui::Left).Growing();
+                auto& voice = kit::Row(object, 8);
+                row.muteAndUnmuteButtonContainer = voice.GetObject();
+                row.muteButton = kit::Button(voice, "match.mute", "volume_off").Named("Mute");
+                row.unmuteButton = kit::Button(voice, "match.unmute", "volume_up").Named("Unmute");
+                row.reportButton = kit::Button(object, "match.report", "flag", kit::Dark).Named("Report");
+                row.unReportButton = kit::Button(object, "match.unreport", "undo", kit::Dark).Named("Unreport");
+            }};
+}
+
+/// The panel of voices behind a button in the corner: the others, to mute or report, and the player's own microphone.
+void AddMuteConsole(Object& scene, ui::Layout& corner) {
+    auto& opener = kit::IconButton(corner, "record_voice_over").Named("Voices");
+    const auto popup = kit::Popup(scene, "Voices panel", "match.voices", 640);
+    auto& console = popup.root.SetActive(false).Add<MuteConsoleView>();
+    console.muteConsoleRowViewPrefab = MuteConsoleRow();
+    console.container = kit::Column(popup.panel, 6).GetObject();
+    console.nobodyNote = kit::Label(popup.panel, "match.nobody", kit::Caption).GetObject();
+    console.firstNormalColor = palette::NavyLight;
+    console.secondNormalColor = palette::Slate;
+    console.blockedColor = palette::NavyDark;
+    console.initialInstances = SeatCount - 1;
+    auto& everybody = kit::Row(popup.panel);
+    console.muteMyself = kit::Button(everybody, "match.mute_me", "mic_off").Growing().Named("Mute me");
+    console.unmuteMyself = kit::Button(everybody, "match.unmute_me", "mic").Growing().Named("Unmute me");
+    console.muteAllButton = kit::Button(everybody, "match.mute_all", "volume_off").Growing().Named("Mute all");
+    console.unmuteAllButton = kit::Button(everybody, "match.unmute_all", "volume_up").Growing().Named("Unmute all");
+    console.unmuteMyself->GetObject().SetActive(false);
+    console.unmuteAllButton->GetObject().SetActive(false);
+    auto& close = kit::CloseButton(popup.panel).Named("Close voices");
+    opener.OnClick().Subscribe(console, [&root = popup.root] { root.SetActive(true); });
+    close.OnClick().Subscribe(console, [&root = popup.root] { root.SetActive(false); });
+}
+
 /// A player as the others see him: his body at his seat, his name over it and his voice from it.
 void BuildPlayerReplica(Object& replica) {
     replica.Add<net::NetworkObject>();
@@ -124,7 +166,7 @@ void BuildMultiplayer(Object& scene) {
 
     const auto rig = AddPlayerRig(scene, seats[0].booth->Position());
     rig.root.Add<RepositionOnConfirmPosition>().prefab = PlayerReplica;
-    AddHud(scene, rig, SettingsPlace::Match);
+    AddMuteConsole(scene, AddHud(scene, rig, SettingsPlace::Match).corner);
     AddLoadingScreen(scene);
 }
 

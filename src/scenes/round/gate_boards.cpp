@@ -41,13 +41,15 @@ Screen& AddScreen(std::vector<Ref<MultiplayerScreenBase>>& screens, ui::Layout& 
     return screen;
 }
 
-/// The board over the belt: the countdown between rounds, then the round's clock and everybody's count.
-void AddFlightGateBoard(Object& booth, int gate) {
-    auto& canvas = AddBoardCanvas(booth, "Gate flight board", layout::FlightBoard, FlightUnitsTall);
+MultiplayerScreen& AddSwitcher(Object& canvas, int gate) {
     auto& switcher = canvas.Add<MultiplayerScreen>();
     switcher.gate = gate;
     switcher.gateColors = GateColors;
+    return switcher;
+}
 
+/// The countdown between rounds, then the round's clock and everybody's count, then the closed gate.
+void AddRoundPages(Object& canvas, MultiplayerScreen& switcher, int gate) {
     auto& welcome = AddPage(canvas, "Waiting", Padding);
     auto& header = kit::Row(welcome);
     auto& gateName = kit::Text(header, {}, Line).OneLine().Aligned(ui::Left).Growing();
@@ -72,6 +74,12 @@ void AddFlightGateBoard(Object& booth, int gate) {
     AddScreen<MultiplayerClosedGateScreen>(switcher.screens, closed);
 }
 
+/// The board over the belt, which the officer reads from the desk.
+void AddFlightGateBoard(Object& booth, int gate) {
+    auto& canvas = AddBoardCanvas(booth, "Gate flight board", layout::FlightBoard, FlightUnitsTall);
+    AddRoundPages(canvas, AddSwitcher(canvas, gate), gate);
+}
+
 ui::Text& AddPointsLine(kit::Parent column, std::string_view key, std::string_view icon) {
     auto& line = kit::Row(column, 8).Tall(32);
     kit::Icon(line, icon, 24, palette::Sky);
@@ -79,12 +87,12 @@ ui::Text& AddPointsLine(kit::Parent column, std::string_view key, std::string_vi
     return kit::Text(line, {}, Line).OneLine();
 }
 
-/// The board by the window: this gate's points, then how the three gates rank.
+/// The board by the window, which the officer sees as the flights leave: the round as over the belt, then this gate's
+/// points, then how the three gates rank.
 void AddResultGateBoard(Object& booth, int gate) {
-    auto& canvas = AddBoardCanvas(booth, "Gate result board", layout::ResultBoard, ResultBoardUnits.y);
-    auto& switcher = canvas.Add<MultiplayerScreen>();
-    switcher.gate = gate;
-    switcher.gateColors = GateColors;
+    auto& canvas = AddBoardCanvas(booth, "Gate result board", layout::ResultBoard, FlightUnitsTall * 2);
+    auto& switcher = AddSwitcher(canvas, gate);
+    AddRoundPages(canvas, switcher, gate);
 
     auto& results = AddPage(canvas, "Results", Padding);
     auto& score = AddScreen<MultiplayerResultsGateScreen>(switcher.screens, results);

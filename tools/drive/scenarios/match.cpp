@@ -5,9 +5,13 @@
 
 #include "drive/officer.h"
 #include "drive/steps.h"
+#include "engine/audio/microphone.h"
+#include "engine/audio/sound_library.h"
+#include "engine/net/voice_chat.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/api/match_provider.h"
 #include "multiplayer/players/player_replica.h"
+#include "multiplayer/voice/mute_console.h"
 #include "server/served_content.h"
 #include "server/server.h"
 
@@ -30,6 +34,8 @@ constexpr auto ProgressFile = "match-progress.txt";
 constexpr auto StopFile = "match-stop";
 constexpr auto Seated = "seated";
 constexpr auto LongestStart = 90s;
+/// The seed of the guest who speaks.
+constexpr int Talker = 3;
 
 MultiplayerMatchState Phase() { return MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName; }
 int LocalSeat() { return MultiplayerMatchProvider::GetMatchStateInformation().Value().localPlayerSlot; }
@@ -129,9 +135,56 @@ void EnterMatch(Driver& driver) {
     driver.WaitFor("a seat", [] { return multiplayer::IsSeat(LocalSeat()); }, LongestStart);
 }
 
+/// The replica of another player, by his name.
+Ref<multiplayer::NetworkPlayerReplica> ReplicaOf(std::string_view name) {
+    for (const auto& replica : Scenes::FindComponents<multiplayer::NetworkPlayerReplica>()) {
+        if (!replica->HasStateAuthority() && replica->ShownName() == name) return replica;
+    }
+    return nullptr;
+}
+
+int FramesHeardFrom(std::string_view name) {
+    const auto replica = ReplicaOf(name);
+    const auto speaker = replica ? replica->GetObject().GetInChildren<net::VoiceSpeaker>() : nullptr;
+    return speaker ? speaker->FramesHeard() : 0;
+}
+
+/// Hears the other player, then mutes him on the voice panel.
+void Mute(Driver& driver, const std::string& name) {
+    driver.WaitFor(fmt::format("{}'s voice", name), [&] { return FramesHeardFrom(name) > 0; }, 20s);
+    driver.Tap("Voices");
+    Ref<multiplayer::MuteConsoleRowView> row;
+    driver.WaitFor(
+        fmt::format("{} on the voice panel", name),
+        [&] {
+            for (const auto& each : Scenes::FindComponents<multiplayer::MuteConsoleRowView>()) {
+                if (each->ShownName() == name) row = each;
+            }
+            return bool(row);
+        },
+        10s);
+    driver.Wait(500ms);
+    driver.Shot("voices");
+    const auto targets = driver.Targets();
+    const auto mute = std::ranges::find_if(
+        targets, [&](const Target& target) { return target.object == Ref(row->muteButton->GetObject()); });
+    driver.Expect(mute != targets.end(), fmt::format("a button to mute {}", name));
+    driver.Tap(mute->position);
+    driver.Wait(500ms);
+    const int heard = FramesHeardFrom(name);
+    driver.Wait(1s);
+    driver.Expect(FramesHeardFrom(name) == heard, fmt::format("{} to be silent once muted", name));
+    driver.Expect(row->unmuteButton->GetObject().IsActive(), "the row to offer to unmute him");
+    driver.Tap("Close voices");
+}
+
 /// Judges whoever comes to the desk during rounds, and reports the result of each round, until told to stop.
 const Scenario MatchGuest("match-guest", [](Driver& driver) {
     driver.KeepRealTime(true);
+    // One of the guests talks all the time.
+    if (driver.Options().seed == Talker)
+        net::VoiceRecorder::SetInput(
+            [] { return OpenMicrophone(SoundLibrary::Clip(SoundLibrary::Keys("announcer/").front())); });
     ReachLobby(driver);
     EnterMatch(driver);
     Tell(driver, Seated);
@@ -154,7 +207,7 @@ const Scenario Match("match", [](Driver& driver) {
     // The first to arrive is the match's authority.
     Guest first(driver, server->Url(), 2);
     driver.WaitFor("the first guest's seat", [&] { return first.IsSeated(); }, LongestStart);
-    Guest second(driver, server->Url(), 3);
+    Guest second(driver, server->Url(), Talker);
     ReachLobby(driver);
     driver.Shot("lobby");
     EnterMatch(driver);
@@ -170,6 +223,8 @@ const Scenario Match("match", [](Driver& driver) {
                    }) == 2;
         },
         20s);
+
+    Mute(driver, fmt::format("Officer{}", Talker));
 
     // A round that starts with everybody seated, played to its end.
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
