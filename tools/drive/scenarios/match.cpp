@@ -10,6 +10,7 @@
 #include "engine/net/voice_chat.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/api/match_provider.h"
+#include "multiplayer/match/match_controller.h"
 #include "multiplayer/players/player_replica.h"
 #include "multiplayer/voice/mute_console.h"
 #include "server/served_content.h"
@@ -34,8 +35,11 @@ constexpr auto ProgressFile = "match-progress.txt";
 constexpr auto StopFile = "match-stop";
 constexpr auto Seated = "seated";
 constexpr auto LongestStart = 90s;
-/// The seed of the guest who speaks.
-constexpr int Talker = 3;
+/// The seeds of the guest who comes first and so has authority, of the one who speaks, and of the one who comes late.
+constexpr int Authority = 2, Talker = 3, Newcomer = 4;
+/// The phases go by the session's clock, which every peer reads to within the line's unevenness and a frame.
+constexpr Seconds LongestLateness = 1500ms;
+using WallClock = std::chrono::steady_clock;
 
 MultiplayerMatchState Phase() { return MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName; }
 int LocalSeat() { return MultiplayerMatchProvider::GetMatchStateInformation().Value().localPlayerSlot; }
@@ -178,6 +182,45 @@ void Mute(Driver& driver, const std::string& name) {
     driver.Tap("Close voices");
 }
 
+/// Seconds left in the phase, by the match's own clock.
+Seconds SecondsLeft() {
+    const auto match = Scenes::FindComponent<multiplayer::MultiplayerMatchController>();
+    return match->CurrentTimer.Get().RemainingTime(match->Runner()).value_or(0s);
+}
+
+int SeatOf(const std::string& name) {
+    const auto players = MultiplayerMatchProvider::GetMatchStateInformation().Value().players;
+    const auto found = std::ranges::find(players, name);
+    return found == players.end() ? multiplayer::NoSeat : int(found - players.begin());
+}
+
+/// Judges everybody who reaches the desk until the round is over, minding `meanwhile` between touches. Returns how
+/// many.
+int PlayRound(Driver& driver, Officer& officer, const std::function<void()>& meanwhile = [] {}) {
+    int judged = 0;
+    while (Phase() == MultiplayerMatchState::Round) {
+        driver.WaitWhile(
+            [&] {
+                meanwhile();
+                return !officer.AtDesk() && Phase() == MultiplayerMatchState::Round;
+            },
+            30s);
+        if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
+        if (judged++ == 0) driver.Shot("desk");
+        Judge(officer);
+    }
+    return judged;
+}
+
+std::string AwaitResult(Driver& driver) {
+    driver.WaitFor("the results", [] { return Phase() == MultiplayerMatchState::Results; }, 30s);
+    driver.Wait(500ms);
+    driver.Shot("results");
+    const std::string result = Result();
+    fmt::print("{}\n", result);
+    return result;
+}
+
 /// Judges whoever comes to the desk during rounds, and reports the result of each round, until told to stop.
 const Scenario MatchGuest("match-guest", [](Driver& driver) {
     driver.KeepRealTime(true);
@@ -205,7 +248,7 @@ const Scenario Match("match", [](Driver& driver) {
     driver.RelaunchAgainst(server->Url());
 
     // The first to arrive is the match's authority.
-    Guest first(driver, server->Url(), 2);
+    Guest first(driver, server->Url(), Authority);
     driver.WaitFor("the first guest's seat", [&] { return first.IsSeated(); }, LongestStart);
     Guest second(driver, server->Url(), Talker);
     ReachLobby(driver);
@@ -226,28 +269,45 @@ const Scenario Match("match", [](Driver& driver) {
 
     Mute(driver, fmt::format("Officer{}", Talker));
 
-    // A round that starts with everybody seated, played to its end.
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
-    driver.WaitFor("the round's end", [] { return Phase() != MultiplayerMatchState::Round; }, 60s);
+    // A round played to its end, on which all three agree.
+    Officer officer(driver);
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
-    Officer officer(driver);
-    int judged = 0;
-    while (Phase() == MultiplayerMatchState::Round) {
-        driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == MultiplayerMatchState::Round; }, 30s);
-        if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
-        if (judged == 0) driver.Shot("desk");
-        Judge(officer);
-        ++judged;
-    }
-    driver.Expect(judged > 0, "a passenger at the desk during the round");
-    driver.WaitFor("the results", [] { return Phase() == MultiplayerMatchState::Results; }, 30s);
-    driver.Wait(500ms);
-    driver.Shot("results");
-    const std::string result = Result();
-    fmt::print("{}\n", result);
+    driver.Expect(PlayRound(driver, officer) > 0, "a passenger at the desk during the round");
+    const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
 
+    // The next round loses the match's authority, and ends on time all the same.
+    driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    driver.Wait(1s);
+    const auto end = WallClock::now() + SecondsLeft();
+    std::optional<WallClock::time_point> ended;
+    CompositeDisposable watch;
+    MultiplayerMatchProvider::CurrentMultiplayerState().Subscribe(watch, [&](const auto& state) {
+        if (state.stateName != MultiplayerMatchState::Round && !ended) ended = WallClock::now();
+    });
+    first.Kill();
+    // He comes once the relay has given up on the one who is gone, and his seat is free.
+    std::optional<Guest> newcomer;
+    PlayRound(driver, officer, [&] {
+        if (!newcomer && SeatOf(fmt::format("Officer{}", Authority)) == multiplayer::NoSeat)
+            newcomer.emplace(driver, server->Url(), Newcomer);
+    });
+    driver.WaitFor("the round's end", [&] { return ended.has_value(); }, 30s);
+    const Seconds late = *ended - end;
+    driver.Expect(std::chrono::abs(late) < LongestLateness,
+                  fmt::format("the round to end on time, not {:.1f} s late", late.count()));
+    const std::string afterLoss = AwaitResult(driver);
+    driver.WaitFor("the other guest to see the same result", [&] { return second.Says(afterLoss); }, 10s);
+
+    driver.WaitFor(
+        "the lost player's seat to be free",
+        [] { return SeatOf(fmt::format("Officer{}", Authority)) == multiplayer::NoSeat; }, 15s);
+    if (!newcomer) newcomer.emplace(driver, server->Url(), Newcomer);
+    driver.WaitFor(
+        "the newcomer in the free seat", [] { return SeatOf(fmt::format("Officer{}", Newcomer)) == 0; }, LongestStart);
+    driver.WaitFor("the newcomer's avatar", [] { return bool(ReplicaOf(fmt::format("Officer{}", Newcomer))); }, 20s);
+    newcomer->Stop();
     second.Stop();
     first.Stop();
     driver.RelaunchAgainst("");
