@@ -26,6 +26,7 @@ void RegisterContent() {
     RegisterConsentPrompt();
     RegisterItemTemplates();
     RegisterPassengerTemplates();
+    RegisterMatchReplicas();
 
     RegisterCharacterPhotos();
     Scenes::Register(scene_names::Preload, BuildPreload);
@@ -34,6 +35,7 @@ void RegisterContent() {
     Scenes::Register(scene_names::Main, BuildMain);
     Scenes::Register(scene_names::MainSkineable, BuildMainSkineable);
     Scenes::Register(scene_names::GameplaySentrova, BuildGameplaySentrova);
+    Scenes::Register(scene_names::Multiplayer, BuildMultiplayer);
     RegisterEnvironmentScenes();
 }
 

@@ -32,9 +32,12 @@ constexpr auto GettingUpTime = 6s;
 /// From the booth's floor plan to the world, wherever the player is seated.
 Vec3 InBooth(Vec3 point) { return Scenes::FindObject(foundation::PlayerRigName)->ToWorld(point); }
 
+/// A match has a line at every gate, and only the player's own moves.
 Ref<passengers::PassengerView> FrontOfLine() {
-    const auto line = Scenes::FindComponent<passengers::PassengersLineView>();
-    return line ? line->GetPassengerBeingInspected() : nullptr;
+    for (const auto& line : Scenes::FindComponents<passengers::PassengersLineView>()) {
+        if (auto passenger = line->GetPassengerBeingInspected()) return passenger;
+    }
+    return nullptr;
 }
 
 mobile::MobileInteractor& SecondaryHand() { return *Scenes::FindComponent<mobile::MobileSecondaryInteractor>(); }

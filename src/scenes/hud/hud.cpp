@@ -2,6 +2,7 @@
 
 #include "mobile/boards/mobile_illegal_items_list.h"
 #include "mobile/boards/mobile_wanted_pictures.h"
+#include "scenes/booth/layout.h"
 #include "scenes/passengers/passengers.h"
 
 namespace velmora::scenes {
@@ -76,7 +77,12 @@ Hud AddHud(Object& scene, const PlayerRig& rig, SettingsPlace place, int slot) {
     auto& corner = kit::Row(rig.screen).At(ui::TopRight, -kit::Margin, -kit::Margin).Named("Corner");
     auto& leftOfSettings = kit::Row(corner);
     AddSettings(scene, corner, place);
-    AddWantedPictures(scene, rig, slot);
+    // In a match the player's seat is not known yet, and each seat's faces come to life only for its own player.
+    if (place == SettingsPlace::Match) {
+        for (int seat = 0; seat < int(layout::SeatOrigins.size()); ++seat) AddWantedPictures(scene, rig, seat);
+    } else {
+        AddWantedPictures(scene, rig, slot);
+    }
     return {leftOfSettings, AddForbiddenItems(scene)};
 }
 

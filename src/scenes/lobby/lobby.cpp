@@ -18,9 +18,13 @@ void BuildLobby(Object& scene) {
     auto& menu = kit::Screen(scene, "LobbyMenu");
     auto& play = kit::HeroButton(menu, "common.play", "play_arrow").At(ui::Bottom, 0, 2 * kit::Margin).Named("Play");
     play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
-    auto& bombs = kit::TileButton(menu, "round.bomb_mode", "warning")
-                      .At(ui::BottomRight, -kit::Margin, kit::Margin)
-                      .Named("Bomb mode");
+    // The other modes sit side by side in the corner, clear of the main button.
+    auto& modes = kit::Row(menu).At(ui::BottomRight, -kit::Margin, kit::Margin);
+    auto& match = kit::TileButton(modes, "common.match", "groups").Named("Match");
+    auto& versus = match.GetObject().Add<multiplayer::PlaySkinnedButton>();
+    versus.button = match;
+    versus.gameMode = waves::GameMode::Multiplayer;
+    auto& bombs = kit::TileButton(modes, "round.bomb_mode", "warning").Named("Bomb mode");
     auto& bombMode = bombs.GetObject().Add<multiplayer::PlayButton>();
     bombMode.button = bombs;
     bombMode.gameMode = waves::GameMode::Sentrova;

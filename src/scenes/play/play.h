@@ -13,5 +13,9 @@ void BuildMainSkineable(Object& scene);
 
 /// "GameplaySentrova": the bomb mode, in the classic terminal.
 void BuildGameplaySentrova(Object& scene);
+/// "Multiplayer": the hall of three booths, where three players judge their own lines against the clock.
+void BuildMultiplayer(Object& scene);
+/// The networked templates that the match spawns.
+void RegisterMatchReplicas();
 
 }  // namespace velmora::scenes

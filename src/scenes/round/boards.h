@@ -18,6 +18,8 @@ enum class Bombs { Without, With };
 void AddFlightBoard(Object& booth, round::ScreenView& screens);
 /// The board by the window, with every page that it shows between two flights.
 void AddResultBoard(Object& booth, round::ScreenView& screens, Bombs bombs);
+/// A match gate's two boards, each showing the page of the match's phase.
+void AddGateBoards(Object& booth, int gate);
 
 // Pages that other places show too. Each is drawn for a canvas of ResultBoardUnits.
 

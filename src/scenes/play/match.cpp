@@ -1,0 +1,173 @@
+#include "app_services/api/remote_config.h"
+#include "engine/net/network_transform.h"
+#include "engine/net/voice_chat.h"
+#include "foundation/scene_service/scene_service.h"
+#include "foundation/settings/application_settings.h"
+#include "mobile/settings/confirmation_popup.h"
+#include "multiplayer/api/player_voice.h"
+#include "multiplayer/api/replicas.h"
+#include "multiplayer/lobby/lobby_buttons.h"
+#include "multiplayer/match/match_controller.h"
+#include "multiplayer/match/seating.h"
+#include "multiplayer/players/player_replica.h"
+#include "multiplayer/session/matchmaking.h"
+#include "multiplayer/voice/mute_console.h"
+#include "multiplayer/voice/speaker_view.h"
+#include "scenes/hud/hud.h"
+#include "scenes/hud/settings.h"
+#include "scenes/items/inspection.h"
+#include "scenes/kit/kit.h"
+#include "scenes/passengers/passengers.h"
+#include "scenes/people/figure.h"
+#include "scenes/places/match_hall.h"
+#include "scenes/play/play.h"
+#include "scenes/player/player_rig.h"
+#include "scenes/round/boards.h"
+#include "waves/state/set_game_mode_on_awake.h"
+
+namespace velmora::scenes {
+namespace {
+
+using namespace multiplayer;
+
+constexpr auto PlayerReplica = "replicas/player";
+constexpr Vec3 NameAboveHead{0, 2.05f, 0};
+constexpr Vec2 NameBoard{1.2f, 0.24f};
+
+/// The relay listens beside the REST service, on the port of the same number.
+std::string RelayUrl() { return foundation::NimbelApplicationSettings::GetString("PLATFORM_SERVICES_API_URL"); }
+
+/// Finds a session and keeps it; losing the relay leads back to the lobby.
+net::NetworkRunner& AddSession(Object& scene) {
+    auto& session = scene.AddChild("Session");
+    auto& runner = session.Add<net::NetworkRunner>(RelayUrl());
+    auto& joiner = session.Add<NetworkAutoJoiner>();
+    joiner.networkRunner = runner;
+    joiner.sceneName = foundation::scene_names::Multiplayer;
+    session.Add<ServerDisconnection>();
+    session.Add<ReportPlayerLeft>();
+    auto& voice = session.Add<net::VoiceRecorder>();
+    session.Add<RecorderEnablerComponent>().recorder = voice;
+    return runner;
+}
+
+/// The match's one networked object: seats, phases, timers and tallies.
+void AddMatch(Object& scene, const std::array<MatchSeat, SeatCount>& seats) {
+    auto& match = scene.AddChild("Match");
+    match.Add<net::NetworkObject>("Match");
+    auto& round = match.Add<RoundState>();
+    auto& controller = match.Add<MultiplayerMatchController>();
+    controller.networkStates = {round};
+    for (int slot = 0; slot < SeatCount; ++slot) controller.spawnPositions[slot] = seats[slot].booth;
+}
+
+/// Covers the hall until the player has a seat, with the way back to the lobby.
+void AddLoadingScreen(Object& scene) {
+    auto& screen = kit::Screen(scene, "MatchLoading", kit::order::Popup);
+    kit::Backdrop(screen);
+    auto& column = kit::Column(kit::Panel(screen).At(ui::Center));
+    kit::Spinner(column);
+    kit::Label(column, "common.loading", kit::Title);
+    auto& back = kit::Button(column, "common.back", "arrow_back").Named("Back to lobby");
+    auto& leave = AddConfirmation(scene, "Leave match", "hud.leave", "hud.leave_text");
+    auto& toLobby = back.GetObject().Add<BackToLobbyButton>();
+    toLobby.button = back;
+    toLobby.confirmationPopup = leave.GetObject();
+    toLobby.confirm = *leave.acceptButton;
+    toLobby.cancel = *leave.cancelButton;
+    scene.Add<MultiplayerLoadingScreen>().loadingScreen = screen.GetObject();
+}
+
+/// One other player on the voice panel: his name, and the switches for his voice and for a report.
+ObjectTemplate MuteConsoleRow() {
+    return {"Voice row", [](Object& object) {
+                auto& background = object.Add<ui::Image>(palette::NavyLight, 10);
+                object.Add<ui::Layout>(ui::Layout::Kind::Row, 8).Padded(12, 4).Tall(56);
+                auto& row = object.Add<MuteConsoleRowView>();
+                row.background = background;
+                row.nameText = kit::Name(object).Aligned(ui::Left).Growing();
+                auto& voice = kit::Row(object, 8);
+                row.muteAndUnmuteButtonContainer = voice.GetObject();
+                row.muteButton = kit::Button(voice, "match.mute", "volume_off").Named("Mute");
+                row.unmuteButton = kit::Button(voice, "match.unmute", "volume_up").Named("Unmute");
+                row.reportButton = kit::Button(object, "match.report", "flag", kit::Dark).Named("Report");
+                row.unReportButton = kit::Button(object, "match.unreport", "undo", kit::Dark).Named("Unreport");
+            }};
+}
+
+/// The panel of voices behind a button in the corner: the others, to mute or report, and the player's own microphone.
+void AddMuteConsole(Object& scene, ui::Layout& corner) {
+    auto& opener = kit::IconButton(corner, "record_voice_over").Named("Voices");
+    const auto popup = kit::Popup(scene, "Voices panel", "match.voices", 640);
+    auto& console = popup.root.SetActive(false).Add<MuteConsoleView>();
+    console.muteConsoleRowViewPrefab = MuteConsoleRow();
+    console.container = kit::Column(popup.panel, 6).GetObject();
+    console.nobodyNote = kit::Label(popup.panel, "match.nobody", kit::Caption).GetObject();
+    console.firstNormalColor = palette::NavyLight;
+    console.secondNormalColor = palette::Slate;
+    console.blockedColor = palette::NavyDark;
+    console.initialInstances = SeatCount - 1;
+    auto& everybody = kit::Row(popup.panel);
+    console.muteMyself = kit::Button(everybody, "match.mute_me", "mic_off").Growing().Named("Mute me");
+    console.unmuteMyself = kit::Button(everybody, "match.unmute_me", "mic").Growing().Named("Unmute me");
+    console.muteAllButton = kit::Button(everybody, "match.mute_all", "volume_off").Growing().Named("Mute all");
+    console.unmuteAllButton = kit::Button(everybody, "match.unmute_all", "volume_up").Growing().Named("Unmute all");
+    console.unmuteMyself->GetObject().SetActive(false);
+    console.unmuteAllButton->GetObject().SetActive(false);
+    auto& close = kit::CloseButton(popup.panel).Named("Close voices");
+    opener.OnClick().Subscribe(console, [&root = popup.root] { root.SetActive(true); });
+    close.OnClick().Subscribe(console, [&root = popup.root] { root.SetActive(false); });
+}
+
+/// A player as the others see him: his body at his seat, his name over it and his voice from it.
+void BuildPlayerReplica(Object& replica) {
+    replica.Add<net::NetworkObject>();
+    replica.Add<net::NetworkTransform>();
+    auto& view = replica.AddChild("Avatar");
+    AddAvatar(view, "avatars/default");
+    replica.Add<HideSelfViewReplica>().view = view;
+
+    auto& tag = kit::WorldCanvas(replica, "Name", NameAboveHead, NameBoard, 48);
+    auto& pill = kit::Pill(tag).At(ui::Center);
+    auto& name = kit::Name(pill);
+    auto& mutedIcon = kit::Icon(pill, "mic_off", 28).Named("Muted");
+    mutedIcon.GetObject().SetActive(false);
+    auto& level = kit::Icon(pill, "graphic_eq", 28).Named("Speaking");
+
+    auto& speaker = replica.Add<NetworkPlayerSpeaker>();
+    auto& mouth = replica.AddChild("Voice");
+    mouth.Add<net::VoiceSpeaker>().source = mouth.Add<AudioSource>();
+    auto& speakerView = replica.Add<PlayerSpeakerView>();
+    speakerView.mutedIcon = mutedIcon.GetObject();
+    speakerView.speakerAnimator = level.GetObject().Add<Animator>("people/speaker");
+    auto& player = replica.Add<NetworkPlayerReplica>();
+    player.speaker = speaker;
+    player.speakerView = speakerView;
+    player.displayNameText = name;
+}
+
+}  // namespace
+
+void RegisterMatchReplicas() { Assets::RegisterTemplate(PlayerReplica, BuildPlayerReplica); }
+
+void BuildMultiplayer(Object& scene) {
+    scene.AddChild("GameMode").Add<waves::SetGameModeOnAwake>().gameMode = waves::GameMode::Multiplayer;
+    const auto seats = AddMatchHall(scene);
+    AddSession(scene);
+    AddMatch(scene, seats);
+
+    // Every gate is fitted alike; only the seated player's comes to life.
+    for (int slot = 0; slot < SeatCount; ++slot) {
+        Object& booth = *seats[slot].booth;
+        AddPassengers(booth, {.slot = slot, .isMatch = true});
+        AddInspection(booth, slot);
+        AddGateBoards(booth, slot);
+    }
+
+    const auto rig = AddPlayerRig(scene, seats[0].booth->Position());
+    rig.root.Add<RepositionOnConfirmPosition>().prefab = PlayerReplica;
+    AddMuteConsole(scene, AddHud(scene, rig, SettingsPlace::Match).corner);
+    AddLoadingScreen(scene);
+}
+
+}  // namespace velmora::scenes

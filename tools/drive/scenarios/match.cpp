@@ -1,0 +1,317 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fstream>
+#include <regex>
+
+#include "drive/officer.h"
+#include "drive/steps.h"
+#include "engine/audio/microphone.h"
+#include "engine/audio/sound_library.h"
+#include "engine/net/voice_chat.h"
+#include "foundation/scene_service/scene_service.h"
+#include "multiplayer/api/match_provider.h"
+#include "multiplayer/match/match_controller.h"
+#include "multiplayer/players/player_replica.h"
+#include "multiplayer/voice/mute_console.h"
+#include "server/served_content.h"
+#include "server/server.h"
+
+extern char** environ;
+
+namespace velmora::drive {
+namespace {
+
+namespace fs = std::filesystem;
+using multiplayer::MultiplayerMatchProvider;
+using multiplayer::MultiplayerMatchState;
+
+/// A match as short as it can be and still be played: a few seconds between rounds and a round of a few passengers.
+constexpr std::pair<const char*, int> ShortMatch[]{
+    {"multiplayer_timer_to_start_round", 4},
+    {"multiplayer_timer_total_round", 16},
+    {"multiplayer_timer_gate_closed", 2},
+};
+constexpr auto ProgressFile = "match-progress.txt";
+constexpr auto StopFile = "match-stop";
+constexpr auto Seated = "seated";
+constexpr auto LongestStart = 90s;
+/// The seeds of the guest who comes first and so has authority, of the one who speaks, and of the one who comes late.
+constexpr int Authority = 2, Talker = 3, Newcomer = 4;
+/// The phases go by the session's clock, which every peer reads to within the line's unevenness and a frame.
+constexpr Seconds LongestLateness = 1500ms;
+using WallClock = std::chrono::steady_clock;
+
+MultiplayerMatchState Phase() { return MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName; }
+int LocalSeat() { return MultiplayerMatchProvider::GetMatchStateInformation().Value().localPlayerSlot; }
+
+/// What every peer must agree on at the end of a round: who sits where, and with how many points.
+std::string Result() {
+    const auto match = MultiplayerMatchProvider::GetMatchStateInformation().Value();
+    std::string line = "result";
+    for (int seat = 0; seat < multiplayer::SeatCount; ++seat) {
+        line += fmt::format(" {}={}", match.players[seat].empty() ? "-" : match.players[seat],
+                            match.passengersTypeProcessed[seat].CalculateTotalPoints());
+    }
+    return line;
+}
+
+std::vector<std::string> ReadLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+void Tell(const Driver& driver, std::string_view line) {
+    std::ofstream(driver.Options().game.dataDirectory / ProgressFile, std::ios::app) << line << std::endl;
+}
+
+/// The relay's and the REST service's server, with the short match.
+std::unique_ptr<server::Server> StartServer(const fs::path& directory) {
+    auto content = std::make_shared<server::ServedContent>(server::ServedContent::Load());
+    for (const auto& [key, seconds] : ShortMatch) {
+        const std::regex value(fmt::format("\"{}\"\\s*:\\s*[0-9]+", key));
+        content->remoteValues =
+            std::regex_replace(content->remoteValues, value, fmt::format("\"{}\": {}", key, seconds));
+    }
+    return std::make_unique<server::Server>(server::ServerOptions{.dataDirectory = directory, .content = content});
+}
+
+/// Another game process that plays the match by itself, as the hidden scenario "match-guest".
+class Guest {
+public:
+    Guest(const Driver& host, std::string url, int seed)
+        : directory_(host.Options().game.dataDirectory / fmt::format("guest-{}", seed)) {
+        fs::create_directories(directory_);
+        std::vector<std::string> arguments{"vantrel-drive",      "match-guest",  "--no-render",
+                                           "--server",           std::move(url), "--seed",
+                                           std::to_string(seed), "--data-dir",   directory_.string()};
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
+            throw ScenarioFailure("Could not start another game");
+    }
+    ~Guest() {
+        if (pid_ == 0) return;
+        Stop();
+        for (int waited = 0; waited < 200 && !HasEnded(); ++waited) std::this_thread::sleep_for(50ms);
+        Kill();
+    }
+
+    bool Says(std::string_view line) const {
+        return std::ranges::count(ReadLines(directory_ / ProgressFile), line) > 0;
+    }
+    bool IsSeated() const { return Says(Seated); }
+    void Stop() const { std::ofstream(directory_ / StopFile) << "stop\n"; }
+    /// At once, as when the game crashes or the machine loses power.
+    void Kill() {
+        if (pid_ == 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    bool HasEnded() {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        pid_ = 0;
+        return true;
+    }
+
+    fs::path directory_;
+    pid_t pid_ = 0;
+};
+
+/// The round may end while a passenger is still at the desk, and then he is gone before he has left.
+void Judge(Officer& officer) {
+    try {
+        officer.Judge(Officer::Care::Quick);
+    } catch (const ScenarioFailure&) {
+        if (Phase() == MultiplayerMatchState::Round) throw;
+    }
+}
+
+void EnterMatch(Driver& driver) {
+    driver.Tap("Match");
+    driver.WaitForScene(foundation::scene_names::Multiplayer);
+    driver.WaitFor("a seat", [] { return multiplayer::IsSeat(LocalSeat()); }, LongestStart);
+}
+
+/// The replica of another player, by his name.
+Ref<multiplayer::NetworkPlayerReplica> ReplicaOf(std::string_view name) {
+    for (const auto& replica : Scenes::FindComponents<multiplayer::NetworkPlayerReplica>()) {
+        if (!replica->HasStateAuthority() && replica->ShownName() == name) return replica;
+    }
+    return nullptr;
+}
+
+int FramesHeardFrom(std::string_view name) {
+    const auto replica = ReplicaOf(name);
+    const auto speaker = replica ? replica->GetObject().GetInChildren<net::VoiceSpeaker>() : nullptr;
+    return speaker ? speaker->FramesHeard() : 0;
+}
+
+/// Hears the other player, then mutes him on the voice panel.
+void Mute(Driver& driver, const std::string& name) {
+    driver.WaitFor(fmt::format("{}'s voice", name), [&] { return FramesHeardFrom(name) > 0; }, 20s);
+    driver.Tap("Voices");
+    Ref<multiplayer::MuteConsoleRowView> row;
+    driver.WaitFor(
+        fmt::format("{} on the voice panel", name),
+        [&] {
+            for (const auto& each : Scenes::FindComponents<multiplayer::MuteConsoleRowView>()) {
+                if (each->ShownName() == name) row = each;
+            }
+            return bool(row);
+        },
+        10s);
+    driver.Wait(500ms);
+    driver.Shot("voices");
+    const auto targets = driver.Targets();
+    const auto mute = std::ranges::find_if(
+        targets, [&](const Target& target) { return target.object == Ref(row->muteButton->GetObject()); });
+    driver.Expect(mute != targets.end(), fmt::format("a button to mute {}", name));
+    driver.Tap(mute->position);
+    driver.Wait(500ms);
+    const int heard = FramesHeardFrom(name);
+    driver.Wait(1s);
+    driver.Expect(FramesHeardFrom(name) == heard, fmt::format("{} to be silent once muted", name));
+    driver.Expect(row->unmuteButton->GetObject().IsActive(), "the row to offer to unmute him");
+    driver.Tap("Close voices");
+}
+
+/// Seconds left in the phase, by the match's own clock.
+Seconds SecondsLeft() {
+    const auto match = Scenes::FindComponent<multiplayer::MultiplayerMatchController>();
+    return match->CurrentTimer.Get().RemainingTime(match->Runner()).value_or(0s);
+}
+
+int SeatOf(const std::string& name) {
+    const auto players = MultiplayerMatchProvider::GetMatchStateInformation().Value().players;
+    const auto found = std::ranges::find(players, name);
+    return found == players.end() ? multiplayer::NoSeat : int(found - players.begin());
+}
+
+/// Judges everybody who reaches the desk until the round is over, minding `meanwhile` between touches. Returns how
+/// many.
+int PlayRound(Driver& driver, Officer& officer, const std::function<void()>& meanwhile = [] {}) {
+    int judged = 0;
+    while (Phase() == MultiplayerMatchState::Round) {
+        driver.WaitWhile(
+            [&] {
+                meanwhile();
+                return !officer.AtDesk() && Phase() == MultiplayerMatchState::Round;
+            },
+            30s);
+        if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
+        if (judged++ == 0) driver.Shot("desk");
+        Judge(officer);
+    }
+    return judged;
+}
+
+std::string AwaitResult(Driver& driver) {
+    driver.WaitFor("the results", [] { return Phase() == MultiplayerMatchState::Results; }, 30s);
+    driver.Wait(500ms);
+    driver.Shot("results");
+    const std::string result = Result();
+    fmt::print("{}\n", result);
+    return result;
+}
+
+/// Judges whoever comes to the desk during rounds, and reports the result of each round, until told to stop.
+const Scenario MatchGuest("match-guest", [](Driver& driver) {
+    driver.KeepRealTime(true);
+    // One of the guests talks all the time.
+    if (driver.Options().seed == Talker)
+        net::VoiceRecorder::SetInput(
+            [] { return OpenMicrophone(SoundLibrary::Clip(SoundLibrary::Keys("announcer/").front())); });
+    ReachLobby(driver);
+    EnterMatch(driver);
+    Tell(driver, Seated);
+    Officer officer(driver);
+    const auto stop = driver.Options().game.dataDirectory / StopFile;
+    MultiplayerMatchState last = Phase();
+    while (!fs::exists(stop)) {
+        driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
+        if (Phase() != last && (last = Phase()) == MultiplayerMatchState::Results) Tell(driver, Result());
+        if (officer.AtDesk() && Phase() == MultiplayerMatchState::Round) Judge(officer);
+    }
+});
+
+/// Three players on one relay: seated at three gates, through a round to a result that all of them see alike.
+const Scenario Match("match", [](Driver& driver) {
+    const auto server = StartServer(driver.Options().game.dataDirectory / "server");
+    driver.KeepRealTime(true);
+    driver.RelaunchAgainst(server->Url());
+
+    // The first to arrive is the match's authority.
+    Guest first(driver, server->Url(), Authority);
+    driver.WaitFor("the first guest's seat", [&] { return first.IsSeated(); }, LongestStart);
+    Guest second(driver, server->Url(), Talker);
+    ReachLobby(driver);
+    driver.Shot("lobby");
+    EnterMatch(driver);
+    driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
+    const auto seated = MultiplayerMatchProvider::GetMatchStateInformation().Value();
+    driver.Expect(std::ranges::count(seated.players, std::string()) == 0, "all three seats taken");
+    driver.WaitFor(
+        "the others' avatars",
+        [] {
+            const auto replicas = Scenes::FindComponents<multiplayer::NetworkPlayerReplica>();
+            return std::ranges::count_if(replicas, [](const auto& replica) {
+                       return !replica->HasStateAuthority() && !replica->ShownName().empty();
+                   }) == 2;
+        },
+        20s);
+
+    Mute(driver, fmt::format("Officer{}", Talker));
+
+    // A round played to its end, on which all three agree.
+    Officer officer(driver);
+    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    driver.Shot("round");
+    driver.Expect(PlayRound(driver, officer) > 0, "a passenger at the desk during the round");
+    const std::string result = AwaitResult(driver);
+    driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+
+    // The next round loses the match's authority, and ends on time all the same.
+    driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    driver.Wait(1s);
+    const auto end = WallClock::now() + SecondsLeft();
+    std::optional<WallClock::time_point> ended;
+    CompositeDisposable watch;
+    MultiplayerMatchProvider::CurrentMultiplayerState().Subscribe(watch, [&](const auto& state) {
+        if (state.stateName != MultiplayerMatchState::Round && !ended) ended = WallClock::now();
+    });
+    first.Kill();
+    // He comes once the relay has given up on the one who is gone, and his seat is free.
+    std::optional<Guest> newcomer;
+    PlayRound(driver, officer, [&] {
+        if (!newcomer && SeatOf(fmt::format("Officer{}", Authority)) == multiplayer::NoSeat)
+            newcomer.emplace(driver, server->Url(), Newcomer);
+    });
+    driver.WaitFor("the round's end", [&] { return ended.has_value(); }, 30s);
+    const Seconds late = *ended - end;
+    driver.Expect(std::chrono::abs(late) < LongestLateness,
+                  fmt::format("the round to end on time, not {:.1f} s late", late.count()));
+    const std::string afterLoss = AwaitResult(driver);
+    driver.WaitFor("the other guest to see the same result", [&] { return second.Says(afterLoss); }, 10s);
+
+    driver.WaitFor(
+        "the lost player's seat to be free",
+        [] { return SeatOf(fmt::format("Officer{}", Authority)) == multiplayer::NoSeat; }, 15s);
+    if (!newcomer) newcomer.emplace(driver, server->Url(), Newcomer);
+    driver.WaitFor(
+        "the newcomer in the free seat", [] { return SeatOf(fmt::format("Officer{}", Newcomer)) == 0; }, LongestStart);
+    driver.WaitFor("the newcomer's avatar", [] { return bool(ReplicaOf(fmt::format("Officer{}", Newcomer))); }, 20s);
+    newcomer->Stop();
+    second.Stop();
+    first.Stop();
+    driver.RelaunchAgainst("");
+});
+
+}  // namespace
+}  // namespace velmora::drive
