@@ -19,6 +19,7 @@ void BuildLobby(Object& scene) {
     play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
     AddSettings(scene, menu, SettingsPlace::Lobby).At(ui::TopRight, -kit::Margin, -kit::Margin);
     AddRatingPanel(scene, kit::TileButton(menu, "rating.open", "star").At(ui::BottomLeft, kit::Margin, kit::Margin));
+    AddRatingReward(scene, lounge::RatingReward);
 }
 
 }  // namespace velmora::scenes

@@ -84,6 +84,12 @@ const Scenario German("german", [](Driver& driver) {
     driver.Tap("rating.to_store");
     driver.WaitFor("the panel to close", [&] { return driver.CanTap("rating.open"); });
 
+    // In a later run the rating is complete, and the rater's taser waits on the reception.
+    driver.Relaunch();
+    ReachLobby(driver);
+    driver.WaitFor("the rater's taser", [] { return bool(Scenes::FindObject("taser")); });
+    look("reward", "Spielen");
+
     driver.Tap("Play");
     look("loading", "Lädt…");
     look("checkpoint", "Überspringen");
