@@ -9,6 +9,7 @@
 #include "foundation/scene_service/scene_service.h"
 #include "foundation/settings/application_settings.h"
 #include "scenes/app_services/notices.h"
+#include "scenes/app_services/rating_panel.h"
 #include "scenes/items/item_templates.h"
 #include "scenes/lobby/lobby.h"
 #include "scenes/passengers/passengers.h"
@@ -24,6 +25,7 @@ using namespace foundation;
 
 void RegisterContent() {
     RegisterConsentPrompt();
+    RegisterRatingReward();
     RegisterItemTemplates();
     RegisterPassengerTemplates();
     RegisterMatchReplicas();

@@ -1,3 +1,4 @@
+#include "foundation/assets/before_play_download.h"
 #include "foundation/assets/ref_count_asset_loader.h"
 #include "foundation/assets/release_queue.h"
 #include "foundation/monitoring/memory_management.h"
@@ -6,6 +7,11 @@
 
 namespace velmora::foundation {
 namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class SharedAssets : public GameTest {
 protected:
@@ -77,6 +83,18 @@ TEST_F(SharedAssets, AFailedInstantiationGoesToItsCallbackOrToTheLogNeverBoth) {
     EXPECT_EQ(Logged(LogType::Error).size(), 1);
     EXPECT_THAT([] { ShelvablesHandleExtensions::ReleaseDisposable(Assets::Load<int>("seven")); },
                 ::testing::ThrowsMessage<Exception>("Shelvable handle should be completed"));
+}
+
+TEST_F(SharedAssets, AFailedDownloadIsAnErrorAndStillLetsThePlayScenesLoad) {
+    Assets::RegisterDownload(ShelvablesPreloadRuntime::BeforePlayLabel, 4000,
+                             [] { throw AssetException("The server went away"); });
+    Begin<ShelvablesPreloadRuntime>();
+    const auto& completed =
+        Record(Observable<Unit>(ShelvablesHelperProvider::GetShelvablesLoadState()->BeforePlayAssetsCompleted));
+    Step(4);
+    EXPECT_EQ(completed.size(), 1);
+    EXPECT_THAT(Logged(LogType::Error), ElementsAre(HasSubstr("Download failed: The server went away")));
+    EXPECT_THAT(Logged(LogType::Log), Not(Contains(HasSubstr("Download complete"))));
 }
 
 TEST_F(SharedAssets, ACleanUpWaitsOutAPauseHoldsLoadsBackAndEndsWithItsBehaviour) {

@@ -9,6 +9,7 @@
 #include "foundation/settings/environment.h"
 #include "foundation/streams/single_shot.h"
 #include "foundation/utils/strings.h"
+#include "support/app_services_fakes.h"
 #include "support/game_test.h"
 
 namespace velmora::foundation {
@@ -62,6 +63,22 @@ TEST_F(Utilities, TheFrameRateWindowKeepsTheLastTen) {
     FpsTrackerRepository window;
     for (int fps = 1; fps <= 12; ++fps) window.Queue(fps);
     EXPECT_EQ(window.GetData(), (FpsData{3, 12, 7}));
+}
+
+TEST_F(Utilities, OnlyTheLiveTrackerSamplesAndReports) {
+    const AnalyticsRecorder analytics;
+    const auto start = [&]() -> FpsTracker& {
+        auto& tracker = Object::Create("Runner").Add<FpsTracker>();
+        tracker.intervalToSendMetric = 2;
+        tracker.Initialize().Subscribe(subscriptions);
+        return tracker;
+    };
+    // A restart destroys the runner's behaviours and builds them anew.
+    start().GetObject().Destroy();
+    Step();
+    start();
+    Advance(2750ms);
+    EXPECT_EQ(analytics.Events("tec_fps").size(), 2);
 }
 
 TEST_F(Utilities, SingleShotOperatorsSwitchOnlyWhenTheyShould) {

@@ -86,10 +86,23 @@ InstanceHandle Assets::Instantiate(const std::string& key, const Ref<Object>& pa
     }));
 }
 
-Observable<std::int64_t> Assets::DownloadSize(const std::string&) { return rx::Return<std::int64_t>(0).DelayFrames(); }
+void Assets::RegisterDownload(const std::string& label, std::int64_t bytes, std::function<void()> fetch) {
+    World::Get<Assets>().downloads_[label] = {bytes, std::move(fetch)};
+}
 
-OperationHandle Assets::Download(const std::string&) {
-    return Begin([](OperationHandle::State&) {});
+Observable<std::int64_t> Assets::DownloadSize(const std::string& label) {
+    const auto& downloads = World::Get<Assets>().downloads_;
+    const auto found = downloads.find(label);
+    return rx::Return<std::int64_t>(found == downloads.end() ? 0 : found->second.bytes).DelayFrames();
+}
+
+OperationHandle Assets::Download(const std::string& label) {
+    const auto& downloads = World::Get<Assets>().downloads_;
+    const auto found = downloads.find(label);
+    auto fetch = found == downloads.end() ? std::function<void()>() : found->second.fetch;
+    return Begin([fetch = std::move(fetch)](OperationHandle::State&) {
+        if (fetch) fetch();
+    });
 }
 
 void Assets::UnloadUnused() {

@@ -117,7 +117,9 @@ public:
     /// Fails when the parent is destroyed in the meantime. `pose` is in the world.
     static InstanceHandle Instantiate(const std::string& key, const Ref<Object>& parent = nullptr,
                                       std::optional<Pose> pose = {});
-    /// All content ships with the game, so a label has nothing left to download.
+    /// All content ships with the game, so a label has nothing left to download unless it is declared here: its
+    /// size, and a fetch that throws when the download fails.
+    static void RegisterDownload(const std::string& label, std::int64_t bytes, std::function<void()> fetch);
     static Observable<std::int64_t> DownloadSize(const std::string& label);
     static OperationHandle Download(const std::string& label);
 
@@ -133,7 +135,13 @@ private:
     static OperationHandle Load(const std::type_info& type, const std::string& key);
     static OperationHandle Begin(std::function<void(OperationHandle::State&)> work);
 
+    struct RemoteContent {
+        std::int64_t bytes = 0;
+        std::function<void()> fetch;
+    };
+
     std::map<Key, Loader<void>> loaders_;
+    std::map<std::string, RemoteContent> downloads_;
     std::map<Key, std::shared_ptr<void>> loaded_;
 };
 

@@ -1,6 +1,9 @@
 #include "scenes/app_services/rating_panel.h"
 
 #include "app_services/rating/prerater_view.h"
+#include "engine/assets/assets.h"
+#include "engine/render/model.h"
+#include "engine/render/model_data.h"
 #include "scenes/kit/kit.h"
 
 namespace velmora::scenes {
@@ -10,6 +13,13 @@ using namespace app_services;
 
 constexpr int StarCount = 5;
 constexpr float StarSize = 80;
+
+constexpr auto RewardKey = "rating/taser";
+constexpr auto RewardModel = "things/taser";
+/// A trophy: large enough to be known from the menu's camera across the lounge.
+constexpr float RewardScale = 2.4f;
+/// Stood on its side, with the muzzle to the right, so that its outline faces whoever looks at the spot.
+constexpr Vec3 RewardTurn{0, 90, -90};
 
 ui::Layout& AddPage(ui::Layout& panel, Ref<Object>& slot, std::string_view icon, std::string_view titleKey,
                     std::string_view bodyKey) {
@@ -33,6 +43,19 @@ StarView& AddStar(ui::Layout& row, int rating) {
 }
 
 }  // namespace
+
+void RegisterRatingReward() {
+    Assets::RegisterTemplate(RewardKey, [](Object& reward) {
+        const Quat turn = Euler(RewardTurn);
+        // Its lowest point rests on the spot.
+        const float bottom = LoadModel(RewardModel)->bounds.Transformed(Compose({}, turn, Vec3(RewardScale))).min.y;
+        reward.AddChild("Taser", {0, -bottom, 0}, turn).SetLocalScale(RewardScale).With(Model(RewardModel));
+    });
+}
+
+void AddRatingReward(Object& parent, const layout::Spot& spot) {
+    parent.AddChild("RatingReward", spot.position, spot.Rotation()).Add<PreraterRewardGiverView>().reward = RewardKey;
+}
 
 void AddRatingPanel(Object& parent, ui::Button& opener) {
     const auto popup = kit::Popup(parent, "RatingPanel", {}, 560);

@@ -31,6 +31,7 @@ void BuildLobby(Object& scene) {
     bombMode.sceneName = foundation::scene_names::GameplaySentrova;
     AddSettings(scene, menu, SettingsPlace::Lobby).At(ui::TopRight, -kit::Margin, -kit::Margin);
     AddRatingPanel(scene, kit::TileButton(menu, "rating.open", "star").At(ui::BottomLeft, kit::Margin, kit::Margin));
+    AddRatingReward(scene, lounge::RatingReward);
 }
 
 }  // namespace velmora::scenes

@@ -69,7 +69,10 @@ const Scenario German("german", [](Driver& driver) {
         driver.Shot(shot);
     };
 
-    setenv("LC_ALL", "de_DE.UTF-8", true);
+    // As when the game is started in a German session. The login comes before the start-up has finished, so it
+    // is still in English; the language is chosen once the remote toggles are known.
+    setenv("LANG", "de_DE.UTF-8", true);
+    driver.Relaunch();
     ReachLobby(driver);
     look("lobby", "Spielen");
     driver.Tap("rating.open");
@@ -80,6 +83,16 @@ const Scenario German("german", [](Driver& driver) {
     look("thanks", "Im Store bewerten");
     driver.Tap("rating.to_store");
     driver.WaitFor("the panel to close", [&] { return driver.CanTap("rating.open"); });
+
+    // In a later run the rating is complete, and the rater's taser waits on the reception.
+    driver.Relaunch();
+    ReachLobby(driver);
+    driver.WaitFor("the rater's taser", [] { return bool(Scenes::FindObject("taser")); });
+    look("reward", "Spielen");
+
+    driver.Tap("Play");
+    look("loading", "Lädt…");
+    look("checkpoint", "Überspringen");
 });
 
 }  // namespace
