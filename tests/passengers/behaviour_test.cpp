@@ -2,6 +2,7 @@
 #include "passengers/api/voice.h"
 #include "passengers/body/ragdoll_hits.h"
 #include "passengers/booth_test.h"
+#include "passengers/voice/voice_view.h"
 
 namespace velmora::passengers {
 namespace {
@@ -188,6 +189,36 @@ TEST_F(Behaviour, AZombiesArmComesOffAndGrowsBack) {
     EXPECT_FALSE(puppet.IsConnected(puppet.IndexOf(arm)));
     Advance(1s);
     EXPECT_TRUE(puppet.IsConnected(puppet.IndexOf(arm)));
+}
+
+TEST_F(Behaviour, FacingHisOwnSpotOrWalkingNowhereLeavesHimAsHeStands) {
+    Receive(Traveller());
+    PassengerView& passenger = Front();
+    const Quat facing = passenger.GetObject().Rotation();
+    const Vec3 stood = passenger.GetPosition();
+
+    passenger.LookTo(stood + Vec3(0, 1, 0));
+    EXPECT_EQ(passenger.GetObject().Rotation(), facing);
+    const auto& arrived = Record(passenger.WalkTo(Object::Create("Here").SetPosition(stood)));
+    EXPECT_EQ(arrived.size(), 1u) << "a walk of no length ends at once";
+    EXPECT_EQ(passenger.GetPosition(), stood);
+}
+
+TEST_F(Behaviour, FinishingAndDisposingAreSafeToRepeatAndOnViewsNeverUsed) {
+    Receive(Traveller());
+    PassengerView& passenger = Front();
+    const auto& disposed = Record(passenger.OnPassengerDisposed());
+    passenger.DisposePassenger();
+    passenger.DisposePassenger();
+    passenger.passengerViewGeneration->FinishVoice();
+    passenger.passengerViewGeneration->FinishVoice();
+    EXPECT_EQ(disposed.size(), 1u);
+
+    Object& spare = Object::Create("Spare");
+    spare.Add<PassengerView>().DisposePassenger();
+    spare.Add<PassengerVoiceView>().Finish();
+    spare.Destroy();
+    Step();
 }
 
 TEST_F(Behaviour, AUniqueLineIsSaidOnceAndOnlyAtTheDesk) {

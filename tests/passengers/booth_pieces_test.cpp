@@ -1,6 +1,5 @@
 #include "commerce/api/player_avatars.h"
 #include "engine/core/content.h"
-#include "foundation/audio/sounds.h"
 #include "items/api/hidden_item_area.h"
 #include "passengers/api/eccentric_passengers.h"
 #include "passengers/api/wanted_pictures.h"
@@ -46,6 +45,18 @@ TEST_F(Booth, APassportTakesOneMarkOnTheNearerPageAndGoesWithTheWave) {
 
     WavesProvider::OnFinishWaveEvent().OnNext({});
     EXPECT_FALSE(booth.passports->CurrentPassport());
+}
+
+TEST_F(Booth, APhotoFinishedAfterItsPassportIsGoneIsDropped) {
+    const auto passenger = Traveller();
+    Board({.passengersData = {passenger}});
+    ASSERT_TRUE(AwaitArrival(1));
+    WavesProvider::OnFinishWaveEvent().OnNext({});
+    Advance(1s);
+
+    const auto album = WavesProvider::CriminalFailedRepository();
+    album->SetAsFailed(passenger);
+    EXPECT_TRUE(album->GetMissFlightFailedOnes().empty());
 }
 
 TEST_F(Booth, AnEccentricBringsHisOwnNameAndPhoto) {
@@ -193,9 +204,6 @@ TEST_F(Booth, TheClownsBalloonGoesWithHimEvenOutOfAHand) {
 TEST_F(Booth, AWerewolfWithBothPawsUpScaresEveryFourteenSeconds) {
     const auto& howls = Record(commerce::PlayerAvatarsProvider::GetWerewolfHowlEvent());
     Receive(Traveller());
-    Object::Create("Werewolf", [](Object& wolf) {
-        wolf.Add<WerewolfScarePassengerView>().audioResource = foundation::AddSound(wolf, "fx/werewolf_howl");
-    });
     const auto hands = commerce::PlayerAvatarsProvider::GetHandPositions();
     hands->isLeftHandUp.Set(true);
     EXPECT_TRUE(howls.empty());

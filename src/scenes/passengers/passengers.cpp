@@ -1,8 +1,10 @@
 #include "scenes/passengers/passengers.h"
 
 #include "engine/interaction/interactable.h"
+#include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
 #include "foundation/palette.h"
+#include "passengers/body/small_components.h"
 #include "passengers/dog/dog_view.h"
 #include "passengers/line/line_view.h"
 #include "passengers/passport/passport_spawner.h"
@@ -36,6 +38,10 @@ PassengersLineView& AddLine(Object& booth, PassengerOptions options) {
                    .walkToDetentionRoomSpots = AddSpots(root, "To detention", layout::DenyPath),
                    .itemsRespawnPositions = AddSpots(root, "Dropped things", layout::PassengerItemRespawns),
                    .playerPosition = root.AddChild("Officer", layout::Eye)};
+
+    // An officer in the werewolf's skin frightens whoever stands at the desk by raising both paws.
+    auto& scare = root.AddChild("Werewolf scare", layout::InspectionSpot).Add<WerewolfScarePassengerView>();
+    scare.audioResource = foundation::AddSound(scare.GetObject(), "fx/werewolf_howl");
     return line;
 }
 

@@ -1,11 +1,16 @@
 #include "drive/officer.h"
 #include "drive/steps.h"
+#include "engine/animation/animator.h"
+#include "items/api/item_events.h"
 #include "items/api/passenger_item.h"
+#include "items/api/passenger_items.h"
 #include "mobile/api/mobile_state.h"
+#include "passengers/api/line.h"
 #include "passengers/behaviour/passenger_presenter.h"
 #include "passengers/body/passenger_body.h"
 #include "passengers/dog/dog_view.h"
 #include "passengers/line/line_view.h"
+#include "passengers/voice/voice_view.h"
 #include "scenes/booth/layout.h"
 
 // A passenger's way through the checkpoint, with the passport, the wanted board and the dog.
@@ -68,7 +73,7 @@ bool OfferToTheDog(Driver& driver, Officer& officer, bool food) {
         const DogWatch dog;
         driver.Tap(target.position);
         driver.Tap("player.sniff");
-        driver.Wait(300ms);
+        officer.LookAt(CameraNodes::Dog);
         driver.Shot(food ? "dog-eats" : "dog-sniffs");
         driver.WaitFor("the dog's answer", [&] { return dog.fired.contains(food ? "sniffEat" : "sniffReject"); }, 4s);
         driver.Wait(1s);
@@ -99,8 +104,10 @@ void WatchLeave(Driver& driver, Officer& officer, bool approve) {
     AwaitState(driver, passenger, approve ? "PassengerLeaveToPlaneState" : "PassengerLeaveToDetentionState");
     driver.Wait(800ms);
     driver.Shot(approve ? "glad" : "protesting");
+    // The way to detention soon leaves the desk's view.
+    const float seenOff = approve ? 2.7f : 1.6f;
     driver.WaitFor("him to set off",
-                   [&] { return glm::distance(passenger.GetPosition(), layout::InspectionSpot) > 2.7f; });
+                   [&] { return glm::distance(passenger.GetPosition(), layout::InspectionSpot) > seenOff; });
     driver.Shot(approve ? "to-the-plane" : "to-detention");
 
     driver.WaitFor("him to be gone", [&] { return !passenger.IsInUse(); });
@@ -133,14 +140,86 @@ const Scenario Passengers("passengers", [](Driver& driver) {
             sawSniff = OfferToTheDog(driver, officer, false);
         }
 
+        // The last of a wave is seen off by the end of the wave.
+        const bool isLast =
+            passengers::PassengersLineProvider::PassengersInLineRepository()->RemainingPassengers() == 0;
         bool& seen = passenger->isCriminal ? sawStubborn : sawApproved;
-        if (seen || (passenger->isCriminal && !passenger->isStubborn)) {
+        if (seen || isLast || (passenger->isCriminal && !passenger->isStubborn)) {
             officer.Judge(Officer::Care::Quick);
         } else {
             WatchLeave(driver, officer, !passenger->isCriminal);
             seen = true;
         }
     }
+});
+
+struct Reaction {
+    std::string_view state;
+    bool isVoiced;
+    /// The shrunken head plays none.
+    bool hasClip = true;
+    /// What the officer lets go of to end it, if it is held.
+    std::string_view release = {};
+};
+
+/// Each way the one at the desk takes what is used on him, asked for as the items ask, with its clip, face and voice.
+const Scenario Reactions("reactions", [](Driver& driver) {
+    using Releases = items::ItemPassengerInteractionRequestEvent;
+    using items::PassengerItemsProvider;
+    constexpr std::array<Reaction, 15> EveryReaction{{
+        {"PassengerPainState", true},
+        {"PassengerStickyState", true},
+        {"PassengerBoomerangState", true},
+        {"PassengerMarakaState", true},
+        {"PassengerEatState", true},
+        {"PassengerPepperState", true},
+        {"PassengerFlashedState", false},
+        {"PassengerHornState", false},
+        {"PassengerWoodooState", true, false},
+        {"PassengerTaserState", true},
+        {"PassengerBurntState", true},
+        {"PassengerSelfieState", false, true, Releases::PhoneReleased},
+        {"PassengerDanceState", false, true, Releases::RadioReleased},
+        {"PassengerFireworksState", false, true, Releases::FireworkReleased},
+        {"PassengerCrucifixState", false, true, Releases::CrucifixReleased},
+    }};
+    ReachLobby(driver);
+    Officer officer(driver);
+    StartClassicGame(driver);
+    officer.AwaitPassenger();
+    officer.LookAt(CameraNodes::Passenger);
+    PassengerView& passenger = Front();
+    AwaitState(driver, passenger, "PassengerIdleState");
+    const auto clip = [&] { return passenger.passengerViewGeneration->animator->CurrentState().name; };
+    const auto isSpeaking = [&] {
+        return passenger.passengerViewGeneration->passengerVoiceView->audioSource->IsPlaying();
+    };
+
+    const auto react = [&](std::string_view state, bool isVoiced, bool hasClip, const std::function<void()>& ask) {
+        driver.WaitFor("him to fall silent", [&] { return !isSpeaking(); }, 10s);
+        const std::string idleClip = clip();
+        ask();
+        AwaitState(driver, passenger, state);
+        driver.Wait(800ms);
+        driver.Expect(clip() != idleClip || !hasClip, fmt::format("{} to play its clip", state));
+        driver.Expect(isSpeaking() == isVoiced, fmt::format("{} to be {}", state, isVoiced ? "said" : "silent"));
+        std::string name(state.substr(std::string_view("Passenger").size()));
+        name.resize(name.size() - std::string_view("State").size());
+        driver.Shot(fmt::format("reaction-{}", name));
+    };
+
+    for (const auto& [state, isVoiced, hasClip, release] : EveryReaction) {
+        react(state, isVoiced, hasClip,
+              [&] { PassengerItemsProvider::ItemPassengerStateRequest().OnNext({std::string(state)}); });
+        if (!release.empty()) {
+            driver.Wait(1s);
+            PassengerItemsProvider::ItemPassengerInteractionRequest().OnNext({std::string(release)});
+        }
+        AwaitState(driver, passenger, "PassengerIdleState");
+    }
+    react("PassengerRejectState", true, true,
+          [] { PassengerItemsProvider::ItemPassengerRequestReject().OnNext({"not_food"}); });
+    AwaitState(driver, passenger, "PassengerIdleState");
 });
 
 }  // namespace
