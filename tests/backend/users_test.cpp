@@ -213,6 +213,20 @@ TEST_F(Users, ARejectedTokenIsRefreshedAndTheRequestSentOnceMore) {
     EXPECT_EQ(Requests("/tokens").size(), 2u);
 }
 
+TEST_F(Users, ARequestForAnAccountGivenUpMeanwhileIsNotSentInTheNewOnesName) {
+    const auto ada = LogIn();
+    const auto forgotten = PlatformServicesProvider::UserResources()->SyncUserResources("given-up");
+    SpoilAccessToken();
+    try {
+        Await(forgotten);
+        ADD_FAILURE() << "The request went through";
+    } catch (const HttpWebResponseError& refusal) {
+        EXPECT_TRUE(refusal.StatusCodeIs(HttpStatusCode::Unauthorized));
+    }
+    EXPECT_THAT(Requests("/tokens"), IsEmpty());
+    EXPECT_EQ(session->UserId(), ada);
+}
+
 TEST_F(Users, ARefreshThatFailsForTheServersSakeKeepsTheAccount) {
     const auto ada = LogIn();
     SpoilAccessToken();

@@ -17,6 +17,13 @@ bool IsRefusal(const Error& error) {
            !answer->StatusCodeIs(HttpStatusCode::RequestTimeout) && !answer->StatusCodeIs(TooManyRequests);
 }
 
+/// Whether the request names an account that the session no longer holds, one that was given up while it was away.
+bool IsForAnotherUser(const HttpWebRequest& request, const SessionManager& session) {
+    const auto& named = request->pathParams;
+    const auto user = std::ranges::find(named, "userId", &std::pair<std::string, std::string>::first);
+    return user != named.end() && user->second != session.UserId();
+}
+
 }  // namespace
 
 bool RequestAuthorizationProxy::IsWhiteList(const HttpWebRequest& request) {
@@ -38,6 +45,8 @@ Observable<HttpWebResponse> ResponseAuthorizationProxy::Proxy(HttpWebRequest req
     if (IsWhiteList(request) || !response.StatusCodeIs(HttpStatusCode::Unauthorized) || !users->Session().HasUser()) {
         return rx::Return(response);
     }
+    // Sent again, it would go out with another player's token.
+    if (IsForAnotherUser(request, users->Session())) return rx::Return(response);
     return users->RefreshUserAccessToken()
         .Retry(MaxRetry)
         .DoOnError([users, userId = users->Session().UserId()](const Error& error) {

@@ -10,6 +10,14 @@ namespace {
 
 backend::User Player() { return backend::SessionManager::Default()->RequireUser(); }
 
+/// As the log of every start so far tells it.
+int GuestsCreated() {
+    const auto log = text::Split(ReadFile(DataDirectory::Path("vantrel.log")).value_or(""), '\n');
+    return int(std::ranges::count_if(log, [](std::string_view line) {
+        return text::Contains(line, "[REQ]>>> POST") && line.ends_with("/accounts");
+    }));
+}
+
 void ReturnUnasked(Driver& driver) {
     driver.Relaunch();
     driver.WaitForScene(foundation::scene_names::Lobby);
@@ -22,6 +30,7 @@ const Scenario Account("account", [](Driver& driver) {
 
     ReturnUnasked(driver);
     driver.Expect(Player() == first, "a second start resumes the session");
+    driver.Expect(GuestsCreated() == 1, "the two starts create one guest between them");
     driver.Expect(backend::UserLoginProvider::GetSessionCount() == 2, "both starts are counted");
     for (const char* file : {"vantrel.log", "preferences.json", "analytics.jsonl"}) {
         const auto written = ReadFile(DataDirectory::Path(file)).value_or("");
