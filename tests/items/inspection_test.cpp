@@ -12,6 +12,7 @@
 #include "items/behaviours/explosives.h"
 #include "items/behaviours/glue.h"
 #include "items/behaviours/sprays.h"
+#include "items/behaviours/toys.h"
 #include "items/luggage/luggage_belt.h"
 #include "items/premium/tool_rack.h"
 #include "items/scanner/scanner_view.h"
@@ -220,6 +221,36 @@ TEST_F(InspectionDesk, TheGlueGunKeepsItsLastFiveShotsAndIgnoresAPressWhileOneSt
     Step(2);
     EXPECT_TRUE(Scenes::FindComponents<Glue>().empty());
     EXPECT_TRUE(Scenes::FindComponents<GluePart>().empty());
+}
+
+TEST_F(InspectionDesk, AThrownBoomerangAsksForItsStateFliesAndFallsAgainOnceCaught) {
+    Object& boomerang = Assets::Find<ObjectTemplate>("items/boomerang")->Instantiate(Pose{{0, 1.5f, 6}});
+    auto& toy = *boomerang.Get<Boomerang>();
+    auto& hand = Object::Create("Hand").SetPosition({0, 1.5f, 6}).Add<Hand>();
+    const auto& requests = Record(PassengerItemsProvider::ItemPassengerStateRequest());
+    auto& grip = *boomerang.Get<GrabInteractable>();
+    Step();
+
+    ASSERT_TRUE(hand.Select(grip));
+    hand.Release(grip);
+    toy.rigidBody->SetKinematic(false).SetVelocity({0, 0, 6});
+    Step(4);
+    ASSERT_TRUE(toy.IsFlying());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].type, PassengerStateNames::Boomerang);
+    EXPECT_FALSE(toy.rigidBody->useGravity);
+
+    hand.GetObject().SetPosition(boomerang.Position());
+    ASSERT_TRUE(hand.Select(grip));
+    EXPECT_FALSE(toy.IsFlying());
+    EXPECT_TRUE(toy.rigidBody->useGravity);
+
+    // Let go at rest, it only drops.
+    hand.Release(grip);
+    toy.rigidBody->SetKinematic(false).SetVelocity({});
+    Step(4);
+    EXPECT_FALSE(toy.IsFlying());
+    EXPECT_EQ(requests.size(), 1u);
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ void StageWaves(Driver& driver) {
 
     using waves::WavesProvider;
     const auto builder = std::make_shared<StagedWaveBuilder>(WavesProvider::WaveBuilderService(), std::move(records));
+    // In place of the round's own, under the key by which the waves provider hands it out.
     Provider::Set<waves::ICreateNewWave>(std::make_shared<waves::CreateNewWave>(
                                              builder, WavesProvider::GetWaveService(),
                                              WavesProvider::GameModeRepository(), WavesProvider::OnSpawnNewWaveEvent()),
