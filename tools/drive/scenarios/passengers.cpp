@@ -155,9 +155,11 @@ const Scenario Passengers("passengers", [](Driver& driver) {
 
 struct Reaction {
     std::string_view state;
-    bool isVoiced;
+    bool isVoiced = true;
     /// The shrunken head plays none.
     bool hasClip = true;
+    /// The taser leaves the face alone.
+    bool hasFace = true;
     /// What the officer lets go of to end it, if it is held.
     std::string_view release = {};
 };
@@ -167,21 +169,21 @@ const Scenario Reactions("reactions", [](Driver& driver) {
     using Releases = items::ItemPassengerInteractionRequestEvent;
     using items::PassengerItemsProvider;
     constexpr std::array<Reaction, 15> EveryReaction{{
-        {"PassengerPainState", true},
-        {"PassengerStickyState", true},
-        {"PassengerBoomerangState", true},
-        {"PassengerMarakaState", true},
-        {"PassengerEatState", true},
-        {"PassengerPepperState", true},
-        {"PassengerFlashedState", false},
-        {"PassengerHornState", false},
-        {"PassengerWoodooState", true, false},
-        {"PassengerTaserState", true},
-        {"PassengerBurntState", true},
-        {"PassengerSelfieState", false, true, Releases::PhoneReleased},
-        {"PassengerDanceState", false, true, Releases::RadioReleased},
-        {"PassengerFireworksState", false, true, Releases::FireworkReleased},
-        {"PassengerCrucifixState", false, true, Releases::CrucifixReleased},
+        {.state = "PassengerPainState"},
+        {.state = "PassengerStickyState"},
+        {.state = "PassengerBoomerangState"},
+        {.state = "PassengerMarakaState"},
+        {.state = "PassengerEatState"},
+        {.state = "PassengerPepperState"},
+        {.state = "PassengerFlashedState", .isVoiced = false},
+        {.state = "PassengerHornState", .isVoiced = false},
+        {.state = "PassengerWoodooState", .hasClip = false},
+        {.state = "PassengerTaserState", .hasFace = false},
+        {.state = "PassengerBurntState"},
+        {.state = "PassengerSelfieState", .isVoiced = false, .release = Releases::PhoneReleased},
+        {.state = "PassengerDanceState", .isVoiced = false, .release = Releases::RadioReleased},
+        {.state = "PassengerFireworksState", .isVoiced = false, .release = Releases::FireworkReleased},
+        {.state = "PassengerCrucifixState", .isVoiced = false, .release = Releases::CrucifixReleased},
     }};
     ReachLobby(driver);
     Officer officer(driver);
@@ -190,34 +192,39 @@ const Scenario Reactions("reactions", [](Driver& driver) {
     officer.LookAt(CameraNodes::Passenger);
     PassengerView& passenger = Front();
     AwaitState(driver, passenger, "PassengerIdleState");
-    const auto clip = [&] { return passenger.passengerViewGeneration->animator->CurrentState().name; };
+    const Animator& animator = *passenger.passengerViewGeneration->animator;
+    const auto clip = [&] { return animator.CurrentState().name; };
+    const auto face = [&] { return animator.CurrentState(animator.LayerCount() - 1).name; };
     const auto isSpeaking = [&] {
         return passenger.passengerViewGeneration->passengerVoiceView->audioSource->IsPlaying();
     };
 
-    const auto react = [&](std::string_view state, bool isVoiced, bool hasClip, const std::function<void()>& ask) {
+    const auto react = [&](const Reaction& reaction, const std::function<void()>& ask) {
+        const std::string_view state = reaction.state;
         driver.WaitFor("him to fall silent", [&] { return !isSpeaking(); }, 10s);
         const std::string idleClip = clip();
         ask();
         AwaitState(driver, passenger, state);
         driver.Wait(800ms);
-        driver.Expect(clip() != idleClip || !hasClip, fmt::format("{} to play its clip", state));
-        driver.Expect(isSpeaking() == isVoiced, fmt::format("{} to be {}", state, isVoiced ? "said" : "silent"));
+        driver.Expect((clip() != idleClip) == reaction.hasClip, fmt::format("{} to play its clip", state));
+        driver.Expect((face() != "Normal") == reaction.hasFace, fmt::format("{} to show its face", state));
+        driver.Expect(isSpeaking() == reaction.isVoiced,
+                      fmt::format("{} to be {}", state, reaction.isVoiced ? "said" : "silent"));
         std::string name(state.substr(std::string_view("Passenger").size()));
         name.resize(name.size() - std::string_view("State").size());
         driver.Shot(fmt::format("reaction-{}", name));
     };
 
-    for (const auto& [state, isVoiced, hasClip, release] : EveryReaction) {
-        react(state, isVoiced, hasClip,
-              [&] { PassengerItemsProvider::ItemPassengerStateRequest().OnNext({std::string(state)}); });
-        if (!release.empty()) {
+    for (const Reaction& reaction : EveryReaction) {
+        react(reaction,
+              [&] { PassengerItemsProvider::ItemPassengerStateRequest().OnNext({std::string(reaction.state)}); });
+        if (!reaction.release.empty()) {
             driver.Wait(1s);
-            PassengerItemsProvider::ItemPassengerInteractionRequest().OnNext({std::string(release)});
+            PassengerItemsProvider::ItemPassengerInteractionRequest().OnNext({std::string(reaction.release)});
         }
         AwaitState(driver, passenger, "PassengerIdleState");
     }
-    react("PassengerRejectState", true, true,
+    react({.state = "PassengerRejectState"},
           [] { PassengerItemsProvider::ItemPassengerRequestReject().OnNext({"not_food"}); });
     AwaitState(driver, passenger, "PassengerIdleState");
 });
