@@ -70,7 +70,7 @@ const Scenario German("german", [](Driver& driver) {
         driver.Shot(shot);
     };
 
-    // As when the game is started in a German session. The login comes before the start-up has finished, so it
+    // As when the game is started on a German system. The login comes before the start-up has finished, so it
     // is still in English; the language is chosen once the remote toggles are known.
     setenv("LANG", "de_DE.UTF-8", true);
     driver.Relaunch();
