@@ -12,6 +12,7 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/interface.h"
 #include "foundation/pause/pause.h"
+#include "foundation/pause/pause_runtime.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/session/network_runner_service.h"
 #include "scenes/app_services/rating_panel.h"
@@ -79,6 +80,27 @@ TEST_F(Notices, BothPopupsLeaveARunningMatch) {
         Step(2);
         EXPECT_FALSE(session->running) << message;
     }
+    TakeExceptions();
+}
+
+TEST_F(Notices, RestartResumesTimeAndStartsAfreshFromALoadThePauseHasFrozen) {
+    using namespace foundation::scene_names;
+    Scenes::FindObject("Services")->KeepAcrossScenes();
+    Object::Create("Pause").KeepAcrossScenes().Add<foundation::VRPauseNotifierRuntime>().Initialize().Subscribe(
+        subscriptions);
+    for (const auto* scene : {Loading, Lobby, Preload}) Scenes::Register(scene, [](Object&) {});
+    const auto& finished = Record(foundation::NimbelSceneManagerProvider::GetOnFinishLoadingScene());
+
+    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(Lobby);
+    Log::Exception(Exception("Boom"));
+    Advance(1s);
+    EXPECT_TRUE(Shows("Velmora.Exception: Boom"));
+    EXPECT_TRUE(finished.empty() && Time::Scale() == 0);
+
+    Click("RestartGame");
+    Advance(1s);
+    EXPECT_THAT(finished, ::testing::ElementsAre(Preload));
+    EXPECT_TRUE(!IsPaused() && Time::Scale() == 1 && !Shows("Velmora.Exception: Boom"));
     TakeExceptions();
 }
 

@@ -61,15 +61,16 @@ const Scenario Offline("offline", [](Driver& driver) {
 
 const Scenario German("german", [](Driver& driver) {
     const auto rows = app_services::ReadTextTables("texts");
-    const auto look = [&](std::string_view shot, std::string_view expected) {
+    // A screen that goes by quickly is taken as soon as it shows.
+    const auto look = [&](std::string_view shot, std::string_view expected, Seconds settle = 300ms) {
         driver.WaitFor(expected, [&] { return driver.Shows(expected); });
-        driver.Wait(300ms);
+        driver.Wait(settle);
         for (const auto& row : rows)
             driver.Expect(!driver.Shows(text::ToUpper(row.key)), row.key + " to be translated");
         driver.Shot(shot);
     };
 
-    // As when the game is started in a German session. The login comes before the start-up has finished, so it
+    // As when the game is started on a German system. The login comes before the start-up has finished, so it
     // is still in English; the language is chosen once the remote toggles are known.
     setenv("LANG", "de_DE.UTF-8", true);
     driver.Relaunch();
@@ -91,7 +92,7 @@ const Scenario German("german", [](Driver& driver) {
     look("reward", "Spielen");
 
     driver.Tap("Play");
-    look("loading", "Lädt…");
+    look("loading", "Lädt…", 0s);
     look("checkpoint", "Überspringen");
 });
 
