@@ -1,11 +1,16 @@
 #include "round/api/bomb.h"
+#include "engine/interaction/hand.h"
+#include "engine/render/camera.h"
 #include "foundation/headset/vignette_controller.h"
 #include "items/api/luggage.h"
 #include "passengers/api/stamp.h"
+#include "round/bomb/bomb_view.h"
 #include "round/bomb/defuse.h"
 #include "round/states/bomb_states.h"
 #include "round/states/core_states.h"
 #include "round_test.h"
+#include "scenes/game.h"
+#include "scenes/items/bomb_device.h"
 
 namespace velmora::round {
 namespace {
@@ -201,6 +206,62 @@ TEST_F(BombRound, TheExplosionsTimersEndWithTheRound) {
     booth->Destroy();
     Advance(6s);
     EXPECT_THAT(news, IsEmpty());
+}
+
+/// The device as the catalogue's bomb is built, held by a hand and pressed by a finger.
+class BombDevice : public RulesTest {
+protected:
+    BombDevice() {
+        scenes::RegisterContent();
+        Object::Create("Bomb", [this](Object& root) {
+            scenes::BuildBombDevice(scenes::AddItemParts(root, "items/bomb"));
+            view = root.Get<BombView>();
+            // Held things are shown before it.
+            root.AddChild("Eye", {0, 1.6f, -1}).Add<Camera>();
+            hand = root.AddChild("Hand").Add<Hand>();
+            finger = root.AddChild("Finger").Add<Hand>();
+        });
+        Step();
+    }
+
+    void Press(int colour) {
+        finger->Select(*view->lightButtons[std::size_t(colour)]->button);
+        Step();
+        finger->ReleaseAll();
+        Step();
+    }
+    std::vector<int> Lit() const {
+        std::vector<int> lit;
+        for (int i = 0; i < int(view->lightButtons.size()); ++i) {
+            if (view->lightButtons[std::size_t(i)]->IsLit()) lit.push_back(i);
+        }
+        return lit;
+    }
+
+    Ref<BombView> view;
+    Ref<Hand> hand, finger;
+};
+
+TEST_F(BombDevice, APressEndsTheWarningLightAndTheDisplay) {
+    hand->Select(*view->interactable);
+    Step();
+    ASSERT_TRUE(view->prePatternContainer->IsActive());
+    Press(0);
+    EXPECT_FALSE(view->prePatternContainer->IsActive());
+    Advance(3s);
+    EXPECT_THAT(Lit(), IsEmpty()) << "no pattern is shown after a press";
+}
+
+TEST_F(BombDevice, AFinishedBombIsNotRestartedByAnEarlierWrongPress) {
+    hand->Select(*view->interactable);
+    int first = -1;
+    ASSERT_TRUE(AdvanceUntil([&] { return !Lit().empty() && (first = Lit().front()) >= 0; }, 10s));
+    Press((first + 1) % 4);
+    view->cables[std::size_t(view->Solution())]->Cut();
+    Advance(4s);
+    EXPECT_TRUE(view->IsPuzzleFinished());
+    EXPECT_FALSE(view->prePatternContainer->IsActive());
+    EXPECT_THAT(Lit(), ElementsAre(view->Solution()));
 }
 
 }  // namespace
