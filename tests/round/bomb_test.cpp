@@ -1,9 +1,11 @@
 #include "round/api/bomb.h"
+#include "engine/animation/animator.h"
 #include "engine/interaction/hand.h"
 #include "engine/render/camera.h"
 #include "foundation/headset/vignette_controller.h"
 #include "items/api/luggage.h"
 #include "passengers/api/stamp.h"
+#include "round/bomb/bomb_reactions.h"
 #include "round/bomb/bomb_view.h"
 #include "round/bomb/defuse.h"
 #include "round/states/bomb_states.h"
@@ -206,6 +208,55 @@ TEST_F(BombRound, TheExplosionsTimersEndWithTheRound) {
     booth->Destroy();
     Advance(6s);
     EXPECT_THAT(news, IsEmpty());
+}
+
+TEST_F(Bomb, TheSceneryBurnsOutsideTheTrainingAndCalmsWhenTheClockRunsOut) {
+    struct Row {
+        waves::WaveType wave;
+        std::string expected;
+    };
+    for (const auto& [wave, expected] : {Row{waves::WaveType::SentrovaGameplay, "scared burning "},
+                                         Row{waves::WaveType::SentrovaFTUE, "scared relaxed "}}) {
+        WavesProvider::GetWaveService()->SetCurrentWave({.waveType = wave});
+        std::string seen;
+        CompositeDisposable scene;
+        FollowBombs(scene, {[&] { seen += "scared "; }, [&] { seen += "relaxed "; }, [&] { seen += "burning "; }});
+        SentrovaEventsProvider::OnBombStartedEvent().OnNext();
+        SentrovaEventsProvider::OnBombExplodedEvent().OnNext();
+        EXPECT_EQ(seen, expected);
+    }
+    std::string seen;
+    CompositeDisposable scene;
+    FollowBombs(scene, {[&] { seen += "scared "; }, [&] { seen += "relaxed "; }, {}});
+    WavesProvider::OnFinishWaveEvent().OnNext({waves::WaveTimeLeft(10s)});
+    EXPECT_EQ(seen, "") << "an empty queue leaves the bomb to its fate";
+    WavesProvider::OnFinishWaveEvent().OnNext({waves::WaveTimeLeft(0s)});
+    EXPECT_EQ(seen, "relaxed ");
+}
+
+TEST_F(Bomb, TheNewsLastsAsLongAsItsNarration) {
+    const auto& finished = Record(SentrovaEventsProvider::OnShowGameOverFinishedEvent());
+    Object::Create("Studio", [](Object& root) {
+        auto& view = root.Add<GameOverSpaceView>();
+        view.playerTransform = root.AddChild("Player");
+        view.playerTargetTransform = root.AddChild("Target");
+        view.container = root.AddChild("Container").SetActive(false);
+        view.screen1 = root.AddChild("Screen 1");
+        view.screen2 = root.AddChild("Screen 2").SetActive(false);
+        view.animator = root.AddChild("Curtains").Add<Animator>("emergency/news_room");
+        view.newsDuration = 12s;
+    });
+    Step();
+    const auto view = Scenes::FindComponent<GameOverSpaceView>();
+    SentrovaEventsProvider::OnShowGameOverNewsEvent().OnNext();
+    EXPECT_TRUE(view->container->IsActive());
+    EXPECT_EQ(view->playerTransform->Parent(), view->playerTargetTransform);
+    Advance(5100ms);
+    EXPECT_TRUE(view->screen2->IsActive());
+    Advance(4900ms);
+    EXPECT_THAT(finished, IsEmpty());
+    Advance(2100ms);
+    EXPECT_EQ(finished.size(), 1u);
 }
 
 /// The device as the catalogue's bomb is built, held by a hand and pressed by a finger.
