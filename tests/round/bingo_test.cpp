@@ -1,8 +1,11 @@
 #include "engine/device/preferences.h"
+#include "engine/render/camera.h"
 #include "passengers/api/passenger_events.h"
 #include "round/bingo/bingo_board.h"
 #include "round/bingo/bingo_card.h"
 #include "round_test.h"
+#include "scenes/game.h"
+#include "scenes/round/bingo_board.h"
 
 namespace velmora::round {
 namespace {
@@ -132,6 +135,23 @@ TEST_F(BingoCard, ABoardWithoutAnActiveCardGoes) {
     FakeBoard board;
     BingoPresenter presenter(board);
     EXPECT_TRUE(board.destroyed);
+}
+
+TEST_F(BingoCard, TheBoardShowsTheRewardEvenWhenItsHolderHasLetGo) {
+    scenes::RegisterContent();
+    Store(Card());
+    Ref<BingoView> view;
+    Object::Create("Booth", [&](Object& root) {
+        auto& eye = root.AddChild("Eye", {0, 1.6f, 0}).Add<Camera>();
+        scenes::AddBingoBoard(root, eye);
+        view = root.GetInChildren<BingoView>();
+    });
+    Step();
+    view->ShowScanSuccess(10, true);
+    EXPECT_EQ(view->rewardDecal->scoreText->GetText(), "10");
+    EXPECT_TRUE(view->rewardDecal->coin->IsActive());
+    view->ShowScanSuccess(300, false);
+    EXPECT_EQ(view->rewardDecal->scoreText->GetText(), "+300 Pts");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ round::BombColoredButton& AddButton(const ItemParts& item, int index) {
     button.button = MakeKey(cap, {0.045f, 0.02f, 0.045f});
     button.buttonRenderer = cap.Get<Renderer>();
     button.sfxResource = AddSound(cap, fmt::format("fx/bomb_tone_{}", index + 1));
+    cap.Add<round::ButtonDebugger>();
     return button;
 }
 
