@@ -38,6 +38,7 @@ Area& AddArea(Object& place, float radius, float markDiameter, float markDistanc
 }  // namespace
 
 items::HiddenPassengerItemScannerArea& AddPocket(Object& anchor) {
+    const BuildScope scope;
     auto& pocket = AddArea<items::HiddenPassengerItemScannerArea>(anchor, PocketRadius, 0.17f, PocketRadius);
     constexpr float TipHeight = 0.05f;
     auto& tip = AddTooltip<round::BombHiddenContainerFTUETooltipView>(anchor, "round.tip.hidden",
