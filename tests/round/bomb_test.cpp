@@ -1,5 +1,6 @@
 #include "round/api/bomb.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_library.h"
 #include "engine/interaction/hand.h"
 #include "engine/render/camera.h"
 #include "foundation/headset/vignette_controller.h"
@@ -10,6 +11,8 @@
 #include "round/bomb/defuse.h"
 #include "round/states/bomb_states.h"
 #include "round/states/core_states.h"
+#include "round/tutorial/sentrova_tutorial_states.h"
+#include "round/tutorial/tutorial_radio.h"
 #include "round_test.h"
 #include "scenes/game.h"
 #include "scenes/items/bomb_device.h"
@@ -257,6 +260,57 @@ TEST_F(Bomb, TheNewsLastsAsLongAsItsNarration) {
     EXPECT_THAT(finished, IsEmpty());
     Advance(2100ms);
     EXPECT_EQ(finished.size(), 1u);
+}
+
+class BombTraining : public BombRound {
+protected:
+    void Begin() {
+        WavesProvider::GameModeRepository()->SetCurrentGameMode(waves::GameMode::Sentrova);
+        booth = Object::Create("Booth", [this](Object& object) {
+            controller = scenes::AddRound(object, scenes::Bombs::With);
+            auto& radio = object.AddChild("Radio");
+            auto& view = radio.Add<FTUERadioView>();
+            view.radioAudioSource = radio.Add<AudioSource>();
+            view.sentrovaBombDefused = SoundLibrary::Clip("tutorial/bomb_defused");
+            view.sentrovaFinal = SoundLibrary::Clip("tutorial/bomb_final");
+            controller->radioView = view;
+            radioView = view;
+        });
+        ASSERT_TRUE(AdvanceUntil([&] { return controller->IsIn<SentrovaFTUEFirstPassengerState>(); }, 60s));
+        ASSERT_TRUE(Wave().IsType(waves::WaveType::SentrovaFTUE));
+    }
+    static bool TrainingDone() { return FTUEProvider::GetCheckFTUECompleted()->Execute(FtueType::Sentrova); }
+
+    Ref<FTUERadioView> radioView;
+    const std::vector<passengers::EnableStampEvent>& enabled = Record(passengers::StampEventsProvider::OnEnableStamp());
+};
+
+TEST_F(BombTraining, EachLessonEndsAWhileAfterItsBombAndTheTrainingWithItsWave) {
+    Begin();
+    SentrovaEventsProvider::OnBombStartedEvent().OnNext();
+    SentrovaEventsProvider::OnBombDefusedEvent().OnNext();
+    EXPECT_EQ(radioView->LastLine(), radioView->sentrovaBombDefused);
+    Advance(7900ms);
+    EXPECT_TRUE(controller->IsIn<SentrovaFTUEFirstPassengerState>());
+    Advance(200ms);
+    ASSERT_TRUE(controller->IsIn<SentrovaFTUESecondPassengerState>());
+    ASSERT_EQ(enabled.size(), 1u);
+    EXPECT_EQ(enabled[0].stampType, passengers::StampType::Deny);
+    ASSERT_EQ(analytics.Events("gpy_bomb_minigame").size(), 1u);
+    EXPECT_FALSE(analytics.Events("gpy_bomb_minigame")[0].ContainsKey("time_left"));
+
+    SentrovaEventsProvider::OnBombStartedEvent().OnNext();
+    SentrovaEventsProvider::OnBombExplodedEvent().OnNext();
+    Advance(11100ms);
+    ASSERT_TRUE(controller->IsIn<SentrovaFTUEThirdPassengerState>());
+    EXPECT_FALSE(TrainingDone());
+
+    WavesProvider::OnFinishWaveEvent().OnNext({WavesProvider::WaveTimeLeft().Value()});
+    EXPECT_TRUE(TrainingDone());
+    EXPECT_EQ(radioView->LastLine(), radioView->sentrovaFinal);
+    Advance(17100ms);
+    EXPECT_TRUE(controller->IsIn<BoardingCloseState>());
+    EXPECT_EQ(enabled.back().stampType, passengers::StampType::Deny) << "both stamps work again";
 }
 
 /// The device as the catalogue's bomb is built, held by a hand and pressed by a finger.
