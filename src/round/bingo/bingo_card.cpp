@@ -11,7 +11,6 @@
 #include "engine/core/text.h"
 #include "engine/device/preferences.h"
 #include "foundation/locator/provider.h"
-#include "foundation/random/random_service.h"
 #include "items/api/passenger_items.h"
 #include "passengers/api/eccentric_passengers.h"
 #include "passengers/api/passenger_events.h"
@@ -152,8 +151,7 @@ std::optional<Bingo> GetBingo::Execute() const {
     return BingoProvider::BingoRepository()->GetCurrentBingo();
 }
 
-std::optional<Bingo> CreateBingo::Execute(int width, int height, int eccentricCharactersCount) const {
-    foundation::RandomService random;
+std::optional<Bingo> CreateBingo::Execute(int width, int height, int eccentricCharactersCount) {
     std::vector<BingoSquare> squares;
 
     const auto eccentrics = passengers::PassengerProvider::EccentricPassengerRepository();
@@ -179,12 +177,12 @@ std::optional<Bingo> CreateBingo::Execute(int width, int height, int eccentricCh
         return std::nullopt;
     }
     for (int i = 0; i < itemSquares; ++i) {
-        const auto pick = candidates.begin() + random.Range(0, int(candidates.size()));
+        const auto pick = candidates.begin() + random_.Range(0, int(candidates.size()));
         squares.push_back({BingoSquareType::PassengerItem, *pick, false});
         candidates.erase(pick);
     }
 
-    Bingo bingo{random.RandomizeList(squares), width, height};
+    Bingo bingo{random_.RandomizeList(squares), width, height};
     BingoProvider::BingoRepository()->SetCurrentBingo(bingo);
     app_services::TagEvent(EventCategories::Gameplay, "bingo_start");
     return bingo;
@@ -235,7 +233,6 @@ std::vector<BingoTarget> BingoWaveService::GetBingoTargets(bool isMultiplayer) {
     if (configuration_.config.empty()) return {};
     const auto& chosen = entry == configuration_.config.end() ? configuration_.config.back() : *entry;
 
-    foundation::RandomService random;
     auto candidates = bingo->GetUnmarkedSquares();
     std::vector<BingoTarget> targets;
     for (int i = 0; i < chosen.maxAppearances && !candidates.empty(); ++i) {
@@ -243,7 +240,7 @@ std::vector<BingoTarget> BingoWaveService::GetBingoTargets(bool isMultiplayer) {
         if (i < chosen.minEccentric) {
             pick = std::ranges::find(candidates, BingoSquareType::EccentricPassenger, &BingoSquare::type);
         }
-        if (pick == candidates.end()) pick = candidates.begin() + random.Range(0, int(candidates.size()));
+        if (pick == candidates.end()) pick = candidates.begin() + random_.Range(0, int(candidates.size()));
         targets.push_back({pick->type, pick->name, false});
         candidates.erase(pick);
     }

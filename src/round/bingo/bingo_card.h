@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/random/random_service.h"
 #include "foundation/runtime/runtime.h"
 #include "round/api/bingo.h"
 
@@ -80,7 +81,10 @@ public:
 class CreateBingo {
 public:
     /// Too few items for the card gives a warning and no card.
-    std::optional<Bingo> Execute(int width, int height, int eccentricCharactersCount) const;
+    std::optional<Bingo> Execute(int width, int height, int eccentricCharactersCount);
+
+private:
+    foundation::RandomService random_;
 };
 
 /// What a mark brought.
@@ -109,6 +113,7 @@ private:
     std::optional<Bingo> ActiveCard(bool isMultiplayer) const;
 
     BingoWaveConfiguration configuration_;
+    foundation::RandomService random_;
     /// The marks when the service first looked, so that the count is of those made since start-up.
     int startingMarks_ = -1;
 };
