@@ -29,7 +29,7 @@ constexpr float PictureSize = 0.06f;
 constexpr float HeldSize = 0.75f;
 /// The card lies on the board's -Z face, and the feedback in front of the card.
 constexpr float InFront = -0.004f;
-constexpr float OverTheCard = -0.035f;
+constexpr float OverTheCard = -0.07f;
 
 Object& Anchor(Object& visual, std::string_view name) {
     if (const auto anchor = visual.Find(name)) return *anchor;
