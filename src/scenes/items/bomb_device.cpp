@@ -118,8 +118,10 @@ void BuildBombDevice(const ItemParts& item) {
                                            LabelHeight)
         .grabInteractable = item.grab;
     // The cutter comes to the wire that is tapped, so the label points at the wires.
-    AddTooltip<round::CableCutterFTUETooltipView>(item.root, "round.tip.cutter", Anchor(item, "Wire1").Position(),
-                                                  LabelHeight, Pointing::Up);
+    // Below the wires as the held bomb is seen, clear of them.
+    const Vec3 underTheWires = Anchor(item, "Wire1").Position() - display.Up() * 0.07f;
+    AddTooltip<round::CableCutterFTUETooltipView>(item.root, "round.tip.cutter", underTheWires, LabelHeight,
+                                                  Pointing::Up);
 }
 
 }  // namespace velmora::scenes
