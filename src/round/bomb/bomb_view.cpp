@@ -318,6 +318,13 @@ void BombView::EnableButtons(bool enabled) {
     for (const auto& button : lightButtons) enabled ? button->EnableInteraction() : button->DisableInteraction();
 }
 
+void ButtonDebugger::Start() {
+    const auto interactable = GetObject().Get<Interactable>();
+    if (!interactable) return;
+    interactable->OnSelectEntered().Subscribe(*this, [this] { Log::Info("Pressed: {}", GetObject().Name()); });
+    interactable->OnSelectExited().Subscribe(*this, [this] { Log::Info("Released: {}", GetObject().Name()); });
+}
+
 // The cutter.
 
 std::unique_ptr<CableCutterPresenter> CableCutterPresenter::With(CableCutterView& view) {

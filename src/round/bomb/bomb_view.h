@@ -149,6 +149,12 @@ private:
     bool reproduceSecondsAudio_ = true;
 };
 
+/// Logs each press and release of the interactable on its object.
+class ButtonDebugger final : public Component {
+private:
+    void Start() override;
+};
+
 class CableCutterView;
 
 /// Cuts the first wire of a set that the cutter reports.

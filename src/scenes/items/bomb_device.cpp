@@ -49,6 +49,7 @@ round::BombColoredButton& AddButton(const ItemParts& item, int index) {
     button.button = MakeKey(cap, {0.045f, 0.02f, 0.045f});
     button.buttonRenderer = cap.Get<Renderer>();
     button.sfxResource = AddSound(cap, fmt::format("fx/bomb_tone_{}", index + 1));
+    cap.Add<round::ButtonDebugger>();
     return button;
 }
 
@@ -117,8 +118,10 @@ void BuildBombDevice(const ItemParts& item) {
                                            LabelHeight)
         .grabInteractable = item.grab;
     // The cutter comes to the wire that is tapped, so the label points at the wires.
-    AddTooltip<round::CableCutterFTUETooltipView>(item.root, "round.tip.cutter", Anchor(item, "Wire1").Position(),
-                                                  LabelHeight, Pointing::Up);
+    // Below the wires as the held bomb is seen, clear of them.
+    const Vec3 underTheWires = Anchor(item, "Wire1").Position() - display.Up() * 0.07f;
+    AddTooltip<round::CableCutterFTUETooltipView>(item.root, "round.tip.cutter", underTheWires, LabelHeight,
+                                                  Pointing::Up);
 }
 
 }  // namespace velmora::scenes

@@ -4,7 +4,9 @@
 #include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
 #include "foundation/utils/widgets.h"
+#include "round/tutorial/tooltips.h"
 #include "scenes/kit/kit.h"
+#include "scenes/round/tooltips.h"
 
 namespace velmora::scenes {
 namespace {
@@ -36,7 +38,16 @@ Area& AddArea(Object& place, float radius, float markDiameter, float markDistanc
 }  // namespace
 
 items::HiddenPassengerItemScannerArea& AddPocket(Object& anchor) {
-    return AddArea<items::HiddenPassengerItemScannerArea>(anchor, PocketRadius, 0.17f, PocketRadius);
+    const BuildScope scope;
+    auto& pocket = AddArea<items::HiddenPassengerItemScannerArea>(anchor, PocketRadius, 0.17f, PocketRadius);
+    constexpr float TipHeight = 0.05f;
+    auto& tip = AddTooltip<round::BombHiddenContainerFTUETooltipView>(anchor, "round.tip.hidden",
+                                                                      {0, PocketRadius, PocketRadius}, TipHeight);
+    tip.hasBomb = [area = Ref(pocket)] {
+        return area && area->HasItemWithCategory(items::PassengerItemCategory::Bomb);
+    };
+    tip.onActivate = pocket.OnActivated();
+    return pocket;
 }
 
 items::HiddenPassengerItemInsideItemArea& AddHidingPlace(Object& item, const Bounds& bounds) {

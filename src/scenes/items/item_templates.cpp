@@ -7,10 +7,12 @@
 #include "foundation/layers.h"
 #include "items/api/passenger_items.h"
 #include "items/behaviours/reactions.h"
+#include "round/tutorial/tooltips.h"
 #include "scenes/items/hand_tools.h"
 #include "scenes/items/hiding_places.h"
 #include "scenes/items/item_behaviours.h"
 #include "scenes/items/luggage.h"
+#include "scenes/round/tooltips.h"
 
 namespace velmora::scenes {
 namespace {
@@ -18,6 +20,8 @@ namespace {
 using foundation::LayerConstants;
 using items::ItemEntry;
 using items::PassengerItemPointer;
+
+constexpr float HiddenTipHeight = 0.04f;
 
 /// A model may have an anchor of this name, whose +Z is the way to look at it for its picture.
 constexpr std::string_view PictureAnchor = "picture";
@@ -49,6 +53,12 @@ items::PassengerItem& MakeLoose(const ItemParts& parts, const PassengerItemPoint
     auto& item = parts.root.Add<items::PassengerItem>();
     if (entry.HasCategory(items::PassengerItemCategory::HiddenContainer)) {
         item.hiddenPassengerItemArea = AddHidingPlace(parts.root, parts.bounds);
+        auto& tip = AddTooltip<round::BombHiddenItemFTUETooltipView>(
+            parts.root, "round.tip.hidden", {0, parts.bounds.max.y + 0.05f, 0}, HiddenTipHeight);
+        tip.grabInteractable = parts.grab;
+        tip.hasBomb = [hider = Ref(item)] {
+            return hider && hider->HasHiddenItemCategory(items::PassengerItemCategory::Bomb);
+        };
     }
     return item;
 }

@@ -9,6 +9,7 @@
 #include "scenes/places/terminal.h"
 #include "scenes/play/bomb_mode.h"
 #include "scenes/player/player_rig.h"
+#include "scenes/round/bingo_board.h"
 #include "scenes/round/round.h"
 #include "scenes/round/tooltips.h"
 #include "waves/state/set_game_mode_on_awake.h"
@@ -38,6 +39,7 @@ Checkpoint AddCheckpoint(Object& scene, GameMode mode) {
                                 .denyStamp = tools.denyStamp.grabInteractable,
                                 .wantedPictures = passengers.wantedPictures,
                                 .intimidationTool = tools.wand.grabInteractable});
+    AddBingoBoard(booth, rig.camera);
     auto& round = AddRound(booth, mode == GameMode::Sentrova ? Bombs::With : Bombs::Without);
     round.explodingWindowsView = AddCheckpointFittings(booth);
 

@@ -14,8 +14,10 @@
 #include "foundation/monitoring/fps_tracker.h"
 #include "foundation/monitoring/memory_management.h"
 #include "foundation/pause/pause_runtime.h"
+#include "items/catalogue/item_content.h"
 #include "items/catalogue/passenger_items_repository.h"
 #include "mobile/setup/mobile_set_up_runtime.h"
+#include "round/bingo/bingo_card.h"
 #include "round/scoring/scoring_service.h"
 #include "scenes/app_services/notices.h"
 #include "scenes/preload/sound.h"
@@ -26,6 +28,21 @@ namespace velmora::scenes {
 
 using namespace app_services;
 using namespace foundation;
+
+namespace {
+
+/// A 4 by 3 card with three eccentric passengers. Early on each wave brings more of the card, one of them eccentric.
+round::BingoInitializerRuntimeBehavior& AddBingo(Object& services) {
+    auto& bingo = services.Add<round::BingoInitializerRuntimeBehavior>();
+    bingo.bingoWaveConfigurationData.config = {
+        {.maxSquaresCompleted = 4, .minEccentric = 1, .maxAppearances = 3},
+        {.maxSquaresCompleted = 1000, .minEccentric = 0, .maxAppearances = 2},
+    };
+    bingo.bingoWhiteList = items::LoadBingoWhiteList(items::LoadCatalogue());
+    return bingo;
+}
+
+}  // namespace
 
 void BuildPreload(Object& scene) {
     AddTitleCard(scene);
@@ -63,8 +80,11 @@ void BuildPreload(Object& scene) {
         services.Add<ABTesterRuntime>(),
     };
     runner.runtimeBehaviours = {
-        services.Add<waves::ConfigAvatarRuntime>(),     services.Add<items::PassengerItemsRuntimeBehaviour>(),
-        services.Add<commerce::UserResourceRuntime>(),  services.Add<round::ScoringRuntimeBehaviour>(),
+        services.Add<waves::ConfigAvatarRuntime>(),
+        services.Add<items::PassengerItemsRuntimeBehaviour>(),
+        services.Add<commerce::UserResourceRuntime>(),
+        services.Add<round::ScoringRuntimeBehaviour>(),
+        AddBingo(services),
         services.Add<LoadFirstSceneRuntimeBehaviour>(),
     };
     runner.onFinishInitializeRuntimeBehaviours = {services.Add<commerce::ShopRuntime>()};
