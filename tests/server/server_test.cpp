@@ -1,7 +1,12 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -241,6 +246,23 @@ private:
     pid_t id_ = 0;
     std::string greeting_;
 };
+
+/// The game sends from its frame loop, so on a loaded machine its request can follow the connection by seconds.
+TEST_F(Service, ARequestThatFollowsItsConnectionLateIsStillAnswered) {
+    constexpr auto SlowFrames = 2s;
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    std::this_thread::sleep_for(SlowFrames);
+
+    const std::string_view request = "GET /geoip/json/ HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), ssize_t(request.size()));
+    std::string answer(64, '\0');
+    answer.resize(std::max<ssize_t>(recv(socket, answer.data(), answer.size(), 0), 0));
+    close(socket);
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+}
 
 TEST_F(Service, WhatWasAnsweredSurvivesAKillAndATerminationIsClean) {
     const TemporaryDirectory data;

@@ -8,8 +8,9 @@ namespace {
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
 constexpr std::size_t MaxRequestsPerConnection = 1000;
 
-/// An idle connection holds a thread, and holds up a stop.
-constexpr time_t IdleConnectionSeconds = 1;
+/// A new connection waits this long for its request too, and the game sends from its frame loop, whose frames can
+/// take seconds on a loaded machine. An idle connection holds a thread, and holds up a stop.
+constexpr time_t IdleConnectionSeconds = 5;
 
 Request Read(const httplib::Request& http) {
     constexpr std::string_view Bearer = "Bearer ";
