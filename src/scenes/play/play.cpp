@@ -10,6 +10,7 @@
 #include "scenes/player/player_rig.h"
 #include "scenes/round/round.h"
 #include "scenes/round/tooltips.h"
+#include "scenes/shop/play_shop.h"
 #include "waves/state/set_game_mode_on_awake.h"
 
 namespace velmora::scenes {
@@ -36,6 +37,7 @@ Object& AddCheckpoint(Object& scene, GameMode mode) {
 
     const auto hud = AddHud(scene, rig, SettingsPlace::SinglePlay);
     AddTutorialOverlay(scene, rig, hud, *round.screenView);
+    AddPlayShop(scene, booth, rig, hud, tools);
     return booth;
 }
 

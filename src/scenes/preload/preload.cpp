@@ -6,6 +6,7 @@
 #include "app_services/errors/error_handler.h"
 #include "app_services/language/language_service.h"
 #include "app_services/remote_config/remote_runtimes.h"
+#include "commerce/avatars/player_avatar_runtime.h"
 #include "commerce/resources/user_resource_runtime.h"
 #include "commerce/shop/shop_runtime.h"
 #include "foundation/assets/before_play_download.h"
@@ -18,8 +19,10 @@
 #include "mobile/setup/mobile_set_up_runtime.h"
 #include "round/scoring/scoring_service.h"
 #include "scenes/app_services/notices.h"
+#include "scenes/lobby/avatars.h"
 #include "scenes/preload/sound.h"
 #include "scenes/preload/title_card.h"
+#include "scenes/shop/shop_parts.h"
 #include "waves/looks/config_avatar_runtime.h"
 
 namespace velmora::scenes {
@@ -36,6 +39,9 @@ void BuildPreload(Object& scene) {
     auto& services = root.AddChild("Services").SetActive(false);
 
     AddFailurePopups(services);
+    AddStoreSheet(services);
+    auto& avatars = services.Add<commerce::PlayerAvatarRuntime>();
+    avatars.avatars = AvatarCatalogue();
     auto& pause = services.Add<VRPauseNotifierRuntime>();
     pause.ToggleAudioMixers = {services.Add<ToggleAudioMixerValue>()};
 
@@ -63,8 +69,11 @@ void BuildPreload(Object& scene) {
         services.Add<ABTesterRuntime>(),
     };
     runner.runtimeBehaviours = {
-        services.Add<waves::ConfigAvatarRuntime>(),     services.Add<items::PassengerItemsRuntimeBehaviour>(),
-        services.Add<commerce::UserResourceRuntime>(),  services.Add<round::ScoringRuntimeBehaviour>(),
+        services.Add<waves::ConfigAvatarRuntime>(),
+        services.Add<items::PassengerItemsRuntimeBehaviour>(),
+        services.Add<commerce::UserResourceRuntime>(),
+        services.Add<round::ScoringRuntimeBehaviour>(),
+        avatars,
         services.Add<LoadFirstSceneRuntimeBehaviour>(),
     };
     runner.onFinishInitializeRuntimeBehaviours = {services.Add<commerce::ShopRuntime>()};

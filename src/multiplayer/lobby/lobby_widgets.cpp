@@ -1,0 +1,32 @@
+#include "multiplayer/lobby/lobby_widgets.h"
+
+#include "app_services/api/analytics.h"
+#include "backend/api/user_login.h"
+
+namespace velmora::multiplayer {
+
+void LobbyWelcomeScreen::SetPlayerName(const std::string& displayName) {
+    playerNameText->SetText(playerNamePrefix + displayName);
+}
+
+void LobbyWelcomeScreen::HidePlayerName() {
+    playerName->SetActive(false);
+    if (officer) officer->SetActive(false);
+}
+
+void LobbyWelcomeScreen::Start() {
+    backend::UserLoginProvider::LoggedInUserService()->GetUserCredential().Take(1).Subscribe(
+        *this, [this](const backend::UserCredential& player) { SetPlayerName(player.displayName); },
+        [this](const Error&) { HidePlayerName(); });
+}
+
+TransferPositionPresenter::TransferPositionPresenter(ITransferPositionView& view) {
+    view.OnClick().Subscribe(subscriptions_, [&view] {
+        app_services::TagEvent(app_services::EventCategories::Navigation, view.Destiny(), {{"source", view.Source()}});
+        view.TransferPosition();
+    });
+}
+
+void TransferPositionView::TransferPosition() { actorTransform->SetPose(destinyPositionTransform->GetPose()); }
+
+}  // namespace velmora::multiplayer
