@@ -9,6 +9,7 @@
 #include "commerce/avatars/player_avatar_runtime.h"
 #include "commerce/resources/user_resource_runtime.h"
 #include "commerce/shop/shop_runtime.h"
+#include "engine/core/files.h"
 #include "foundation/assets/before_play_download.h"
 #include "foundation/assets/release_queue.h"
 #include "foundation/headset/headset_set_up.h"
@@ -16,6 +17,7 @@
 #include "foundation/monitoring/memory_management.h"
 #include "foundation/pause/pause_runtime.h"
 #include "items/catalogue/passenger_items_repository.h"
+#include "mobile/reminders/local_reminders.h"
 #include "mobile/setup/mobile_set_up_runtime.h"
 #include "round/scoring/scoring_service.h"
 #include "scenes/app_services/notices.h"
@@ -42,6 +44,9 @@ void BuildPreload(Object& scene) {
     AddStoreSheet(services);
     auto& avatars = services.Add<commerce::PlayerAvatarRuntime>();
     avatars.avatars = AvatarCatalogue();
+    auto& reminders = services.Add<mobile::LocalNotificationsRuntime>();
+    reminders.nimbelApplicationEvents = services.AddChild("ApplicationEvents").Add<mobile::NimbelApplicationEvents>();
+    reminders.schedule = DataDirectory::Path("notifications.json");
     auto& pause = services.Add<VRPauseNotifierRuntime>();
     pause.ToggleAudioMixers = {services.Add<ToggleAudioMixerValue>()};
 
