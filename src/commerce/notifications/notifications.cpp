@@ -60,7 +60,9 @@ Notification NotificationBuilder::Build() const {
 Date Date::FromSeconds(float seconds) { return FromCustom(Seconds(seconds)); }
 
 Date Date::FromCustom(Seconds interval) {
-    return Date(Calendar::LocalNow() + std::chrono::duration_cast<Clock::duration>(interval));
+    // In double: a float would lose whole seconds over two weeks.
+    return Date(Calendar::UtcNow() +
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval.count())));
 }
 
 FileNotificationScheduler::FileNotificationScheduler(std::filesystem::path file) : file_(std::move(file)) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace velmora::multiplayer {
@@ -23,6 +24,19 @@ public:
 
     void SetPlayerName(const std::string& displayName) override;
     void HidePlayerName() override;
+
+private:
+    void Start() override;
+};
+
+/// A picture whose address remote configuration gives. It stays hidden until the picture has come.
+class LobbyRemoteImageView final : public Component {
+public:
+    Ref<ui::Image> image;
+    std::string remoteConfig;
+
+    void Hide() { image->GetObject().SetActive(false); }
+    void SetSprite(std::shared_ptr<Texture> texture);
 
 private:
     void Start() override;

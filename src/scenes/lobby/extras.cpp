@@ -6,7 +6,9 @@
 #include "commerce/shop/shop_views.h"
 #include "engine/render/model.h"
 #include "mobile/lobby/lobby_screens.h"
+#include "mobile/widgets/scene_widgets.h"
 #include "multiplayer/lobby/lobby_buttons.h"
+#include "multiplayer/lobby/lobby_widgets.h"
 #include "scenes/lobby/lobby_parts.h"
 #include "scenes/places/props.h"
 #include "scenes/shop/shop_parts.h"
@@ -26,6 +28,9 @@ void AddStand(Object& room, const Expansion& expansion, const layout::Spot& top)
 
     // Above the thing, facing the room.
     auto& card = kit::Board(room, "Card", top.position + Vec3(0, 0.95f, -0.05f), CardSize, CardUnits);
+    // It turns about its upright to face whoever looks at the stands.
+    auto& turning = card.GetObject().Add<mobile::BillboardPlayerPosition>();
+    turning.freezeXAxis = turning.freezeZAxis = true;
     card.Gap(8).Padded(14);
     auto& title = kit::Row(card, 8);
     kit::Icon(title, expansion.icon, 30, palette::Yellow);
@@ -66,6 +71,24 @@ void AddOffers(Object& scene) {
                                                        ProductIds::SentrovaSpecialOffer),
                     AddOffer<ComboPackSpecialOfferView>(offers, "ComboOffer", "shop.offer_combo",
                                                         ProductIds::ComboPackSpecialOffer)};
+}
+
+void AddPoster(Object& room) {
+    constexpr float Units = 280;
+    const auto& place = lounge::Poster;
+    auto& poster = AddAt(room, "Poster", place.spot);
+    auto& canvas = kit::WorldCanvas(poster, "Poster", {0, 0, -0.012f}, place.size, Units);
+    auto& view = canvas.GetObject().Add<multiplayer::LobbyRemoteImageView>();
+    view.remoteConfig = "lobby_poster_image";
+    view.image = kit::Picture(canvas, {Units * place.size.x / place.size.y, Units}, 18).Filling();
+
+    auto& link = kit::BlankButton(canvas, "Poster link", kit::Dark).At(ui::TopRight, -10, -10);
+    kit::Icon(link, "open_in_new", 22);
+    auto& opener = link.GetObject().Add<mobile::RemoteConfigLinkButton>();
+    opener.buttonInteractable = link;
+    opener.buttonText = kit::ButtonText(link, "", kit::Dark);
+    opener.buttonTextRemoteConfigId = "lobby_right_button_text";
+    opener.buttonLinkRemoteConfigId = "lobby_right_button_link";
 }
 
 void AddCrossPromotionSign(Object& room) {

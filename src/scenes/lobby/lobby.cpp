@@ -92,6 +92,7 @@ void BuildLobby(Object& scene) {
     AddWardrobe(tour, corner, wardrobe);
     AddStands(tour, extras);
     AddWelcome(room);
+    AddPoster(room);
     AddCrossPromotionSign(room);
     AddOffers(scene);
     AddNoEnoughCoinsPopup(scene);

@@ -33,6 +33,8 @@ void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button
 void AddStands(const LobbyTour& tour, ui::Button& opener);
 /// The special offers made when the lobby opens.
 void AddOffers(Object& scene);
+/// The poster that remote configuration names, with its link.
+void AddPoster(Object& room);
 /// The sign of another game, on the poster wall.
 void AddCrossPromotionSign(Object& room);
 

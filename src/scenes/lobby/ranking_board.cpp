@@ -21,10 +21,10 @@ void AddRankingBoard(Object& room) {
 
     auto& columns = kit::Row(contents, kit::Gap).Across(ui::Align::Start).Growing();
     view.itemsContainer = columns.GetObject();
-    view.rankingItemsLeftContainer =
-        kit::Column(columns, 6).Across(ui::Align::Stretch).Growing().Named("Left").GetObject();
-    view.rankingItemsRightContainer =
-        kit::Column(columns, 6).Across(ui::Align::Stretch).Growing().Named("Right").GetObject();
+    // Five rows a column, each as wide as its half of the board.
+    constexpr Vec2 RowSize{204, 40};
+    view.rankingItemsLeftContainer = kit::Grid(columns, RowSize, 1, 6).Named("Left").GetObject();
+    view.rankingItemsRightContainer = kit::Grid(columns, RowSize, 1, 6).Named("Right").GetObject();
 
     auto& error = kit::Column(contents).Named("Error").Hidden();
     kit::Icon(error, "cloud_off", 64, palette::Mist);
