@@ -19,7 +19,7 @@ namespace wardrobe = lounge::wardrobe;
 constexpr std::array<const char*, wardrobe::ShelfPlaces> ShelfProducts{
     "wear_eyes_0001", "wear_eyes_0002", "wear_eyes_0003",  "wear_hat_0001",   "wear_hat_0002",   "wear_hat_0003",
     "wear_chin_0001", "wear_chin_0002", "wear_torso_0001", "wear_torso_0002", "wear_pants_0001", "wear_pants_0002"};
-constexpr float ShelfUnits = 72;
+constexpr float ShelfUnits = 44;
 constexpr Vec2 TapArea{0.66f, 0.78f};
 
 ObjectTemplate ShelfItem() {

@@ -147,7 +147,7 @@ void AddInventory(const PlayerRig& rig, const Hud& hud, mobile::MobileShopView& 
 ObjectTemplate ShopCard(const Expansion& expansion, bool highlighted) {
     return {expansion.key, [expansion, highlighted](Object& object) {
                 auto& card = kit::Card(object, "Card", palette::NavyLight).Padded(18, 12).Gap(12);
-                card.Wide(highlighted ? 460.f : 300.f).Tall(highlighted ? 96.f : 72.f);
+                card.Wide(highlighted ? 460.f : 400.f).Tall(highlighted ? 96.f : 72.f);
                 kit::Icon(card, expansion.icon, highlighted ? 52.f : 36.f, palette::Yellow);
                 kit::Label(card, expansion.key, highlighted ? kit::Heading : kit::Strong)
                     .OneLine()
@@ -160,7 +160,8 @@ ObjectTemplate ShopCard(const Expansion& expansion, bool highlighted) {
 void AddInGameShop(Object& scene) {
     auto& screen = kit::Screen(scene, "InGameShop", kit::order::Menu);
     auto& view = screen.GetObject().Add<InGameShopView>();
-    auto& panel = kit::Panel(screen, "Offer").At(ui::Left, kit::Margin, 40).Gap(10);
+    // Right of the result board, which this view shows on the left.
+    auto& panel = kit::Panel(screen, "Offer").At(ui::Right, -kit::Margin, -30).Gap(10);
     auto& title = kit::Row(panel, 8);
     kit::Icon(title, "storefront", 28, palette::Yellow);
     kit::Label(title, "shop.between_flights", kit::Heading).OneLine();

@@ -53,6 +53,9 @@ void ConfirmInStore(Driver& driver, std::string_view shot = {}) {
 void EarnCoins(Driver& driver, Officer& officer) {
     StartClassicGame(driver);
     officer.PlayWave();
+    driver.WaitFor("the in-game shop", [&] { return driver.CanTap("Buy shop.zombie"); }, 30s);
+    driver.Wait(1s);
+    driver.Shot("between_flights");
     driver.WaitFor("coins for the wave", [] { return Coins() > 0; }, 30s);
     driver.Wait(2s);
     driver.Shot("coins");
