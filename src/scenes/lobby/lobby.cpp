@@ -1,5 +1,6 @@
 #include "scenes/lobby/lobby.h"
 
+#include "commerce/expansions/carousel.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "mobile/lobby/lobby_screens.h"
@@ -19,6 +20,22 @@ namespace {
 Pose OpeningPose() { return {{0, 0.9f, -2.2f}, Euler(10, 0, 0)}; }
 
 void Hide(ui::Canvas& screen) { screen.GetObject().SetActive(false); }
+
+/// The first expansion that the player can still get, beside the play button.
+void AddCarousel(ui::Canvas& menu) {
+    auto& column = kit::Column(menu, 8).At(ui::BottomRight, -kit::Margin, kit::Margin).Named("Carousel");
+    auto& carousel = column.GetObject().Add<commerce::GameExpansionCarrouselScreen>();
+    carousel.content = column.GetObject();
+    carousel.highlightAnchor = kit::Column(column, 8).Named("Highlight").GetObject();
+    carousel.defaultAnchor = kit::Column(column, 8).Named("Others").GetObject();
+    carousel.defaultSlots = 0;
+    for (const auto& expansion : Expansions()) {
+        carousel.items.push_back({expansion.productId,
+                                  {expansion.productId},
+                                  ExpansionCard(expansion, true, "Carousel"),
+                                  ExpansionCard(expansion, false, "Carousel")});
+    }
+}
 
 void AddWelcome(Object& room) {
     constexpr float Units = 60;
@@ -75,6 +92,7 @@ void BuildLobby(Object& scene) {
     play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
     AddSettings(scene, menu, SettingsPlace::Lobby).At(ui::TopRight, -kit::Margin, -kit::Margin);
     AddCoinCounter(menu).At(ui::TopLeft, kit::Margin, -kit::Margin);
+    AddCarousel(menu);
 
     auto& places = kit::Row(menu).At(ui::BottomLeft, kit::Margin, kit::Margin);
     auto& ranking = kit::TileButton(places, "places.ranking", "emoji_events").Named("Ranking");

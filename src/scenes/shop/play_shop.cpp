@@ -143,20 +143,6 @@ void AddInventory(const PlayerRig& rig, const Hud& hud, mobile::MobileShopView& 
     opener.openButton = open;
 }
 
-/// An expansion's card for the in-game shop: large with its buy button, or small.
-ObjectTemplate ShopCard(const Expansion& expansion, bool highlighted) {
-    return {expansion.key, [expansion, highlighted](Object& object) {
-                auto& card = kit::Card(object, "Card", palette::NavyLight).Padded(18, 12).Gap(12);
-                card.Wide(highlighted ? 460.f : 400.f).Tall(highlighted ? 96.f : 72.f);
-                kit::Icon(card, expansion.icon, highlighted ? 52.f : 36.f, palette::Yellow);
-                kit::Label(card, expansion.key, highlighted ? kit::Heading : kit::Strong)
-                    .OneLine()
-                    .Aligned(ui::Left)
-                    .Growing();
-                AddSaleOrUse(kit::Row(card, 8), expansion, "InGameShop");
-            }};
-}
-
 void AddInGameShop(Object& scene) {
     auto& screen = kit::Screen(scene, "InGameShop", kit::order::Menu);
     auto& view = screen.GetObject().Add<InGameShopView>();
@@ -170,8 +156,10 @@ void AddInGameShop(Object& scene) {
     view.highlightAnchor = kit::Column(panel, 8).Named("Highlight").GetObject();
     view.defaultAnchor = kit::Column(panel, 8).Named("Others").GetObject();
     for (const auto& expansion : Expansions()) {
-        view.items.push_back(
-            {expansion.productId, {expansion.productId}, ShopCard(expansion, true), ShopCard(expansion, false)});
+        view.items.push_back({expansion.productId,
+                              {expansion.productId},
+                              ExpansionCard(expansion, true, "InGameShop"),
+                              ExpansionCard(expansion, false, "InGameShop")});
     }
 }
 

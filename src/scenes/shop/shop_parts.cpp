@@ -38,7 +38,7 @@ const std::array<Expansion, 4>& Expansions() { return AllExpansions; }
 /// Buy while the player lacks it; when he has it, play it if it is a place, else a note that it is his.
 void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string& source) {
     auto& enabler = row.GetObject().Add<ExpansionEnabler>(expansion.productId);
-    auto& buy = kit::MainButton(row, "common.buy", "shopping_cart").Named(fmt::format("Buy {}", expansion.key));
+    auto& buy = kit::Button(row, "common.buy", "shopping_cart").Named(fmt::format("Buy {}", expansion.key));
     auto& seller = buy.GetObject().Add<MobileBuyExpansionButtonView>();
     seller.productId = expansion.productId;
     seller.source = source;
@@ -82,6 +82,19 @@ mobile::MobileShopView& AddShopScreen(Object& scene) {
     confirmation.closeButton = kit::MainButton(thanks.panel, "common.ok", "check").Named("Purchased ok");
     view.purchaseSuccessfulPopup = thanks.root;
     return view;
+}
+
+ObjectTemplate ExpansionCard(const Expansion& expansion, bool highlighted, std::string source) {
+    return {expansion.key, [expansion, highlighted, source](Object& object) {
+                auto& card = kit::Card(object, "Card", palette::NavyLight).Padded(18, 12).Gap(12);
+                card.Wide(highlighted ? 460.f : 400.f).Tall(highlighted ? 96.f : 72.f);
+                kit::Icon(card, expansion.icon, highlighted ? 52.f : 36.f, palette::Yellow);
+                kit::Label(card, expansion.key, highlighted ? kit::Heading : kit::Strong)
+                    .OneLine()
+                    .Aligned(ui::Left)
+                    .Growing();
+                AddSaleOrUse(kit::Row(card, 8), expansion, source);
+            }};
 }
 
 void AddStoreSheet(Object& services) {

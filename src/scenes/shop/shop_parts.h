@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/assets.h"
 #include "scenes/kit/kit.h"
 
 namespace velmora::mobile {
@@ -24,6 +25,8 @@ void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string
 
 /// Where the device's store asks before it gives. It stands under the start-up runner, over every scene.
 void AddStoreSheet(Object& services);
+/// An expansion's card for the shops and the carousels: large with its buy button, or small.
+ObjectTemplate ExpansionCard(const Expansion& expansion, bool highlighted, std::string source);
 /// The popup that a purchase without coins enough opens, with a coin pack on offer.
 void AddNoEnoughCoinsPopup(Object& scene);
 /// The player's coins in a pill, and the shower of coins that flies into it when he earns some.
