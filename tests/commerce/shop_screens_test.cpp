@@ -1,5 +1,8 @@
+#include "commerce/api/expansions.h"
 #include "commerce/cross_promo/cross_promo_props.h"
+#include "commerce/expansions/carousel.h"
 #include "commerce/resources/resource_display.h"
+#include "engine/device/preferences.h"
 #include "engine/ui/layout.h"
 #include "mobile/lobby/lobby_screens.h"
 #include "round/scoring/ranking_item_view.h"
@@ -158,6 +161,48 @@ TEST(BatHits, SoundsFollowTheSwingsSpeedEvenWhenItIsNoNumber) {
     for (const float speed : {-1.f, 0.f, 0.5f, 1.6f, 2.9f, 3.f, 3.5f, infinite, nan})
         chosen.push_back(HitSoundIndex(speed, 4));
     EXPECT_THAT(chosen, ElementsAre(0, 0, 0, 2, 3, 3, 3, 3, 0));
+}
+
+}  // namespace
+}  // namespace velmora::commerce
+
+namespace velmora::commerce {
+namespace {
+
+class Carousel : public GameTest {
+protected:
+    Carousel() {
+        Object::Create("Carousel", [&](Object& object) {
+            view = object.Add<GameExpansionCarrouselScreen>();
+            view->content = object;
+            view->highlightAnchor = object.AddChild("Highlight");
+            view->defaultAnchor = object.AddChild("Others");
+            view->defaultSlots = 0;
+            for (const char* id : {ProductIds::ZombieApocalypse, ProductIds::Sentrova})
+                view->items.push_back({id, {id}, {id, [](Object&) {}}, {id, [](Object&) {}}});
+        });
+        Step();
+    }
+
+    std::string Highlighted() const {
+        const auto shown = view->highlightAnchor->Children();
+        return shown.empty() || shown.back()->IsBeingDestroyed() ? "" : shown.back()->Name();
+    }
+    void Obtain(const char* id) {
+        Preferences::SetInt(fmt::format("FreeStore.Owned.{}", id), 1);
+        GameExpansionsProvider::OnExpansionPurchased().OnNext({id});
+        Step();
+    }
+
+    Ref<GameExpansionCarrouselScreen> view;
+};
+
+TEST_F(Carousel, OffersWhatIsStillToGetAndGoesWhenNothingIs) {
+    EXPECT_EQ(Highlighted(), ProductIds::ZombieApocalypse);
+    Obtain(ProductIds::ZombieApocalypse);
+    EXPECT_EQ(Highlighted(), ProductIds::Sentrova);
+    Obtain(ProductIds::Sentrova);
+    EXPECT_FALSE(view->content->IsActiveSelf());
 }
 
 }  // namespace
