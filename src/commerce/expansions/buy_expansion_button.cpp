@@ -3,7 +3,6 @@
 #include "app_services/api/analytics.h"
 #include "app_services/api/event_names.h"
 #include "commerce/api/store.h"
-#include "foundation/scene_service/scene_service.h"
 
 namespace velmora::commerce {
 
@@ -55,14 +54,6 @@ void MobileBuyExpansionButtonView::Start() {
 
 void MobileBuyExpansionButtonView::OnDestroyed() {
     if (presenter_) presenter_->Dispose();
-}
-
-void NavigateOnExpansionPurchased::OnCreated() {
-    if (IsOwned(expansionProduct)) return;
-    GameExpansionsProvider::OnExpansionPurchased()
-        .Where([this](const ExpansionPurchased& purchased) { return purchased.productId == expansionProduct; })
-        .Subscribe(*this,
-                   [this] { foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(scene); });
 }
 
 }  // namespace velmora::commerce

@@ -50,16 +50,4 @@ private:
     std::unique_ptr<BuyExpansionButtonPresenter> presenter_;
 };
 
-/// Leaves for another scene as soon as its expansion is obtained.
-class NavigateOnExpansionPurchased final : public Component {
-public:
-    std::string expansionProduct;
-    std::string scene;
-
-    void SetVisible(bool visible) { GetObject().SetActive(visible); }
-
-private:
-    void OnCreated() override;
-};
-
 }  // namespace velmora::commerce

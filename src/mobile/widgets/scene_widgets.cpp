@@ -4,7 +4,6 @@
 
 #include "app_services/api/remote_config.h"
 #include "engine/device/device.h"
-#include "foundation/settings/environment.h"
 
 namespace velmora::mobile {
 namespace {
@@ -74,14 +73,6 @@ void BillboardPlayerPosition::UpdateElementRotation(const Camera& camera) {
     direction = length <= 1e-5f ? Vec3(0) : direction / length;
     const Vec3 target = length <= 1e-5f ? Vec3(0) : EulerAngles(LookRotation(direction));
     GetObject().SetRotation(Euler(GetFreezedRotation(EulerAngles(GetObject().Rotation()), target)));
-}
-
-void EnableByPlatform::OnCreated() {
-    const bool mobile = foundation::CurrentPlatform::IsMobile();
-    if (mobileObject) mobileObject->SetActive(mobile);
-    // No headset here is a Quest 2.
-    if (quest2Object) quest2Object->SetActive(false);
-    if (quest3Object) quest3Object->SetActive(!mobile);
 }
 
 }  // namespace velmora::mobile

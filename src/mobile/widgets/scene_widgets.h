@@ -91,15 +91,4 @@ private:
     void UpdateElementRotation(const Camera& camera) override;
 };
 
-/// Shows the mobile variant of a thing, or a headset's.
-class EnableByPlatform final : public Component {
-public:
-    Ref<Object> mobileObject;
-    Ref<Object> quest2Object;
-    Ref<Object> quest3Object;
-
-private:
-    void OnCreated() override;
-};
-
 }  // namespace velmora::mobile
