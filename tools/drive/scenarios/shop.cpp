@@ -8,6 +8,7 @@
 #include "drive/officer.h"
 #include "drive/steps.h"
 #include "foundation/scene_service/scene_service.h"
+#include "items/behaviours/sprays.h"
 #include "mobile/hands/secondary_interactor.h"
 #include "scenes/lobby/avatars.h"
 
@@ -134,7 +135,9 @@ void PlayZombies(Driver& driver, Officer& officer) {
     // The werewolf raises his hands at the passenger.
     const auto hands = PlayerAvatarsProvider::GetHandPositions();
     driver.WaitFor("the werewolf's button", [&] { return driver.CanTap("Raise hands"); }, 5s);
-    driver.Press(driver.FindTarget("Raise hands")->position);
+    const auto raise = driver.FindTarget("Raise hands");
+    driver.Expect(raise.has_value(), "the werewolf's button");
+    driver.Press(raise->position);
     driver.WaitFor("raised hands", [&] { return hands->isLeftHandUp.Value() && hands->isRightHandUp.Value(); }, 5s);
     driver.Shot("howl");
     driver.Release();
@@ -145,10 +148,12 @@ void PlayZombies(Driver& driver, Officer& officer) {
     Go(driver, "Use shop.flamethrower");
     const auto& hand = *Scenes::FindComponent<mobile::MobileSecondaryInteractor>();
     driver.Expect(!hand.HandIsEmpty(), "the flamethrower in the hand");
-    driver.Press(driver.FindTarget("common.use")->position);
-    driver.Wait(700ms);
+    const auto spray = driver.FindTarget("player.spray");
+    driver.Expect(spray.has_value(), "the flamethrower's spray button");
+    const auto flamethrower = Scenes::FindObject("flamethrower")->Get<items::BaseSpray>();
+    driver.Tap(spray->position);
+    driver.WaitFor("the flamethrower to spray", [&] { return flamethrower->IsSpraying().Value(); }, 3s);
     driver.Shot("flamethrower");
-    driver.Release();
 
     // The other game's glove is locked until its page has been seen.
     Go(driver, "Inventory");
