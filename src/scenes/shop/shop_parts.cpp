@@ -118,7 +118,6 @@ void AddNoEnoughCoinsPopup(Object& scene) {
     kit::Label(popup.panel, "shop.no_coins_text");
 
     auto& pack = kit::Card(popup.panel, "CoinPack").Padded(16, 10);
-    kit::Icon(pack, "monetization_on", 40, palette::Yellow);
     auto& reward = pack.GetObject().Add<commerce::IapShopProductRewardView>();
     reward.productId = view.productId;
     reward.rewardText = kit::Text(pack, {}, kit::Heading).OneLine().Aligned(ui::Left).Growing();
