@@ -24,6 +24,8 @@ struct LayerConstants {
     static constexpr int SabotageArea = 18;
     /// Bodies posed for a photo, which only the photo cameras see.
     static constexpr int Photo = 19;
+    /// The player's own body, which only mirrors show.
+    static constexpr int VisibleInMirror = 20;
 };
 
 /// Tells the physics which layers pass through each other. The player rig calls it.

@@ -12,6 +12,7 @@
 #include "scenes/round/bingo_board.h"
 #include "scenes/round/round.h"
 #include "scenes/round/tooltips.h"
+#include "scenes/shop/play_shop.h"
 #include "waves/state/set_game_mode_on_awake.h"
 
 namespace velmora::scenes {
@@ -45,6 +46,7 @@ Checkpoint AddCheckpoint(Object& scene, GameMode mode) {
 
     const auto hud = AddHud(scene, rig, SettingsPlace::SinglePlay);
     AddTutorialOverlay(scene, rig, hud, *round.screenView);
+    AddPlayShop(scene, booth, rig, hud, tools);
     return {booth, rig, round};
 }
 

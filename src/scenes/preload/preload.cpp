@@ -6,8 +6,10 @@
 #include "app_services/errors/error_handler.h"
 #include "app_services/language/language_service.h"
 #include "app_services/remote_config/remote_runtimes.h"
+#include "commerce/avatars/player_avatar_runtime.h"
 #include "commerce/resources/user_resource_runtime.h"
 #include "commerce/shop/shop_runtime.h"
+#include "engine/core/files.h"
 #include "foundation/assets/before_play_download.h"
 #include "foundation/assets/release_queue.h"
 #include "foundation/headset/headset_set_up.h"
@@ -16,12 +18,15 @@
 #include "foundation/pause/pause_runtime.h"
 #include "items/catalogue/item_content.h"
 #include "items/catalogue/passenger_items_repository.h"
+#include "mobile/reminders/local_reminders.h"
 #include "mobile/setup/mobile_set_up_runtime.h"
 #include "round/bingo/bingo_card.h"
 #include "round/scoring/scoring_service.h"
 #include "scenes/app_services/notices.h"
+#include "scenes/lobby/avatars.h"
 #include "scenes/preload/sound.h"
 #include "scenes/preload/title_card.h"
+#include "scenes/shop/shop_parts.h"
 #include "waves/looks/config_avatar_runtime.h"
 
 namespace velmora::scenes {
@@ -53,6 +58,12 @@ void BuildPreload(Object& scene) {
     auto& services = root.AddChild("Services").SetActive(false);
 
     AddFailurePopups(services);
+    AddStoreSheet(services);
+    auto& avatars = services.Add<commerce::PlayerAvatarRuntime>();
+    avatars.avatars = AvatarCatalogue();
+    auto& reminders = services.Add<mobile::LocalNotificationsRuntime>();
+    reminders.nimbelApplicationEvents = services.AddChild("ApplicationEvents").Add<mobile::NimbelApplicationEvents>();
+    reminders.schedule = DataDirectory::Path("notifications.json");
     auto& pause = services.Add<VRPauseNotifierRuntime>();
     pause.ToggleAudioMixers = {services.Add<ToggleAudioMixerValue>()};
 
@@ -85,6 +96,7 @@ void BuildPreload(Object& scene) {
         services.Add<commerce::UserResourceRuntime>(),
         services.Add<round::ScoringRuntimeBehaviour>(),
         AddBingo(services),
+        avatars,
         services.Add<LoadFirstSceneRuntimeBehaviour>(),
     };
     runner.onFinishInitializeRuntimeBehaviours = {services.Add<commerce::ShopRuntime>()};

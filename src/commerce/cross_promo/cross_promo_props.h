@@ -1,0 +1,115 @@
+#pragma once
+
+#include "commerce/cross_promo/cross_promo.h"
+#include "engine/interaction/interactable.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "foundation/audio/localized_audio.h"
+
+namespace velmora::commerce {
+
+/// Which of `count` hit sounds, from the softest, answers a strike at this speed. Below 0, and for a speed that is
+/// no number, the softest; above the top speed, the hardest.
+int HitSoundIndex(float speed, int count, float topSpeed = 3);
+
+/// What the two props share: the popups, the store buttons, the colliders and the two looks.
+class CrossPromoProp : public Component, public ICrossPromoItem {
+public:
+    Ref<Object> crossPromoPopup;
+    Ref<Object> reviewingPopup;
+    Ref<Interactable> grabInteractable;
+    std::vector<Ref<ui::Button>> buttons;
+    std::vector<Ref<Collider>> colliders;
+    Ref<Renderer> renderer;
+    Color lockedColor = Color::Hex(0x8A94A6);
+    Color unlockedColor = Color::Hex(0xFFFFFF);
+
+    Observable<Unit> OnGrabActivated() const override;
+    Observable<Unit> OnGrabReleased() const override { return grabInteractable->OnSelectExited().AsUnit(); }
+    Observable<Unit> OnButtonClicked() const override;
+    Observable<Unit> OnGrab() const override { return grabInteractable->OnSelectEntered().AsUnit(); }
+    void ShowPromo() override;
+    void ShowUnlockingPopup() override;
+    void HidePopups() override;
+    void DisableInteractions() override;
+    void EnableInteractions() override;
+    void SetLockedTexture() override;
+    void SetUnlockedTexture() override;
+    Observable<Unit> DisableInteractionsTemporarily() override;
+
+    bool IsLocked() const { return presenter_ && !presenter_->IsActivated(); }
+
+protected:
+    void StartPresenter(CrossPromoItemPresenter::Campaign campaign);
+
+private:
+    void OnDestroyed() override;
+
+    std::unique_ptr<CrossPromoItemPresenter> presenter_;
+};
+
+/// A boxing glove on a spring, which punches forward once its game's page has been visited.
+class TuskarooGauntlet final : public CrossPromoProp {
+public:
+    static constexpr auto PhysicsTag = "TuskarooGauntlet";
+
+    Ref<RigidBody> gauntlet;
+    Ref<Object> baseTransform;
+    float punchForce = 1000;
+
+    bool ShowUnlockingPopupOnGrab() const override { return false; }
+    void Activate() override;
+
+private:
+    void Start() override;
+};
+
+/// A bat that thumps passengers with a sound as hard as the swing.
+class MirrowackBat final : public CrossPromoProp {
+public:
+    Ref<Object> weaponBase;
+    Ref<Collider> hitCollider;
+    /// From the softest to the hardest.
+    std::vector<Ref<foundation::LocalizedAudioResource>> hitAudios;
+    Ref<ParticleSystem> hitVFX;
+    Ref<foundation::LocalizedAudioResource> swingAudio;
+    float swingDistanceThreshold = 0.05f;
+    Seconds swingCheckInterval = 100ms;
+    Seconds attackCooldown = 1s;
+
+    bool ShowUnlockingPopupOnGrab() const override { return true; }
+    void Activate() override {}
+    void DisableInteractions() override;
+    void EnableInteractions() override;
+
+private:
+    void Start() override;
+    void StartSwingCheck();
+    void StopSwingCheck();
+    void CheckSwing();
+    void OnContact(const Contact& contact);
+
+    std::optional<Vec3> lastBase_;
+    bool swinging_ = false;
+    Vec3 swingStart_{0};
+    Moment swingStartTime_{};
+    bool interactionsEnabled_ = true;
+    std::vector<const Object*> cooldown_;
+    CompositeDisposable swingCheck_;
+};
+
+/// Keeps the glove near its anchor: one that flies too far is back at once, at rest.
+class GloveJointController final : public Component {
+public:
+    Ref<Object> anchor;
+    Ref<RigidBody> glove;
+    float maxDistance = 1.5f;
+
+private:
+    void Update() override;
+};
+
+}  // namespace velmora::commerce

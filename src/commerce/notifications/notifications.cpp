@@ -1,0 +1,137 @@
+#include "commerce/notifications/notifications.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace velmora::commerce {
+
+Notification::Notification(std::string title, std::string message, int badgeNumber, std::string ticker,
+                           std::string smallImageName, std::optional<std::string> largeImageName, std::string soundName,
+                           std::optional<Json> payload)
+    : title_(std::move(title)),
+      message_(std::move(message)),
+      badgeNumber_(badgeNumber),
+      ticker_(std::move(ticker)),
+      smallImageName_(smallImageName.empty() ? "default_icon" : std::move(smallImageName)),
+      largeImageName_(std::move(largeImageName)),
+      soundName_(std::move(soundName)),
+      payload_(std::move(payload)) {}
+
+NotificationBuilder& NotificationBuilder::WithTitle(std::string title) {
+    title_ = std::move(title);
+    return *this;
+}
+NotificationBuilder& NotificationBuilder::WithMesage(std::string message) {
+    message_ = std::move(message);
+    return *this;
+}
+NotificationBuilder& NotificationBuilder::WithBadgeNumber(int badgeNumber) {
+    badgeNumber_ = badgeNumber;
+    return *this;
+}
+NotificationBuilder& NotificationBuilder::WithTicker(std::string ticker) {
+    ticker_ = std::move(ticker);
+    return *this;
+}
+NotificationBuilder& NotificationBuilder::WithSmallImage(std::string name) {
+    smallImageName_ = std::move(name);
+    return *this;
+}
+NotificationBuilder& NotificationBuilder::WithLargeImage(std::string name) {
+    largeImageName_ = std::move(name);
+    return *this;
+}
+NotificationBuilder& NotificationBuilder::WithSound(std::string name) {
+    soundName_ = std::move(name);
+    return *this;
+}
+NotificationBuilder& NotificationBuilder::WithPayload(Json payload) {
+    payload_ = std::move(payload);
+    return *this;
+}
+
+Notification NotificationBuilder::Build() const {
+    if (!title_) throw InvalidNotificationData("Title cannot be null. Please provide a Title");
+    if (!message_) throw InvalidNotificationData("Message cannot be null. Please provide a Message");
+    return {*title_, *message_, badgeNumber_, ticker_, smallImageName_, largeImageName_, soundName_, payload_};
+}
+
+Date Date::FromSeconds(float seconds) { return FromCustom(Seconds(seconds)); }
+
+Date Date::FromCustom(Seconds interval) {
+    // In double: a float would lose whole seconds over two weeks.
+    return Date(Calendar::UtcNow() +
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval.count())));
+}
+
+FileNotificationScheduler::FileNotificationScheduler(std::filesystem::path file) : file_(std::move(file)) {}
+
+Observable<Unit> FileNotificationScheduler::RequestPermission() {
+    return rx::Defer([this] {
+        permission_ = NotificationsPermissionStatus::Allowed;
+        return rx::Return();
+    });
+}
+
+void FileNotificationScheduler::Schedule(const Notification& notification, const Date& date) {
+    if (!channelRegistered_) {
+        Log::Info("Android channel id set to {}, name set to {}", channelId_, channelName_);
+        channelRegistered_ = true;
+    }
+    auto pending = Pending();
+    const int id = pending.empty() ? 1 : pending.back().id + 1;
+    pending.push_back({id, channelId_, notification.Title(), notification.Message(), notification.BadgeNumber(),
+                       notification.SmallImageName(), notification.LargeImageName().value_or(""),
+                       std::chrono::duration_cast<std::chrono::seconds>(date.Value().time_since_epoch()).count(),
+                       notification.Payload() ? notification.Payload()->Dump() : ""});
+    Write(pending);
+}
+
+void FileNotificationScheduler::CancelAll() { Write({}); }
+
+std::vector<PendingNotification> FileNotificationScheduler::Pending() const { return ReadPending(file_); }
+
+std::vector<PendingNotification> FileNotificationScheduler::ReadPending(const std::filesystem::path& file) {
+    std::vector<PendingNotification> pending;
+    const auto text = ReadFile(file);
+    if (!text) return pending;
+    try {
+        const Json all = Json::Parse(*text);
+        for (const Json& entry : all.AsArray()) {
+            pending.push_back(
+                {int(entry.At("id").AsInteger()), entry.At("channel").AsString(), entry.At("title").AsString(),
+                 entry.At("message").AsString(), int(entry.At("badge").AsInteger()), entry.At("smallIcon").AsString(),
+                 entry.At("largeIcon").AsString(), entry.At("fireTime").AsInteger(), entry.At("payload").AsString()});
+        }
+    } catch (const std::exception& error) {
+        // Notifications that cannot be read are notifications that will not come.
+        Log::Warning("The pending notifications were unreadable: {}", error.what());
+        return {};
+    }
+    return pending;
+}
+
+void FileNotificationScheduler::Write(const std::vector<PendingNotification>& pending) const {
+    Json::Array entries;
+    for (const auto& each : pending) {
+        entries.push_back(Json(Json::Object{{"id", each.id},
+                                            {"channel", each.channelId},
+                                            {"title", each.title},
+                                            {"message", each.message},
+                                            {"badge", each.badgeNumber},
+                                            {"smallIcon", each.smallIcon},
+                                            {"largeIcon", each.largeIcon},
+                                            {"fireTime", each.fireTime},
+                                            {"payload", each.payload}}));
+    }
+    WriteFileAtomically(file_, Json(std::move(entries)).Dump());
+}
+
+Observable<std::string> NotificationService::Register() {
+    return rx::Throw<std::string>(PushNotificationRegistrationException(
+        "Push Notification Registration | MessageReceiver was not setup. Initialize NotificationService with a Push "
+        "Notification Registration"));
+}
+
+}  // namespace velmora::commerce

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "commerce/api/offers.h"
+#include "engine/ui/controls.h"
+
+namespace velmora::commerce {
+
+class ILtoView {
+public:
+    virtual ~ILtoView() = default;
+
+    virtual bool ShouldShowOffer() const = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual Observable<Unit> OnPurchaseButtonClicked() const = 0;
+    virtual Observable<Unit> OnRejectButtonClicked() const = 0;
+};
+
+/// An offer's rule, its analytics and its product. Buying or refusing it marks it as made, for good.
+class LtoPresenter {
+public:
+    explicit LtoPresenter(ILtoView& view) : view_(view) {}
+    virtual ~LtoPresenter() = default;
+
+    virtual void Dispose() { buttons_.Dispose(); }
+    virtual bool ShouldShowOffer() const = 0;
+    virtual void TrackShow() = 0;
+    virtual void TrackRejectConversion() = 0;
+    virtual void SetAsOffered() = 0;
+    virtual std::string GetProductId() const = 0;
+    virtual std::string GetSource() const { return "Lobby"; }
+
+    /// Listens to the buttons of a shown popup.
+    void Show();
+
+protected:
+    static bool WasOffered(const char* offerId) { return LtoProvider::GetSpecialOfferOffered()->Execute(offerId); }
+    static void MarkOffered(const char* offerId) { LtoProvider::SetSpecialOfferAsOffered()->Execute(offerId); }
+
+private:
+    void OnPurchaseClicked();
+    void OnRejectClicked();
+    void HidePopup() { view_.Hide(); }
+
+    ILtoView& view_;
+    CompositeDisposable buttons_;
+};
+
+/// A popup that proposes one special offer.
+class LtoView : public Component, public ILtoView {
+public:
+    Ref<Object> content;
+    Ref<ui::Button> purchaseButton;
+    Ref<ui::Button> rejectButton;
+
+    bool ShouldShowOffer() const override;
+    void Show() override;
+    void Hide() override { content->SetActive(false); }
+    Observable<Unit> OnPurchaseButtonClicked() const override;
+    Observable<Unit> OnRejectButtonClicked() const override;
+
+protected:
+    virtual std::unique_ptr<LtoPresenter> GetPresenter() = 0;
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    std::unique_ptr<LtoPresenter> presenter_;
+};
+
+/// Shows, each time the lobby opens, the first of its offers whose rule holds.
+class LtoManagerView final : public Component {
+public:
+    std::vector<Ref<LtoView>> ltos;
+
+private:
+    void Start() override;
+};
+
+/// The bomb squad at a discount, in the player's second session.
+class SentrovaSpecialOfferView final : public LtoView {
+private:
+    std::unique_ptr<LtoPresenter> GetPresenter() override;
+};
+
+/// The bomb squad and the premium tools together, from the third session, for a player who has neither.
+class ComboPackSpecialOfferView final : public LtoView {
+private:
+    std::unique_ptr<LtoPresenter> GetPresenter() override;
+};
+
+}  // namespace velmora::commerce

@@ -1,0 +1,317 @@
+#include "commerce/wardrobes/wearables_views.h"
+
+#include <map>
+
+#include "app_services/api/analytics.h"
+#include "commerce/api/user_resources.h"
+#include "commerce/avatars/avatar_views.h"
+#include "engine/core/content.h"
+#include "engine/core/text.h"
+#include "engine/render/model.h"
+#include "engine/render/model_data.h"
+
+namespace velmora::commerce {
+namespace {
+
+bool IsWornOnHead(PlayerWearableType type) {
+    return type == PlayerWearableType::Eyes || type == PlayerWearableType::Hat || type == PlayerWearableType::Chin;
+}
+
+const std::map<std::string, PlayerWearableConfig>& Configs() {
+    static const auto configs = [] {
+        std::map<std::string, PlayerWearableConfig> read;
+        const auto file = Content::ReadJson("wardrobe.json");
+        for (const auto& entry : file["wearables"].Items()) {
+            const auto id = entry.Get<std::string>("id");
+            const auto wearable = PlayerWearable::Create(id);
+            entry["id"].Require(wearable.IsNotEmpty() && wearable.Id() == id, "is not a wearable's id");
+            PlayerWearableConfig config{wearable.Type(), entry.Get<std::string>("model"), entry.Get<int>("coinsPrice")};
+            entry["model"].Require(HasModel(config.model), "is no model");
+            read.emplace(id, std::move(config));
+        }
+        return read;
+    }();
+    return configs;
+}
+
+}  // namespace
+
+std::optional<PlayerWearableConfig> PlayerWearableConfig::Find(const std::string& id) {
+    const auto found = Configs().find(id);
+    return found == Configs().end() ? std::nullopt : std::optional(found->second);
+}
+
+MeshPtr PlayerWearableConfig::Mesh() const { return LoadModelMesh(model); }
+
+void WearablesComponent::Equip(const PlayerWearable& wearable) {
+    Unequip(wearable.Type());
+    const auto config = PlayerWearableConfig::Find(wearable.Id());
+    if (IsWornOnHead(wearable.Type())) {
+        auto& holder = emptyWearablePrefab.Instantiate(headAttachments);
+        if (layer_) holder.SetLayerWithChildren(*layer_);
+        wearables_[wearable.Type()] = holder;
+        // A wearable that the catalogue lacks leaves its holder empty.
+        if (config) holder.Get<EmptyWearableView>()->meshFilter->SetMesh(config->Mesh());
+    } else if (wearable.Type() == PlayerWearableType::Torso && torsoMeshRenderer && config) {
+        torsoMeshRenderer->SetMesh(config->Mesh());
+    } else if (wearable.Type() == PlayerWearableType::Pants && pantsMeshRenderer && config) {
+        pantsMeshRenderer->SetMesh(config->Mesh());
+    } else {
+        return;
+    }
+    worn_[wearable.Type()] = wearable;
+}
+
+void WearablesComponent::Unequip(PlayerWearableType type) {
+    if (type == PlayerWearableType::Pants && pantsMeshRenderer) pantsMeshRenderer->SetMesh(pantsDefaultMesh);
+    if (type == PlayerWearableType::Torso && torsoMeshRenderer) torsoMeshRenderer->SetMesh(torsoDefaultMesh);
+    if (const auto holder = wearables_.find(type); holder != wearables_.end()) {
+        if (holder->second) holder->second->Destroy();
+        wearables_.erase(holder);
+    }
+    worn_.erase(type);
+}
+
+void WearablesComponent::ClearWearables() {
+    for (const auto& [type, holder] : wearables_) {
+        if (holder) holder->Destroy();
+    }
+    wearables_.clear();
+    worn_.clear();
+    if (torsoMeshRenderer) torsoMeshRenderer->SetMesh(torsoDefaultMesh);
+    if (pantsMeshRenderer) pantsMeshRenderer->SetMesh(pantsDefaultMesh);
+}
+
+void WearablesComponent::SetLayer(int layer) { layer_ = layer; }
+
+std::vector<PlayerWearable> WearablesComponent::Worn() const {
+    std::vector<PlayerWearable> worn;
+    for (const auto& [type, wearable] : worn_) worn.push_back(wearable);
+    return worn;
+}
+
+void WearablesComponent::OnDestroyed() {
+    wearables_.clear();
+    torsoMeshRenderer = nullptr;
+    pantsMeshRenderer = nullptr;
+}
+
+PlayerAvatarWearablesPresenter::PlayerAvatarWearablesPresenter(IPlayerAvatarWearablesView& view) {
+    WardrobesProvider::OnEquipWearable().Subscribe(subscriptions_, [&view](const EquipWearableEvent& event) {
+        view.Equip(event.wearable);
+        TrackWorn();
+    });
+    WardrobesProvider::OnUnequipWearable().Subscribe(subscriptions_, [&view](const UnequipWearableEvent& event) {
+        view.UnequipSlot(event.type);
+        TrackWorn();
+    });
+    const auto selected = PlayerAvatarsProvider::SelectedAvatar().Value();
+    if (selected && selected->supportsWearables) {
+        for (const auto& wearable : WardrobesProvider::GetCurrentEquippedWearables()->Execute()) view.Equip(wearable);
+        TrackWorn();
+    }
+    PlayerAvatarsProvider::SelectedAvatar()
+        .Where([](const PlayerAvatarPtr& avatar) { return avatar && !avatar->supportsWearables; })
+        .Subscribe(subscriptions_, [] { WardrobesProvider::ClearEquippedWearables()->Execute(); });
+}
+
+void PlayerAvatarWearablesPresenter::TrackWorn() {
+    std::vector<std::string> ids;
+    for (const auto& wearable : WardrobesProvider::GetCurrentEquippedWearables()->Execute())
+        ids.push_back(wearable.Id());
+    app_services::AmplitudeProvider::GetAmplitudeService()->SetUserProperty("avatar_wearables",
+                                                                            "[" + text::Join(ids, ", ") + "]");
+}
+
+void PlayerAvatarWearablesView::Start() {
+    localPlayerAvatarView->OnAvatarLoaded().Subscribe(*this, [this](const Ref<Object>& body) { OnBodyLoaded(*body); });
+    if (const auto body = localPlayerAvatarView->CurrentBody()) OnBodyLoaded(*body);
+    presenter_ = std::make_unique<PlayerAvatarWearablesPresenter>(*this);
+}
+
+void PlayerAvatarWearablesView::OnDestroyed() {
+    if (presenter_) presenter_->Dispose();
+}
+
+void PlayerAvatarWearablesView::OnBodyLoaded(Object& body) {
+    ClearLoadedWearables();
+    const auto selected = PlayerAvatarsProvider::SelectedAvatar().Value();
+    currentAvatarSupportsWearables_ = selected && selected->supportsWearables;
+    // The replaced body is gone; only the new one is dressed.
+    wearables_ = currentAvatarSupportsWearables_ ? body.GetInChildren<WearablesComponent>(Inactive::Include) : nullptr;
+    if (!currentAvatarSupportsWearables_) return;
+    if (wearables_) {
+        wearables_->SetLayer(VisibleInMirrorLayer);
+        // Every body that comes is dressed in what the player has on.
+        for (const auto& wearable : WardrobesProvider::GetCurrentEquippedWearables()->Execute())
+            wearables_->Equip(wearable);
+    }
+    while (!pending_.empty()) {
+        const auto wearable = pending_.front();
+        pending_.pop_front();
+        if (wearables_) wearables_->Equip(wearable);
+    }
+}
+
+void PlayerAvatarWearablesView::Equip(const PlayerWearable& wearable) {
+    if (!currentAvatarSupportsWearables_) {
+        pending_.push_back(wearable);
+        const auto selected = PlayerAvatarsProvider::SelectedAvatar().Value();
+        // Only an avatar that cannot wear it makes way for one that can.
+        if (!selected || !selected->supportsWearables)
+            PlayerAvatarsProvider::SelectPlayerAvatar().Execute(wearablesSupportedPlayerAvatar);
+        return;
+    }
+    if (!wearables_) return;
+    wearables_->Unequip(wearable.Type());
+    wearables_->Equip(wearable);
+}
+
+void PlayerAvatarWearablesView::UnequipSlot(PlayerWearableType type) {
+    if (wearables_) wearables_->Unequip(type);
+}
+
+void PlayerAvatarWearablesView::ClearLoadedWearables() {
+    if (wearables_) wearables_->ClearWearables();
+    wearables_ = nullptr;
+}
+
+void PlayerWearablePurchasableView::Start() {
+    button->OnClick().ThrottleFirst(500ms, Clock::Real).Subscribe(*this, [this] { taken_.OnNext(); });
+}
+
+void PlayerWearablePurchasableView::Init(std::string productId, float scale) {
+    productId_ = std::move(productId);
+    GetObject().SetLocalScale(scale);
+    const auto config = PlayerWearableConfig::Find(productId_);
+    if (!config) return;
+    const auto mesh = config->Mesh();
+    renderer->SetMesh(mesh);
+    // Worn things are modelled where they sit on a body; on the shelf each stands on its own middle.
+    const Bounds bounds = mesh->LocalBounds();
+    renderer->GetObject().SetLocalPosition(-Vec3(bounds.Center().x, bounds.min.y, bounds.Center().z));
+}
+
+void PlayerWearablePurchasableView::Poof() {
+    if (poofParticlePrefab.build) poofParticlePrefab.Instantiate(Pose{GetObject().Position(), {}});
+}
+
+void PlayerWearablePurchasableView::Hide() {
+    Poof();
+    renderer->SetEnabled(false);
+}
+
+void PlayerWearablePurchasableView::ReturnToShelf() {
+    Poof();
+    renderer->SetEnabled(true);
+}
+
+WearableStandPresenter::WearableStandPresenter(IWearableStandView& view) : view_(view) {
+    view.GetWearable().Subscribe(subscriptions_, [this](const Ref<PlayerWearablePurchasableView>& item) {
+        Refresh(item->ProductId());
+        item->OnTaken().Subscribe(subscriptions_, [this, item] {
+            if (item) Take(*item);
+        });
+    });
+    const auto refresh = [this] {
+        if (const auto& stand = view_.ProductStand(); stand && stand->HasProduct()) Refresh(stand->productId);
+    };
+    WardrobesProvider::OnClearEquippedWearables().Subscribe(subscriptions_, refresh);
+    WardrobesProvider::OnEquipWearable().Subscribe(subscriptions_, refresh);
+    WardrobesProvider::OnUnequipWearable().Subscribe(subscriptions_, refresh);
+}
+
+void WearableStandPresenter::Refresh(const std::string& productId) {
+    WardrobesProvider::GetWearableProductStand()->Execute(productId).Subscribe(
+        subscriptions_, [this](const WearableProductStand& stand) { Show(stand); });
+}
+
+void WearableStandPresenter::Show(const WearableProductStand& stand) {
+    view_.ProductStand(stand);
+    if (!stand.isPurchased)
+        view_.SetPrice(stand.price);
+    else if (stand.isEquipped)
+        view_.SetUnequip();
+    else
+        view_.SetEquip();
+}
+
+void WearableStandPresenter::Take(IPlayerWearableView& item) {
+    item.Hide();
+    const auto stand = view_.ProductStand();
+    const auto wearable = PlayerWearable::Create(item.ProductId());
+    if (!stand) {
+        item.ReturnToShelf();
+    } else if (stand->isPurchased && stand->isEquipped) {
+        WardrobesProvider::UnequipWearable()->Execute(wearable.Type());
+        item.ReturnToShelf();
+    } else if (stand->isPurchased) {
+        WardrobesProvider::EquipWearable()->Execute(wearable);
+        item.ReturnToShelf();
+    } else if (!stand->HasProduct()) {
+        item.ReturnToShelf();
+    } else {
+        Buy(item, *stand);
+    }
+}
+
+void WearableStandPresenter::Buy(IPlayerWearableView& item, const WearableProductStand& stand) {
+    const bool affordable =
+        UserResourcesProvider::GetUserResourceService()->GetCurrentAmount(UserResourceConstants::Coins) >= stand.price;
+    // Coins are spent only on a yes; what cannot be paid for is refused by the exchange itself.
+    const auto agreed = affordable ? view_.ConfirmExchange(stand.price) : rx::Return();
+    const auto productId = stand.productId;
+    const auto source = view_.Source();
+    // The item is back on its shelf after every answer, a no included. It lives under the stand, and so as long as
+    // this presenter.
+    auto answered = std::make_shared<bool>(false);
+    agreed.Subscribe(
+        subscriptions_,
+        [this, &item, productId, source, answered] {
+            *answered = true;
+            ShopProvider::ExchangeProductAction()
+                ->Execute(productId, source)
+                .Subscribe(subscriptions_, [this, &item, productId, source](ExchangePurchaseResult result) {
+                    item.ReturnToShelf();
+                    if (result == ExchangePurchaseResult::NotEnoughCoins) {
+                        ShopProvider::OnNoEnoughCoins().OnNext({source});
+                    } else if (result == ExchangePurchaseResult::Success) {
+                        WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create(item.ProductId()));
+                        Refresh(productId);
+                    }
+                });
+        },
+        {},
+        [&item, answered] {
+            if (!*answered) item.ReturnToShelf();
+        });
+}
+
+void WearableStandView::Init(std::string productId) {
+    auto& item = playerWearablePurchasablePrefab.Instantiate(headWearableHolder);
+    auto view = item.Get<PlayerWearablePurchasableView>();
+    if (!view->button) view->button = takeButton;
+    view->Init(std::move(productId), wearableScale);
+    wearable_.Finish(view);
+}
+
+void WearableStandView::SetPrice(int price) { priceText->SetText(fmt::format("{}<sprite=0>", price)); }
+
+void WearableStandView::SetEquip() { priceText->SetText("Equip"); }
+
+void WearableStandView::SetUnequip() { priceText->SetText("Unequip"); }
+
+Observable<Unit> WearableStandView::ConfirmExchange(int price) {
+    if (!askToPay) return rx::Return();
+    return rx::Create<Unit>([this, price](const Observer<Unit>& answer) {
+        askToPay(
+            fmt::format("{}<sprite=0>?", price), [answer] { answer.Finish({}); }, [answer] { answer.OnCompleted(); });
+    });
+}
+
+void SpawnHat::Start() {
+    auto& stand = prefab.Instantiate(GetObject());
+    stand.Get<WearableStandView>()->Init(productId);
+}
+
+}  // namespace velmora::commerce

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "commerce/api/player_avatars.h"
+#include "commerce/api/wardrobes.h"
+#include "commerce/shop/shop.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+
+namespace velmora::commerce {
+
+/// The mesh of a wearable, by its id: content/wardrobe.json.
+struct PlayerWearableConfig {
+    PlayerWearableType type = PlayerWearableType::Empty;
+    std::string model;
+    int coinsPrice = 0;
+
+    /// Empty for a wearable that the catalogue lacks.
+    static std::optional<PlayerWearableConfig> Find(const std::string& id);
+    MeshPtr Mesh() const;
+};
+
+/// Holds one worn thing on a body. Its renderer shares the body's skeleton.
+class EmptyWearableView final : public Component {
+public:
+    Ref<SkinnedMeshRenderer> meshFilter;
+};
+
+/// The slots of a body that can be dressed: things on the head, and a top and trousers in place of its own.
+class WearablesComponent final : public Component {
+public:
+    ObjectTemplate emptyWearablePrefab;
+    Ref<Object> headAttachments;
+    Ref<SkinnedMeshRenderer> torsoMeshRenderer;
+    MeshPtr torsoDefaultMesh;
+    Ref<SkinnedMeshRenderer> pantsMeshRenderer;
+    MeshPtr pantsDefaultMesh;
+
+    void Equip(const PlayerWearable& wearable);
+    void Unequip(PlayerWearableType type);
+    void ClearWearables();
+    void SetLayer(int layer);
+    /// What each slot shows now.
+    std::vector<PlayerWearable> Worn() const;
+
+private:
+    void OnDestroyed() override;
+
+    std::map<PlayerWearableType, Ref<Object>> wearables_;
+    std::map<PlayerWearableType, PlayerWearable> worn_;
+    std::optional<int> layer_;
+};
+
+class IPlayerAvatarWearablesView {
+public:
+    virtual ~IPlayerAvatarWearablesView() = default;
+
+    virtual void Equip(const PlayerWearable& wearable) = 0;
+    virtual void UnequipSlot(PlayerWearableType type) = 0;
+};
+
+/// Dresses a view from the wardrobe, follows its changes, and empties the wardrobe for an avatar that cannot wear it.
+class PlayerAvatarWearablesPresenter {
+public:
+    explicit PlayerAvatarWearablesPresenter(IPlayerAvatarWearablesView& view);
+
+    void Dispose() { subscriptions_.Dispose(); }
+
+private:
+    static void TrackWorn();
+
+    CompositeDisposable subscriptions_;
+};
+
+class LocalPlayerAvatarView;
+
+/// Puts the player's wearables on his body in the lobby, whichever body it is at the time.
+class PlayerAvatarWearablesView final : public Component, public IPlayerAvatarWearablesView {
+public:
+    Ref<LocalPlayerAvatarView> localPlayerAvatarView;
+    /// Chosen for him when he puts something on while his avatar cannot wear it.
+    PlayerAvatarPtr wearablesSupportedPlayerAvatar;
+
+    void Equip(const PlayerWearable& wearable) override;
+    void UnequipSlot(PlayerWearableType type) override;
+    void ClearLoadedWearables();
+
+private:
+    void Start() override;
+    void OnDestroyed() override;
+    void OnBodyLoaded(Object& body);
+
+    std::unique_ptr<PlayerAvatarWearablesPresenter> presenter_;
+    Ref<WearablesComponent> wearables_;
+    bool currentAvatarSupportsWearables_ = false;
+    std::deque<PlayerWearable> pending_;
+};
+
+class IPlayerWearableView {
+public:
+    virtual ~IPlayerWearableView() = default;
+
+    virtual Observable<Unit> OnTaken() const = 0;
+    virtual std::string ProductId() const = 0;
+    virtual void ReturnToShelf() = 0;
+    virtual void Hide() = 0;
+};
+
+/// The wearable on a shelf. A tap takes it off the shelf; it always comes back.
+class PlayerWearablePurchasableView final : public Component, public IPlayerWearableView {
+public:
+    Ref<MeshRenderer> renderer;
+    /// What the finger taps to take it. A stand may give its own.
+    Ref<ui::Button> button;
+    /// Shown when it vanishes and comes back.
+    ObjectTemplate poofParticlePrefab;
+
+    void Init(std::string productId, float scale);
+
+    Observable<Unit> OnTaken() const override { return taken_; }
+    std::string ProductId() const override { return productId_; }
+    void ReturnToShelf() override;
+    void Hide() override;
+
+private:
+    void Start() override;
+    void Poof();
+
+    std::string productId_;
+    Subject<Unit> taken_;
+};
+
+class IWearableStandView {
+public:
+    virtual ~IWearableStandView() = default;
+
+    virtual Observable<Ref<PlayerWearablePurchasableView>> GetWearable() const = 0;
+    virtual const std::optional<WearableProductStand>& ProductStand() const = 0;
+    virtual void ProductStand(WearableProductStand stand) = 0;
+    virtual std::string Source() const = 0;
+    virtual void SetPrice(int price) = 0;
+    virtual void SetEquip() = 0;
+    virtual void SetUnequip() = 0;
+    /// Emits when the player agrees to pay, and just completes when he does not.
+    virtual Observable<Unit> ConfirmExchange(int price) = 0;
+};
+
+/// Sells a wearable for coins, puts it on, or takes it off, by what the player has.
+class WearableStandPresenter {
+public:
+    explicit WearableStandPresenter(IWearableStandView& view);
+
+    void Dispose() { subscriptions_.Dispose(); }
+
+private:
+    void Refresh(const std::string& productId);
+    void Show(const WearableProductStand& stand);
+    void Take(IPlayerWearableView& item);
+    void Buy(IPlayerWearableView& item, const WearableProductStand& stand);
+
+    IWearableStandView& view_;
+    CompositeDisposable subscriptions_;
+};
+
+/// A shelf place with one wearable and the label under it: its price, "Equip" or "Unequip".
+class WearableStandView final : public Component, public IWearableStandView {
+public:
+    Ref<ui::Text> priceText;
+    /// The shelf item takes this for its own when it has none.
+    Ref<ui::Button> takeButton;
+    Ref<Object> headWearableHolder;
+    ObjectTemplate playerWearablePurchasablePrefab;
+    std::string source = "Shop";
+    float wearableScale = 0.3f;
+    /// Asks whether to spend the coins: the question's text, then what to do on yes and on no.
+    std::function<void(std::string question, std::function<void()> yes, std::function<void()> no)> askToPay;
+
+    void Init(std::string productId);
+
+    Observable<Ref<PlayerWearablePurchasableView>> GetWearable() const override { return wearable_; }
+    const std::optional<WearableProductStand>& ProductStand() const override { return stand_; }
+    void ProductStand(WearableProductStand stand) override { stand_ = std::move(stand); }
+    std::string Source() const override { return source; }
+    void SetPrice(int price) override;
+    void SetEquip() override;
+    void SetUnequip() override;
+    Observable<Unit> ConfirmExchange(int price) override;
+
+private:
+    void OnCreated() override { presenter_ = std::make_unique<WearableStandPresenter>(*this); }
+    void OnDestroyed() override { presenter_->Dispose(); }
+
+    std::unique_ptr<WearableStandPresenter> presenter_;
+    AsyncSubject<Ref<PlayerWearablePurchasableView>> wearable_;
+    std::optional<WearableProductStand> stand_;
+};
+
+/// Puts a stand for one wearable under its object when it starts.
+class SpawnHat final : public Component {
+public:
+    ObjectTemplate prefab;
+    std::string productId = "wear_hat_0001";
+
+private:
+    void Start() override;
+};
+
+}  // namespace velmora::commerce

@@ -1,0 +1,78 @@
+#include "mobile/widgets/scene_widgets.h"
+
+#include <cmath>
+
+#include "app_services/api/remote_config.h"
+#include "engine/device/device.h"
+
+namespace velmora::mobile {
+namespace {
+
+constexpr Seconds PressWindow = 1s;
+
+std::string RemoteText(const std::string& key) {
+    return app_services::RemoteConfigProvider::GetRemoteConfigService()->GetConfig(key);
+}
+
+float Wrapped(float degrees) {
+    const float wrapped = std::fmod(degrees, 360.f);
+    return wrapped < 0 ? wrapped + 360 : wrapped;
+}
+
+}  // namespace
+
+void OpenRemoteAddress(const std::string& address) {
+    if (address.empty()) return;
+    // What a remote value names is opened only if it is a web page; the opener itself would start anything.
+    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+        Log::Warning("A remote link that is not a web address was not opened");
+        return;
+    }
+    Device::OpenAddress(address);
+}
+
+RemoteConfigLinkButtonPresenter::RemoteConfigLinkButtonPresenter(IRemoteConfigLinkButton& button) {
+    button.OnButtonPressed().Subscribe(subscriptions_,
+                                       [&button](const std::string& key) { button.OpenLink(RemoteText(key)); });
+    if (const auto caption = RemoteText(button.GetTextId()); !caption.empty()) button.SetText(caption);
+}
+
+Observable<std::string> RemoteConfigLinkButton::OnButtonPressed() const {
+    return buttonInteractable->OnClick()
+        .ThrottleFirst(PressWindow, Clock::Real)
+        .Select([key = buttonLinkRemoteConfigId] { return key; });
+}
+
+void RemoteConfigLinkButton::OnDestroyed() {
+    if (presenter_) presenter_->Dispose();
+}
+
+void NoTextRemoteConfigLinkButton::Start() {
+    button->OnClick().ThrottleFirst(PressWindow, Clock::Real).Subscribe(*this, [this] {
+        OpenRemoteAddress(RemoteText(buttonLinkRemoteConfigId));
+    });
+}
+
+Vec3 BaseBillboard::GetFreezedRotation(Vec3 current, Vec3 target) const {
+    return {Wrapped(freezeXAxis ? current.x : target.x), Wrapped(freezeYAxis ? current.y : target.y),
+            Wrapped(freezeZAxis ? current.z : target.z)};
+}
+
+void BaseBillboard::LateUpdate() {
+    if (const auto camera = Camera::Main()) UpdateElementRotation(*camera);
+}
+
+void BillboardElement::UpdateElementRotation(const Camera& camera) {
+    const Vec3 target = EulerAngles(camera.GetObject().Rotation());
+    GetObject().SetRotation(Euler(GetFreezedRotation(EulerAngles(GetObject().Rotation()), target)));
+}
+
+void BillboardPlayerPosition::UpdateElementRotation(const Camera& camera) {
+    Vec3 direction = GetObject().Position() - camera.GetObject().Position();
+    const float length = glm::length(direction);
+    direction = length <= 1e-5f ? Vec3(0) : direction / length;
+    const Vec3 target = length <= 1e-5f ? Vec3(0) : EulerAngles(LookRotation(direction));
+    GetObject().SetRotation(Euler(GetFreezedRotation(EulerAngles(GetObject().Rotation()), target)));
+}
+
+}  // namespace velmora::mobile

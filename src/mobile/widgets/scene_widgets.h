@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace velmora::mobile {
+
+/// Opens an address that remote configuration gives, if it is a web page's: anything but http and https, and an
+/// empty address, open nothing.
+void OpenRemoteAddress(const std::string& address);
+
+class IRemoteConfigLinkButton {
+public:
+    virtual ~IRemoteConfigLinkButton() = default;
+
+    virtual std::string GetTextId() const = 0;
+    /// The key of the address, once per accepted press.
+    virtual Observable<std::string> OnButtonPressed() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+    virtual void OpenLink(const std::string& address) = 0;
+};
+
+class RemoteConfigLinkButtonPresenter {
+public:
+    explicit RemoteConfigLinkButtonPresenter(IRemoteConfigLinkButton& button);
+
+    void Dispose() { subscriptions_.Dispose(); }
+
+private:
+    CompositeDisposable subscriptions_;
+};
+
+/// A button whose caption and address come from remote configuration.
+class RemoteConfigLinkButton final : public Component, public IRemoteConfigLinkButton {
+public:
+    std::string buttonTextRemoteConfigId;
+    std::string buttonLinkRemoteConfigId;
+    Ref<ui::Text> buttonText;
+    Ref<ui::Button> buttonInteractable;
+
+    std::string GetTextId() const override { return buttonTextRemoteConfigId; }
+    Observable<std::string> OnButtonPressed() const override;
+    void SetText(const std::string& text) override { buttonText->SetText(text); }
+    void OpenLink(const std::string& address) override { OpenRemoteAddress(address); }
+
+private:
+    void Start() override { presenter_ = std::make_unique<RemoteConfigLinkButtonPresenter>(*this); }
+    void OnDestroyed() override;
+
+    std::unique_ptr<RemoteConfigLinkButtonPresenter> presenter_;
+};
+
+/// The same, keeping the caption that the scene gives it.
+class NoTextRemoteConfigLinkButton final : public Component {
+public:
+    std::string buttonLinkRemoteConfigId;
+    Ref<ui::Button> button;
+
+private:
+    void Start() override;
+};
+
+/// Keeps an object turned as the camera is, or towards it, about the axes that are not frozen.
+class BaseBillboard : public Component {
+public:
+    bool freezeXAxis = false;
+    bool freezeYAxis = false;
+    bool freezeZAxis = false;
+
+    /// Per axis, the current angle when frozen, else the target's, in degrees.
+    Vec3 GetFreezedRotation(Vec3 current, Vec3 target) const;
+
+protected:
+    virtual void UpdateElementRotation(const Camera& camera) = 0;
+
+private:
+    void LateUpdate() override;
+};
+
+/// Turned as the camera is.
+class BillboardElement final : public BaseBillboard {
+private:
+    void UpdateElementRotation(const Camera& camera) override;
+};
+
+/// Turned away from the camera, so that its front faces it.
+class BillboardPlayerPosition final : public BaseBillboard {
+private:
+    void UpdateElementRotation(const Camera& camera) override;
+};
+
+}  // namespace velmora::mobile

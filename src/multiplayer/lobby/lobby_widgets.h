@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace velmora::multiplayer {
+
+class ILobbyWelcomeScreen {
+public:
+    virtual ~ILobbyWelcomeScreen() = default;
+
+    virtual void SetPlayerName(const std::string& displayName) = 0;
+    virtual void HidePlayerName() = 0;
+};
+
+/// The sign that welcomes the player by name.
+class LobbyWelcomeScreen final : public Component, public ILobbyWelcomeScreen {
+public:
+    Ref<ui::Text> playerNameText;
+    Ref<Object> playerName;
+    Ref<Object> officer;
+    std::string playerNamePrefix;
+
+    void SetPlayerName(const std::string& displayName) override;
+    void HidePlayerName() override;
+
+private:
+    void Start() override;
+};
+
+/// A picture whose address remote configuration gives. It stays hidden until the picture has come.
+class LobbyRemoteImageView final : public Component {
+public:
+    Ref<ui::Image> image;
+    std::string remoteConfig;
+
+    void Hide() { image->GetObject().SetActive(false); }
+    void SetSprite(std::shared_ptr<Texture> texture);
+
+private:
+    void Start() override;
+};
+
+class ITransferPositionView {
+public:
+    virtual ~ITransferPositionView() = default;
+
+    virtual Observable<Unit> OnClick() const = 0;
+    virtual std::string Destiny() const = 0;
+    virtual std::string Source() const = 0;
+    virtual void TransferPosition() = 0;
+};
+
+/// Tells analytics where the player went, then takes him there.
+class TransferPositionPresenter {
+public:
+    explicit TransferPositionPresenter(ITransferPositionView& view);
+
+    void Dispose() { subscriptions_.Dispose(); }
+
+private:
+    CompositeDisposable subscriptions_;
+};
+
+/// A button that carries the player to another spot of the lobby, turned the way that spot looks.
+class TransferPositionView final : public Component, public ITransferPositionView {
+public:
+    Ref<ui::Button> button;
+    Ref<Object> actorTransform;
+    Ref<Object> destinyPositionTransform;
+    /// The analytics event, and where it was sent from.
+    std::string destiny;
+    std::string source;
+
+    Observable<Unit> OnClick() const override { return button->OnClick(); }
+    std::string Destiny() const override { return destiny; }
+    std::string Source() const override { return source; }
+    void TransferPosition() override;
+
+private:
+    void OnCreated() override { presenter_ = std::make_unique<TransferPositionPresenter>(*this); }
+    void OnDestroyed() override { presenter_->Dispose(); }
+
+    std::unique_ptr<TransferPositionPresenter> presenter_;
+};
+
+}  // namespace velmora::multiplayer

@@ -1,0 +1,104 @@
+#include "scenes/lobby/avatars.h"
+
+#include <map>
+
+#include "commerce/api/expansions.h"
+#include "commerce/avatars/avatar_views.h"
+#include "commerce/wardrobes/wearables_views.h"
+#include "engine/core/text.h"
+#include "engine/render/model.h"
+#include "engine/render/picture.h"
+#include "scenes/kit/kit.h"
+#include "scenes/people/figure.h"
+
+namespace velmora::scenes {
+namespace {
+
+using commerce::PlayerAvatar;
+using commerce::ProductIds;
+
+/// At rest, a little below and to the side of the eye, as if held in front of a desk.
+constexpr Vec3 LeftHandRest{-0.2f, -0.3f, 0.42f}, RightHandRest{0.2f, -0.3f, 0.42f};
+constexpr Vec3 HandTurn{10, 0, 0};
+
+/// A body whose torso and pants can be swapped and whose head can carry things.
+ObjectTemplate Body(std::string model, bool dressable) {
+    return {"Body", [model = std::move(model), dressable](Object& object) {
+                const Figure figure = AddAvatar(object, model);
+                if (!dressable) return;
+                auto& wearables = figure.root->Add<commerce::WearablesComponent>();
+                wearables.headAttachments = figure.root;
+                wearables.emptyWearablePrefab = {"Wearable", [](Object& holder) {
+                                                     holder.Add<commerce::EmptyWearableView>().meshFilter =
+                                                         holder.Add<SkinnedMeshRenderer>();
+                                                 }};
+                wearables.torsoMeshRenderer = figure.parts.at(waves::BodyPart::Torso);
+                wearables.torsoDefaultMesh = wearables.torsoMeshRenderer->GetMesh();
+                wearables.pantsMeshRenderer = figure.parts.at(waves::BodyPart::Pants);
+                wearables.pantsDefaultMesh = wearables.pantsMeshRenderer->GetMesh();
+            }};
+}
+
+ObjectTemplate Hand(std::string model, std::optional<bool> werewolfSide) {
+    return {"Hand", [model = std::move(model), werewolfSide](Object& object) {
+                object.With(Model(model));
+                if (werewolfSide) object.Add<commerce::WerewolfHandPositionIsUp>().isRight = *werewolfSide;
+            }};
+}
+
+std::shared_ptr<const PlayerAvatar> MakeAvatar(int id, std::string name, std::string productId, bool dressable) {
+    const auto look = text::ToLower(name);
+    const bool werewolf = id == avatar_ids::Werewolf;
+    return std::make_shared<PlayerAvatar>(PlayerAvatar{
+        .id = id,
+        .name = "PlayerAvatar_" + name,
+        .productId = std::move(productId),
+        .supportsWearables = dressable,
+        .leftHand = Hand(fmt::format("avatars/{}/left_hand", look), werewolf ? std::optional(false) : std::nullopt),
+        .rightHand = Hand(fmt::format("avatars/{}/right_hand", look), werewolf ? std::optional(true) : std::nullopt),
+        .body = Body("avatars/" + look, dressable),
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<const commerce::PlayerAvatarList> AvatarCatalogue() {
+    static const auto catalogue = std::make_shared<const commerce::PlayerAvatarList>(std::vector{
+        MakeAvatar(avatar_ids::Default, "Default", "", true),
+        MakeAvatar(avatar_ids::Vampire, "Vampire", ProductIds::VampireAvatar, false),
+        MakeAvatar(avatar_ids::Werewolf, "Werewolf", ProductIds::WerewolfAvatar, false),
+        MakeAvatar(avatar_ids::Zombie, "Zombie", ProductIds::ZombieAvatar, false),
+    });
+    return catalogue;
+}
+
+std::shared_ptr<Texture> AvatarPortrait(const commerce::PlayerAvatar& avatar) {
+    static std::map<int, std::shared_ptr<Texture>> portraits;
+    auto& portrait = portraits[avatar.id];
+    if (!portrait) {
+        portrait =
+            RenderPicture(*LoadModelMesh("avatars/" + text::ToLower(avatar.DisplayName())), PortraitOptions(320, 320));
+    }
+    return portrait;
+}
+
+void AddAvatarHands(const PlayerRig& rig) {
+    auto& eye = rig.camera.GetObject();
+    auto& left = eye.AddChild("Left hand", LeftHandRest, Euler(HandTurn));
+    auto& right = eye.AddChild("Right hand", RightHandRest, Euler(HandTurn));
+    auto& hands = eye.Add<commerce::PlayerHandsView>();
+    hands.leftHandContainer = left;
+    hands.rightHandContainer = right;
+
+    auto& howl =
+        kit::IconButton(rig.screen, "front_hand").At(ui::BottomLeft, kit::Margin, kit::Margin).Named("Raise hands");
+    auto& raise = howl.GetObject().Add<commerce::RaiseHandsButton>();
+    raise.button = howl;
+    raise.leftHandContainer = left;
+    raise.rightHandContainer = right;
+    auto& onlyWerewolf = eye.Add<commerce::ShowForAvatar>();
+    onlyWerewolf.avatarId = avatar_ids::Werewolf;
+    onlyWerewolf.content = howl.GetObject();
+}
+
+}  // namespace velmora::scenes

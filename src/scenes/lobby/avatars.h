@@ -1,0 +1,19 @@
+#pragma once
+
+#include "commerce/api/player_avatars.h"
+#include "scenes/player/player_rig.h"
+
+namespace velmora::scenes {
+
+namespace avatar_ids {
+constexpr int Default = 0, Vampire = 1, Werewolf = 2, Zombie = 3;
+}
+
+/// Every avatar, the default one first. The same list for the whole run.
+std::shared_ptr<const commerce::PlayerAvatarList> AvatarCatalogue();
+/// The avatar's own picture, head and shoulders.
+std::shared_ptr<Texture> AvatarPortrait(const commerce::PlayerAvatar& avatar);
+/// The selected avatar's hands low in the officer's view, and for a werewolf the button that raises them.
+void AddAvatarHands(const PlayerRig& rig);
+
+}  // namespace velmora::scenes

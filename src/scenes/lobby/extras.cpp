@@ -1,0 +1,106 @@
+#include "commerce/api/skins.h"
+#include "commerce/cross_promo/cross_promo.h"
+#include "commerce/expansions/buy_expansion_button.h"
+#include "commerce/expansions/expansion_enabler.h"
+#include "commerce/offers/limited_time_offers.h"
+#include "commerce/shop/shop_views.h"
+#include "engine/render/model.h"
+#include "mobile/lobby/lobby_screens.h"
+#include "mobile/widgets/scene_widgets.h"
+#include "multiplayer/lobby/lobby_buttons.h"
+#include "multiplayer/lobby/lobby_widgets.h"
+#include "scenes/lobby/lobby_parts.h"
+#include "scenes/places/props.h"
+#include "scenes/shop/shop_parts.h"
+
+namespace velmora::scenes {
+namespace {
+
+using namespace commerce;
+
+constexpr float CardUnits = 150;
+constexpr Vec2 CardSize{1.24f, 0.62f};
+
+void AddStand(Object& room, const Expansion& expansion, const layout::Spot& top) {
+    auto& stand = AddAt(room, expansion.key, top);
+    auto& prop = AddProp(stand, expansion.model);
+    prop.SetLocalScale(expansion.modelScale);
+
+    // Above the thing, facing the room.
+    auto& card = kit::Board(room, "Card", top.position + Vec3(0, 0.95f, -0.05f), CardSize, CardUnits);
+    // It turns about its upright to face whoever looks at the stands.
+    auto& turning = card.GetObject().Add<mobile::BillboardPlayerPosition>();
+    turning.freezeXAxis = turning.freezeZAxis = true;
+    card.Gap(8).Padded(14);
+    auto& title = kit::Row(card, 8);
+    kit::Icon(title, expansion.icon, 30, palette::Yellow);
+    kit::Label(title, expansion.key, kit::Heading).OneLine();
+    AddSaleOrUse(kit::Row(card, 10), expansion, "Stands");
+}
+
+/// One offer's popup. Its view stands on an object of its own, which is active, so that the manager can ask it.
+template <class View>
+Ref<LtoView> AddOffer(Object& offers, const char* name, const char* key, const char* productId) {
+    auto& view = offers.AddChild(name).Add<View>();
+    const auto popup = kit::Popup(offers, std::string(name) + "Popup", key, 540, kit::order::Popup);
+    popup.root.SetActive(false);
+    view.content = popup.root;
+    kit::Badge(popup.panel, "local_offer", palette::Yellow, 88);
+    kit::Label(popup.panel, std::string(key) + "_text");
+    auto& price = popup.panel.GetObject().Add<IAPShopProductPriceView>();
+    price.productId = productId;
+    price.priceText = kit::Text(popup.panel, {}, kit::Title).Colored(palette::Yellow).OneLine();
+    auto& answers = kit::Row(popup.panel);
+    view.rejectButton = kit::Button(answers, "shop.no_thanks").Growing().Named("Offer no");
+    view.purchaseButton = kit::MainButton(answers, "shop.get", "redeem").Growing().Named("Offer yes");
+    return view;
+}
+
+}  // namespace
+
+void AddStands(const LobbyTour& tour, ui::Button& opener) {
+    auto& room = *tour.scene.Find("lounge/furniture");
+    for (std::size_t i = 0; i < Expansions().size(); ++i) AddStand(room, Expansions()[i], lounge::StandTops[i]);
+    AddPassage(tour, tour.menu, AddStop(tour, "Stands", tour.scene, lounge::StandsView.spot.ToPose()), opener);
+}
+
+void AddOffers(Object& scene) {
+    auto& offers = scene.AddChild("Offers");
+    auto& manager = offers.Add<LtoManagerView>();
+    manager.ltos = {AddOffer<SentrovaSpecialOfferView>(offers, "SentrovaOffer", "shop.offer_sentrova",
+                                                       ProductIds::SentrovaSpecialOffer),
+                    AddOffer<ComboPackSpecialOfferView>(offers, "ComboOffer", "shop.offer_combo",
+                                                        ProductIds::ComboPackSpecialOffer)};
+}
+
+void AddPoster(Object& room) {
+    constexpr float Units = 280;
+    const auto& place = lounge::Poster;
+    auto& poster = AddAt(room, "Poster", place.spot);
+    auto& canvas = kit::WorldCanvas(poster, "Poster", {0, 0, -0.012f}, place.size, Units);
+    auto& view = canvas.GetObject().Add<multiplayer::LobbyRemoteImageView>();
+    view.remoteConfig = "lobby_poster_image";
+    view.image = kit::Picture(canvas, {Units * place.size.x / place.size.y, Units}, 18).Filling();
+
+    auto& link = kit::BlankButton(canvas, "Poster link", kit::Dark).At(ui::TopRight, -10, -10);
+    kit::Icon(link, "open_in_new", 22);
+    auto& opener = link.GetObject().Add<mobile::RemoteConfigLinkButton>();
+    opener.buttonInteractable = link;
+    opener.buttonText = kit::ButtonText(link, "", kit::Dark);
+    opener.buttonTextRemoteConfigId = "lobby_right_button_text";
+    opener.buttonLinkRemoteConfigId = "lobby_right_button_link";
+}
+
+void AddCrossPromotionSign(Object& room) {
+    constexpr float Units = 280;
+    const auto& place = lounge::CrossPromotionSign;
+    auto& sign = AddAt(room, "Cross promotion", place.spot);
+    auto& view = sign.Add<CrossPromoSignView>();
+    auto& canvas = kit::WorldCanvas(sign, "Sign", {0, 0, -0.01f}, place.size, Units);
+    view.container = canvas.GetObject();
+    auto& picture = kit::Picture(canvas, {Units * place.size.x / place.size.y, Units}, 18).Filling();
+    view.image = picture;
+    view.button = kit::Tappable(picture).Named("Cross promotion sign");
+}
+
+}  // namespace velmora::scenes

@@ -1,0 +1,166 @@
+#include "commerce/avatars/avatar_views.h"
+#include "commerce/expansions/buy_expansion_button.h"
+#include "commerce/wardrobes/wearables_views.h"
+#include "engine/core/text.h"
+#include "engine/render/mirror.h"
+#include "engine/render/model.h"
+#include "scenes/items/effects.h"
+#include "scenes/lobby/avatars.h"
+#include "scenes/lobby/lobby_parts.h"
+#include "scenes/places/props.h"
+
+namespace velmora::scenes {
+namespace {
+
+using namespace commerce;
+namespace wardrobe = lounge::wardrobe;
+
+/// Left cabinet: eyes and hats; right cabinet: chins, tops and trousers.
+constexpr std::array<const char*, wardrobe::ShelfPlaces> ShelfProducts{
+    "wear_eyes_0001", "wear_eyes_0002", "wear_eyes_0003",  "wear_hat_0001",   "wear_hat_0002",   "wear_hat_0003",
+    "wear_chin_0001", "wear_chin_0002", "wear_torso_0001", "wear_torso_0002", "wear_pants_0001", "wear_pants_0002"};
+constexpr float ShelfUnits = 44;
+constexpr Vec2 TapArea{0.66f, 0.78f};
+
+ObjectTemplate ShelfItem() {
+    return {"Shelf item", [](Object& item) {
+                auto& view = item.Add<PlayerWearablePurchasableView>();
+                // Turned to show its front to the room.
+                view.renderer = item.AddChild("Mesh").Add<MeshRenderer>();
+                view.poofParticlePrefab = Puff(0.6f);
+            }};
+}
+
+/// The question asked before coins are spent. Its text is the price.
+std::function<void(std::string, std::function<void()>, std::function<void()>)> AddPayQuestion(Object& scene) {
+    const auto popup = kit::Popup(scene, "Pay", "shop.pay", 480, kit::order::Question);
+    popup.root.SetActive(false);
+    auto& price = kit::Text(popup.panel, {}, kit::Title).Colored(palette::Yellow).OneLine();
+    auto& answers = kit::Row(popup.panel);
+    auto& no = kit::Button(answers, "common.cancel").Growing().Named("Pay no");
+    auto& yes = kit::MainButton(answers, "common.buy", "check").Growing().Named("Pay yes");
+    const Ref<Object> root = popup.root;
+    const Ref<ui::Text> priceText = price;
+    const Ref<ui::Button> yesButton = yes, noButton = no;
+    return [root, priceText, yesButton, noButton](std::string question, std::function<void()> onYes,
+                                                  std::function<void()> onNo) {
+        priceText->SetText(std::move(question));
+        root->SetActive(true);
+        auto answered = std::make_shared<CompositeDisposable>();
+        const auto answer = [root, answered](const std::function<void()>& then) {
+            answered->Dispose();
+            root->SetActive(false);
+            then();
+        };
+        yesButton->OnClick().Take(1).Subscribe(*answered, [answer, onYes] { answer(onYes); });
+        noButton->OnClick().Take(1).Subscribe(*answered, [answer, onNo] { answer(onNo); });
+    };
+}
+
+void AddShelves(Object& cabinets, Object& scene) {
+    const auto askToPay = AddPayQuestion(scene);
+    for (int i = 0; i < wardrobe::ShelfPlaces; ++i) {
+        const auto place = wardrobe::ShelfPlace(i);
+        auto& stand = cabinets.AddChild(ShelfProducts[i], place.position);
+        auto& view = stand.Add<WearableStandView>();
+        view.headWearableHolder = stand.AddChild("Holder", {}, Euler(0, place.yaw, 0));
+        view.playerWearablePurchasablePrefab = ShelfItem();
+        view.wearableScale = 1;
+        view.askToPay = askToPay;
+
+        // A tap anywhere on the place, the label included, takes the thing.
+        const auto label = wardrobe::ShelfLabel(i);
+        const Vec3 middle{0, (label.spot.position.y - label.size.y / 2 - place.position.y + 0.62f) / 2, -0.24f};
+        auto& canvas = kit::WorldCanvas(stand, "Place", middle, TapArea, ShelfUnits * TapArea.y / label.size.y);
+        auto& area = kit::Shape(canvas, palette::Paper.WithAlpha(0), 0).Filling();
+        view.takeButton = kit::Tappable(area).Named(ShelfProducts[i]);
+        auto& pill = kit::Pill(area, "Label", palette::Navy).At(ui::Bottom, 0, 2);
+        view.priceText = kit::Text(pill, {}, kit::Strong).OneLine();
+        view.Init(ShelfProducts[i]);
+    }
+}
+
+/// The avatar's picture and name over the mirror, for the avatar the shop presents.
+AvatarShopItem AddSplash(ui::Canvas& glass, const PlayerAvatarPtr& avatar) {
+    auto& splash = kit::Group(glass, avatar->DisplayName()).Filling();
+    auto& picture = kit::Picture(splash, Vec2(300), 24).At(ui::Center, 0, 40);
+    picture.texture = AvatarPortrait(*avatar);
+    auto& name = kit::Pill(splash, "Name").At(ui::Bottom, 0, 16);
+    kit::Label(name, "shop.avatar." + text::ToLower(avatar->DisplayName()), kit::Heading).OneLine();
+    return {avatar, splash.GetObject(), picture.GetObject()};
+}
+
+void AddAvatarButton(ui::Layout& list, const PlayerAvatarPtr& avatar) {
+    auto& card = kit::Card(list, "Avatar " + avatar->DisplayName()).Tall(76).Wide(400);
+    auto& view = card.GetObject().Add<PlayerAvatarShopButtonView>();
+    view.avatar = avatar;
+    view.button = kit::Tappable(card);
+    auto& face = card.GetObject().Add<ButtonTransitionImageSwap>();
+    face.image = card.GetObject().Get<ui::Image>();
+    face.hover = palette::Slate;
+    face.selected = palette::Sky.WithAlpha(0.55f);
+
+    kit::Picture(card, Vec2(60), 30).texture = AvatarPortrait(*avatar);
+    kit::Label(card, "shop.avatar." + text::ToLower(avatar->DisplayName()), kit::Strong)
+        .OneLine()
+        .Aligned(ui::Left)
+        .Growing();
+
+    auto& owned = kit::Group(card, "Owned").Sized(120, 52);
+    auto& wear = kit::Button(owned, "shop.wear", "checkroom").Filling().Named("Wear " + avatar->DisplayName());
+    auto& equip = wear.GetObject().Add<EquipPlayerAvatarButtonView>();
+    equip.button = wear;
+    equip.avatar = avatar;
+    auto& notWorn = owned.GetObject().Add<HideIfPlayerAvatarSelected>();
+    notWorn.avatar = avatar;
+    notWorn.content = wear.GetObject();
+    view.ownedButton = owned.GetObject();
+
+    if (avatar->productId.empty()) return;
+    auto& forSale = kit::Group(card, "For sale").Sized(120, 52);
+    auto& buy = kit::Button(forSale, "common.buy", "shopping_cart").Filling().Named("Buy " + avatar->DisplayName());
+    auto& seller = buy.GetObject().Add<MobileBuyExpansionButtonView>();
+    seller.productId = avatar->productId;
+    seller.source = "AvatarShop";
+    seller.button = buy;
+    view.notOwnedButton = forSale.GetObject();
+    view.unavailable = kit::Icon(card, "lock", 32, palette::Mist).GetObject();
+}
+
+}  // namespace
+
+void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button& opener) {
+    auto& cabinets = corner.root;
+    AddShelves(cabinets, tour.scene);
+    const auto catalogue = AvatarCatalogue();
+
+    auto& avatar = AddAt(cabinets, "Avatar", wardrobe::Avatar);
+    auto& body = avatar.Add<LocalPlayerAvatarView>();
+    auto& dresser = avatar.Add<PlayerAvatarWearablesView>();
+    dresser.localPlayerAvatarView = body;
+    dresser.wearablesSupportedPlayerAvatar = catalogue->avatars.front();
+
+    const auto shelves = AddStop(tour, "Wardrobe", cabinets, wardrobe::ShelvesView.spot.ToPose());
+    const auto mirror = AddStop(tour, "Mirror", cabinets, wardrobe::MirrorView.spot.ToPose());
+    AddPassage(tour, tour.menu, shelves, opener);
+    AddPassage(tour, shelves, mirror,
+               kit::Button(shelves.screen, "shop.mirror", "face")
+                   .At(ui::BottomRight, -kit::Margin, kit::Margin)
+                   .Named("To mirror"));
+    AddPassage(tour, mirror, shelves,
+               kit::Button(mirror.screen, "shop.shelves", "grid_view")
+                   .At(ui::BottomRight, -kit::Margin, kit::Margin)
+                   .Named("To shelves"));
+
+    auto& panel = kit::Panel(mirror.screen, "Avatars").At(ui::Left, kit::Margin, -20).Gap(10);
+    kit::Label(panel, "shop.avatars", kit::Heading).OneLine();
+    for (const auto& each : catalogue->avatars) AddAvatarButton(panel, each);
+
+    // Over the glass: the portrait of an avatar that is being looked at but not worn.
+    auto& glass = kit::WorldCanvas(cabinets, "Splash", {0, 1.3f, -0.03f}, {1.4f, 2.3f}, 460);
+    auto& selection = glass.GetObject().Add<PlayerAvatarShopSelectionView>();
+    selection.mirror = corner.mirror.GetObject();
+    for (const auto& each : catalogue->avatars) selection.items.push_back(AddSplash(glass, each));
+}
+
+}  // namespace velmora::scenes

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/hud/hud.h"
+#include "scenes/items/inspection.h"
+
+namespace velmora::scenes {
+
+/// What single play sells and lends: the coins in the corner, the inventory of tools with its way to the shop, the
+/// in-game shop between flights, the avatar's hands, and the other games' props on the desk.
+void AddPlayShop(Object& scene, Object& booth, const PlayerRig& rig, const Hud& hud, const Inspection& tools);
+
+}  // namespace velmora::scenes

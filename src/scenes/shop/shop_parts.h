@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "scenes/kit/kit.h"
+
+namespace velmora::mobile {
+class MobileShopView;
+}
+
+namespace velmora::scenes {
+
+/// An expansion as the game shows it: its name, its icon, and what stands for it on a stand.
+struct Expansion {
+    const char* productId;
+    const char* key;
+    const char* icon;
+    const char* model;
+    float modelScale = 1;
+};
+
+/// The expansions that the lobby's stands and the shops offer, in the order they are offered.
+const std::array<Expansion, 4>& Expansions();
+/// In a row: a buy button while the player lacks the expansion, then a way to play it or a note that it is his.
+void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string& source);
+
+/// Where the device's store asks before it gives. It stands under the start-up runner, over every scene.
+void AddStoreSheet(Object& services);
+/// An expansion's card for the shops and the carousels: large with its buy button, or small.
+ObjectTemplate ExpansionCard(const Expansion& expansion, bool highlighted, std::string source);
+/// The popup that a purchase without coins enough opens, with a coin pack on offer.
+void AddNoEnoughCoinsPopup(Object& scene);
+/// The player's coins in a pill, and the shower of coins that flies into it when he earns some.
+ui::Layout& AddCoinCounter(kit::Parent parent);
+/// The shop screen, which lists the expansions, with the note that cheers each one obtained. It starts hidden.
+mobile::MobileShopView& AddShopScreen(Object& scene);
+
+}  // namespace velmora::scenes

@@ -1,0 +1,233 @@
+#include "commerce/api/expansions.h"
+#include "commerce/api/user_resources.h"
+#include "commerce/avatars/avatar_views.h"
+#include "commerce/avatars/player_avatar_runtime.h"
+#include "commerce/shop/shop_runtime.h"
+#include "commerce/wardrobes/wearables_views.h"
+#include "engine/device/preferences.h"
+#include "foundation/pause/pause.h"
+#include "mobile/lobby/lobby_screens.h"
+#include "support/app_services_fakes.h"
+#include "support/backend_test.h"
+
+namespace velmora::commerce {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Wearables, AreNamedBySlotAndNumber) {
+    EXPECT_EQ(PlayerWearable(1, PlayerWearableType::Hat).Id(), "wear_hat_0001");
+    EXPECT_EQ(PlayerWearable(12345, PlayerWearableType::Hat).Id(), "wear_hat_12345");
+    EXPECT_EQ(PlayerWearable::Create("wear_hat_0001"), PlayerWearable(1, PlayerWearableType::Hat));
+    EXPECT_EQ(PlayerWearable::Create("x_Torso_7_extra"), PlayerWearable(7, PlayerWearableType::Torso));
+    for (const auto* wrong : {"wear_hat_0000", "wear_HAT_0001", "wear_cape_0001", "wear_hat", "wear_hat_65536",
+                              "wear_hat_1x", "com.velmora.vantrelsecurity.sentrova"}) {
+        EXPECT_TRUE(PlayerWearable::Create(wrong).IsEmpty()) << wrong;
+        EXPECT_EQ(PlayerWearable::Create(wrong).Type(), PlayerWearableType::Empty) << wrong;
+    }
+}
+
+/// Two avatars, the first dressable, with bodies that carry their own wearables component.
+std::shared_ptr<const PlayerAvatarList> TestAvatars() {
+    const auto body = [](bool dressable) {
+        return ObjectTemplate{"Body", [dressable](Object& object) {
+                                  if (!dressable) return;
+                                  auto& wearables = object.Add<WearablesComponent>();
+                                  wearables.headAttachments = object;
+                                  wearables.torsoMeshRenderer = object.AddChild("Torso").Add<SkinnedMeshRenderer>();
+                                  wearables.emptyWearablePrefab = {"Holder", [](Object& holder) {
+                                                                       holder.Add<EmptyWearableView>().meshFilter =
+                                                                           holder.Add<SkinnedMeshRenderer>();
+                                                                   }};
+                              }};
+    };
+    return std::make_shared<const PlayerAvatarList>(std::vector<PlayerAvatarPtr>{
+        std::make_shared<PlayerAvatar>(
+            PlayerAvatar{.id = 0, .name = "PlayerAvatar_Default", .supportsWearables = true, .body = body(true)}),
+        std::make_shared<PlayerAvatar>(PlayerAvatar{
+            .id = 2, .name = "PlayerAvatar_Werewolf", .productId = ProductIds::WerewolfAvatar, .body = body(false)})});
+}
+
+class Wardrobe : public BackendTest {
+protected:
+    Wardrobe() {
+        LogIn();
+        Object::Create("Services", [&](Object& services) { services.Add<PlayerAvatarRuntime>().avatars = avatars; });
+        Await(Object::Create("Shop").Add<ShopRuntime>().Initialize());
+        Await(services().Get<PlayerAvatarRuntime>()->Initialize());
+    }
+
+    static Object& services() { return *Scenes::FindObject("Services"); }
+
+    /// The avatar before the mirror, dressed as the lobby dresses it.
+    void StandBeforeTheMirror() {
+        Object::Create("Avatar", [&](Object& object) {
+            body = object.Add<LocalPlayerAvatarView>();
+            auto& dresser = object.Add<PlayerAvatarWearablesView>();
+            dresser.localPlayerAvatarView = body;
+            dresser.wearablesSupportedPlayerAvatar = avatars->avatars.front();
+        });
+        Step();
+    }
+
+    std::vector<PlayerWearable> Worn() const {
+        const auto wearables = body->CurrentBody()->Get<WearablesComponent>();
+        return wearables ? wearables->Worn() : std::vector<PlayerWearable>();
+    }
+
+    WearableStandView& Stand(const std::string& productId) {
+        const auto view =
+            Object::Create(productId, [&](Object& object) {
+                auto& stand = object.Add<WearableStandView>();
+                stand.priceText = object.AddChild("Label").Add<ui::Text>();
+                stand.headWearableHolder = object;
+                stand.playerWearablePurchasablePrefab = {"Item", [](Object& item) {
+                                                             auto& shelf = item.Add<PlayerWearablePurchasableView>();
+                                                             shelf.renderer = item.AddChild("Mesh").Add<MeshRenderer>();
+                                                         }};
+                stand.takeButton = object.AddChild("Take").Add<ui::Button>();
+                stand.askToPay = [this](std::string question, std::function<void()> yes, std::function<void()> no) {
+                    questions.push_back(question);
+                    (answerYes ? yes : no)();
+                };
+            }).Get<WearableStandView>();
+        view->Init(productId);
+        Step();
+        Settle();
+        return *view;
+    }
+
+    void Take(WearableStandView& stand) {
+        // A tap that follows another too closely counts as the same one.
+        Advance(600ms);
+        stand.takeButton->Click();
+        Step();
+        Settle();
+        Step();
+    }
+
+    int Coins() const { return UserResourcesProvider::GetUserResourceService()->GetCurrentAmount("Coins"); }
+
+    AnalyticsRecorder analytics;
+    std::shared_ptr<const PlayerAvatarList> avatars = TestAvatars();
+    Ref<LocalPlayerAvatarView> body;
+    std::vector<std::string> questions;
+    bool answerYes = true;
+};
+
+TEST_F(Wardrobe, SellsWhatThePlayerCanPayForAndPutsItOn) {
+    const auto& lacking = Record(ShopProvider::OnNoEnoughCoins());
+    UserResourcesProvider::GetUserResourceService()->IncrementBy("Coins", 120, "test");
+    Settle();
+    auto& cap = Stand("wear_hat_0001");
+    auto& crown = Stand("wear_hat_0003");
+    EXPECT_EQ(crown.priceText->GetText(), "300<sprite=0>");
+
+    Take(crown);
+    ASSERT_EQ(lacking.size(), 1u);
+    EXPECT_EQ(lacking[0].source, "Shop");
+    EXPECT_THAT(questions, IsEmpty());
+
+    answerYes = false;
+    Take(cap);
+    EXPECT_EQ(Coins(), 120);
+    EXPECT_EQ(cap.priceText->GetText(), "50<sprite=0>");
+
+    answerYes = true;
+    Take(cap);
+    EXPECT_THAT(questions, ElementsAre("50<sprite=0>?", "50<sprite=0>?"));
+    EXPECT_EQ(Coins(), 70);
+    EXPECT_EQ(cap.priceText->GetText(), "Unequip");
+    EXPECT_EQ(WardrobesProvider::GetPlayerWearablesRepository()->Get(PlayerWearableType::Hat),
+              PlayerWearable::Create("wear_hat_0001"));
+    EXPECT_TRUE(cap.headWearableHolder->GetInChildren<PlayerWearablePurchasableView>()->renderer->IsEnabled());
+
+    Take(cap);
+    EXPECT_EQ(cap.priceText->GetText(), "Equip");
+    EXPECT_EQ(Coins(), 70);
+}
+
+TEST_F(Wardrobe, DressesEveryBodyFromTheStoredSetWithoutChoosingForThePlayer) {
+    WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create("wear_hat_0002"));
+    WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create("wear_torso_0001"));
+
+    // A scene that starts dresses the body it loads, and leaves the choice of avatar alone.
+    StandBeforeTheMirror();
+    EXPECT_THAT(Worn(),
+                ElementsAre(PlayerWearable::Create("wear_hat_0002"), PlayerWearable::Create("wear_torso_0001")));
+    EXPECT_TRUE(analytics.Events("gpy_equipped_avatar").empty());
+
+    // Two hats in quick succession leave one holder, with the second.
+    WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create("wear_hat_0001"));
+    WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create("wear_hat_0003"));
+    Step();
+    EXPECT_EQ(body->CurrentBody()->GetAllInChildren<EmptyWearableView>().size(), 1u);
+
+    // Choosing A, B and A again leaves one body, which is A's, and still dressed.
+    const auto& select = PlayerAvatarsProvider::SelectPlayerAvatar();
+    for (const auto& avatar : {avatars->avatars[0], avatars->avatars[1], avatars->avatars[0]}) select.Execute(avatar);
+    Step();
+    EXPECT_EQ(int(body->GetObject().Children().size()), 1);
+    EXPECT_EQ(Preferences::GetInt("PlayerAvatarRepository.SelectedAvatarId", -1), 0);
+    // The werewolf cannot wear them, so choosing him emptied the wardrobe.
+    EXPECT_THAT(Worn(), IsEmpty());
+}
+
+TEST_F(Wardrobe, PuttingOnAHatTurnsAWerewolfBackIntoTheOfficer) {
+    PlayerAvatarsProvider::SelectPlayerAvatar().Execute(avatars->avatars[1]);
+    StandBeforeTheMirror();
+    WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create("wear_hat_0001"));
+    Step();
+    EXPECT_EQ(PlayerAvatarsProvider::SelectedAvatar().Value()->id, 0);
+    EXPECT_THAT(Worn(), ElementsAre(PlayerWearable::Create("wear_hat_0001")));
+}
+
+TEST_F(Wardrobe, AvatarsAreUnlockedByTheirExpansion) {
+    const auto status = PlayerAvatarsProvider::GetPlayerAvatarStatus();
+    EXPECT_EQ(status.Execute(*avatars->avatars[0]), PlayerAvatarStatus::Unlocked);
+    EXPECT_EQ(status.Execute(*avatars->avatars[1]), PlayerAvatarStatus::Locked);
+    EXPECT_EQ(status.Execute(PlayerAvatar{.id = 9, .productId = "com.velmora.unknown"}),
+              PlayerAvatarStatus::Unavailable);
+    Preferences::SetInt(fmt::format("FreeStore.Owned.{}", ProductIds::WerewolfAvatar), 1);
+    EXPECT_EQ(status.Execute(*avatars->avatars[1]), PlayerAvatarStatus::Unlocked);
+    EXPECT_EQ(analytics.User()["player_avatar"], Json("Default"));
+}
+
+TEST_F(Wardrobe, ALoweredWerewolfScaresNobody) {
+    const auto hands = PlayerAvatarsProvider::GetHandPositions();
+    auto& hand = Object::Create("Hand", [](Object& object) {
+        object.Add<WerewolfHandPositionIsUp>().isRight = true;
+        object.SetPosition({0, WerewolfHandPositionIsUp::CameraOffset, 0});
+    });
+    Step();
+    EXPECT_FALSE(hands->isRightHandUp.Value());
+    hand.SetPosition({0, 1.5f, 0});
+    Step();
+    EXPECT_TRUE(hands->isRightHandUp.Value());
+    hand.Destroy();
+    Step();
+    EXPECT_FALSE(hands->isRightHandUp.Value());
+}
+
+TEST_F(Wardrobe, TheShopScreenHoldsTheGameFromItsFirstOpening) {
+    const auto paused = [] {
+        const auto& reasons = foundation::VRPauseNotifierProvider::GetPauseReasonRepository()->Get();
+        const auto reason = reasons.find(foundation::PauseReason::PlayerPause);
+        return reason != reasons.end() && reason->second;
+    };
+    auto& screen = Object::Create("Shop", [](Object& object) {
+        object.SetActive(false);
+        object.Add<mobile::MobileShopView>().purchaseSuccessfulPopup = object.AddChild("Thanks");
+    });
+    auto& view = *screen.Get<mobile::MobileShopView>();
+    view.Show();
+    EXPECT_TRUE(paused());
+    screen.SetActive(false);
+    EXPECT_FALSE(paused());
+    view.Show();
+    EXPECT_TRUE(paused());
+}
+
+}  // namespace
+}  // namespace velmora::commerce

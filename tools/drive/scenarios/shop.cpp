@@ -1,0 +1,217 @@
+#include "commerce/shop/shop.h"
+#include "commerce/api/player_avatars.h"
+#include "commerce/api/skins.h"
+#include "commerce/api/store.h"
+#include "commerce/api/user_resources.h"
+#include "commerce/api/wardrobes.h"
+#include "commerce/cross_promo/cross_promo.h"
+#include "drive/officer.h"
+#include "drive/steps.h"
+#include "foundation/scene_service/scene_service.h"
+#include "items/behaviours/sprays.h"
+#include "mobile/hands/secondary_interactor.h"
+#include "scenes/lobby/avatars.h"
+
+namespace velmora::drive {
+namespace {
+
+using namespace commerce;
+using foundation::scene_names::Lobby;
+using foundation::scene_names::MainSkineable;
+
+constexpr auto Cap = "wear_hat_0001";
+constexpr auto Crown = "wear_hat_0003";
+constexpr auto Werewolf = scenes::avatar_ids::Werewolf;
+
+int Coins() { return UserResourcesProvider::GetUserResourceService()->GetCurrentAmount(UserResourceConstants::Coins); }
+bool Wears(const char* hat) {
+    return WardrobesProvider::GetPlayerWearablesRepository()->Get(PlayerWearableType::Hat) ==
+           PlayerWearable::Create(hat);
+}
+bool HasBought(const char* wearable) {
+    return UserResourcesProvider::GetUserResourceService()->GetCurrentAmount(wearable) > 0;
+}
+int SelectedAvatar() {
+    const auto avatar = PlayerAvatarsProvider::SelectedAvatar().Value();
+    return avatar ? avatar->id : -1;
+}
+
+/// From a shown screen to the next, after the camera has arrived.
+void Go(Driver& driver, std::string_view button, std::string_view shot = {}) {
+    driver.Tap(button);
+    driver.Wait(800ms);
+    if (!shot.empty()) driver.Shot(shot);
+}
+
+/// Confirms in the device's store, which asks for every product it gives.
+void ConfirmInStore(Driver& driver, std::string_view shot = {}) {
+    driver.WaitFor("the store to ask", [&] { return driver.CanTap("Store yes"); }, 10s);
+    if (!shot.empty()) driver.Shot(shot);
+    driver.Tap("Store yes");
+    driver.Wait(500ms);
+}
+
+void EarnCoins(Driver& driver, Officer& officer) {
+    StartClassicGame(driver);
+    officer.PlayWave();
+    driver.WaitFor("the in-game shop", [&] { return driver.CanTap("Buy shop.zombie"); }, 30s);
+    driver.Wait(1s);
+    driver.Shot("between_flights");
+    driver.WaitFor("coins for the wave", [] { return Coins() > 0; }, 30s);
+    driver.Wait(2s);
+    driver.Shot("coins");
+    driver.Tap("settings");
+    driver.Tap("common.quit");
+    driver.Tap("Leave yes");
+    driver.WaitForScene(Lobby);
+}
+
+void FindScoreOnBoard(Driver& driver) {
+    driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Ranking"); });
+    Go(driver, "Ranking");
+    const auto nickname = fmt::format("Officer{}", driver.Options().seed);
+    driver.WaitFor("the player on the board", [&] { return driver.Shows(nickname); }, 10s);
+    driver.Shot("ranking");
+    Go(driver, "Back");
+}
+
+void DressUp(Driver& driver) {
+    Go(driver, "Wardrobe");
+    const int before = Coins();
+    driver.Tap(Crown);
+    driver.WaitFor("the want of coins", [&] { return driver.CanTap("No coins close"); }, 10s);
+    driver.Shot("too_dear");
+    driver.Expect(!Wears(Crown) && !HasBought(Crown) && Coins() == before, "no crown for too few coins");
+    driver.Tap("No coins close");
+
+    driver.Expect(before >= 50, fmt::format("coins enough for the cap, not {}", before));
+    driver.Tap(Cap);
+    driver.WaitFor("the question of paying", [&] { return driver.CanTap("Pay yes"); }, 10s);
+    driver.Shot("pay");
+    driver.Tap("Pay yes");
+    driver.WaitFor("the cap on the head", [] { return Wears(Cap) && HasBought(Cap); }, 20s);
+    driver.Wait(1s);
+    driver.Expect(Coins() == before - 50, "50 coins paid for the cap");
+    driver.Shot("bought");
+    Go(driver, "To mirror", "cap_in_mirror");
+    Go(driver, "Back");
+}
+
+void ObtainExpansions(Driver& driver) {
+    Go(driver, "Extras");
+    for (const char* expansion : {"shop.zombie", "shop.halloween", "shop.premium"}) {
+        driver.Tap(fmt::format("Buy {}", expansion));
+        ConfirmInStore(driver, std::string_view(expansion) == "shop.zombie" ? "store" : "");
+    }
+    driver.Expect(IsOwned(ProductIds::ZombieApocalypse) && IsOwned(ProductIds::WerewolfAvatar) &&
+                      IsOwned(ProductIds::PremiumTools),
+                  "the expansions that were obtained");
+    driver.Wait(1s);
+    driver.Shot("stands");
+    Go(driver, "Back");
+
+    Go(driver, "Wardrobe");
+    Go(driver, "To mirror");
+    driver.Tap("Avatar Werewolf");
+    driver.Wait(500ms);
+    driver.Shot("werewolf_presented");
+    driver.Tap("Wear Werewolf");
+    driver.WaitFor("the werewolf", [] { return SelectedAvatar() == Werewolf; }, 5s);
+    driver.Wait(1s);
+    driver.Shot("werewolf_worn");
+    Go(driver, "Back");
+}
+
+void PlayZombies(Driver& driver, Officer& officer) {
+    Go(driver, "Extras");
+    driver.Tap("Play zombies");
+    driver.WaitForScene(MainSkineable);
+    driver.Expect(SkinsProvider::GetSkinsRepository()->GetCurrentSkin() == SkinsProvider::Find("Zombie"),
+                  "the zombie skin");
+    driver.Expect(officer.AwaitPassenger() != nullptr, "a passenger in the zombie checkpoint");
+    driver.Wait(1s);
+    driver.Shot("zombies");
+
+    // The werewolf raises his hands at the passenger.
+    const auto hands = PlayerAvatarsProvider::GetHandPositions();
+    driver.WaitFor("the werewolf's button", [&] { return driver.CanTap("Raise hands"); }, 5s);
+    const auto raise = driver.FindTarget("Raise hands");
+    driver.Expect(raise.has_value(), "the werewolf's button");
+    driver.Press(raise->position);
+    driver.WaitFor("raised hands", [&] { return hands->isLeftHandUp.Value() && hands->isRightHandUp.Value(); }, 5s);
+    driver.Shot("howl");
+    driver.Release();
+    driver.WaitFor("lowered hands", [&] { return !hands->isLeftHandUp.Value(); }, 5s);
+
+    // A premium tool from the inventory.
+    Go(driver, "Inventory", "inventory");
+    Go(driver, "Use shop.flamethrower");
+    const auto& hand = *Scenes::FindComponent<mobile::MobileSecondaryInteractor>();
+    driver.Expect(!hand.HandIsEmpty(), "the flamethrower in the hand");
+    const auto spray = driver.FindTarget("player.spray");
+    driver.Expect(spray.has_value(), "the flamethrower's spray button");
+    const auto flamethrower = Scenes::FindObject("flamethrower")->Get<items::BaseSpray>();
+    driver.Tap(spray->position);
+    driver.WaitFor("the flamethrower to spray", [&] { return flamethrower->IsSpraying().Value(); }, 3s);
+    driver.Shot("flamethrower");
+
+    // The other game's glove is locked until its page has been seen.
+    Go(driver, "Inventory");
+    Go(driver, "Use shop.glove");
+    driver.Tap("shop.punch");
+    driver.WaitFor("the glove's promotion", [&] { return driver.CanTap("Visit Tuskaroo"); }, 5s);
+    driver.Shot("glove_locked");
+    driver.Tap("Visit Tuskaroo");
+    driver.Wait(500ms);
+    driver.Expect(CrossPromoProvider::GetCrossPromoService()->GetCrossPromoActivated(CrossPromoCampaignIds::Tuskaroo),
+                  "the glove's campaign activated");
+    driver.Shot("glove_unlocking");
+    driver.Tap("Tuskaroo close");
+
+    driver.Tap("settings");
+    driver.Tap("common.quit");
+    driver.Tap("Leave yes");
+    driver.WaitForScene(Lobby);
+}
+
+void AnswerOffer(Driver& driver) {
+    driver.WaitFor("the offer", [&] { return driver.CanTap("Offer yes"); }, 20s);
+    driver.Shot("offer");
+    driver.Tap("Offer yes");
+    ConfirmInStore(driver);
+    driver.WaitFor("the offer to close", [&] { return !driver.CanTap("Offer yes"); }, 5s);
+    driver.Expect(IsOwned(ProductIds::Sentrova), "the bomb squad from the offer");
+}
+
+void ExpectEverything(Driver& driver) {
+    driver.Expect(IsOwned(ProductIds::ZombieApocalypse) && IsOwned(ProductIds::HalloweenPack) &&
+                      IsOwned(ProductIds::PremiumTools),
+                  "the expansions after a restart");
+    driver.Expect(SelectedAvatar() == Werewolf, "the werewolf after a restart");
+    driver.Expect(HasBought(Cap) && !HasBought(Crown), "the cap, and no crown, after a restart");
+    driver.Expect(CrossPromoProvider::GetCrossPromoService()->GetCrossPromoActivated(CrossPromoCampaignIds::Tuskaroo),
+                  "the glove's campaign after a restart");
+}
+
+const Scenario Shop("shop", [](Driver& driver) {
+    ReachLobby(driver);
+    Officer officer(driver);
+    driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Play"); });
+    driver.Shot("lobby");
+
+    EarnCoins(driver, officer);
+    FindScoreOnBoard(driver);
+    DressUp(driver);
+    ObtainExpansions(driver);
+    PlayZombies(driver, officer);
+
+    driver.Relaunch();
+    ReachLobby(driver);
+    AnswerOffer(driver);
+    ExpectEverything(driver);
+    driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Wardrobe"); });
+    Go(driver, "Wardrobe", "after_restart");
+});
+
+}  // namespace
+}  // namespace velmora::drive
