@@ -1,6 +1,9 @@
 #include "app_services/api/remote_config.h"
 #include "engine/net/network_transform.h"
 #include "engine/net/voice_chat.h"
+#include "engine/physics/collider.h"
+#include "engine/render/model.h"
+#include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
 #include "foundation/settings/application_settings.h"
 #include "mobile/settings/confirmation_popup.h"
@@ -10,6 +13,7 @@
 #include "multiplayer/match/match_controller.h"
 #include "multiplayer/match/seating.h"
 #include "multiplayer/players/player_replica.h"
+#include "multiplayer/sabotage/sabotage_gun.h"
 #include "multiplayer/session/matchmaking.h"
 #include "multiplayer/voice/mute_console.h"
 #include "multiplayer/voice/speaker_view.h"
@@ -33,6 +37,10 @@ using namespace multiplayer;
 constexpr auto PlayerReplica = "replicas/player";
 constexpr Vec3 NameAboveHead{0, 2.05f, 0};
 constexpr Vec2 NameBoard{1.2f, 0.24f};
+constexpr Vec3 InFrontOfTheEyes{0, 0, 0.1f};
+constexpr auto BlindTime = 5s;
+constexpr Vec3 SabotageAreaCenter{0, 1.1f, 0};
+constexpr Vec3 SabotageAreaSize{1.4f, 2.2f, 1.2f};
 
 /// The relay listens beside the REST service, on the port of the same number.
 std::string RelayUrl() { return foundation::NimbelApplicationSettings::GetString("PLATFORM_SERVICES_API_URL"); }
@@ -119,13 +127,41 @@ void AddMuteConsole(Object& scene, ui::Layout& corner) {
     close.OnClick().Subscribe(console, [&root = popup.root] { root.SetActive(false); });
 }
 
+/// What each sabotage does to its victim: the blinding one covers his eyes with ink.
+std::shared_ptr<const SabotageDefinitions> Sabotages() {
+    static const auto definitions = std::make_shared<const SabotageDefinitions>(SabotageDefinitions{{{
+        .type = SabotageType::Blind,
+        .prefab = {"Ink", [](Object& ink) { ink.With(Model("things/ink_splat")); }},
+        .target = SabotageTarget::Head,
+        .offset = InFrontOfTheEyes,
+        .duration = BlindTime,
+    }}});
+    return definitions;
+}
+
+/// Where each seat can be shot at: around its officer.
+void AddSabotageArea(Object& booth, int slot) {
+    auto& area = booth.AddChild("Sabotage area", SabotageAreaCenter).SetLayer(foundation::LayerConstants::SabotageArea);
+    area.Add<BoxCollider>(SabotageAreaSize);
+    area.Add<SabotageArea>().slot = slot;
+}
+
 /// A player as the others see him: his body at his seat, his name over it and his voice from it.
 void BuildPlayerReplica(Object& replica) {
     replica.Add<net::NetworkObject>();
     replica.Add<net::NetworkTransform>();
     auto& view = replica.AddChild("Avatar");
-    AddAvatar(view, "avatars/default");
+    const Figure avatar = AddAvatar(view, "avatars/default");
     replica.Add<HideSelfViewReplica>().view = view;
+
+    replica.Add<PlayerSabotageLauncher>();
+    auto& sabotages = view.Add<PlayerAppliedSabotagesView>();
+    sabotages.isReplica = true;
+    sabotages.sabotages = Sabotages();
+    sabotages.targets = {{SabotageTarget::Head, avatar.head}};
+    auto& outline = view.Add<Highlightable>();
+    for (const auto& [part, renderer] : avatar.parts) outline.renderers.emplace_back(renderer);
+    for (const Color color : SeatColors) outline.outlines.push_back({color, 5});
 
     auto& tag = kit::WorldCanvas(replica, "Name", NameAboveHead, NameBoard, 48);
     auto& pill = kit::Pill(tag).At(ui::Center);
@@ -162,10 +198,14 @@ void BuildMultiplayer(Object& scene) {
         AddPassengers(booth, {.slot = slot, .isMatch = true});
         AddInspection(booth, slot);
         AddGateBoards(booth, slot);
+        AddSabotageArea(booth, slot);
     }
 
     const auto rig = AddPlayerRig(scene, seats[0].booth->Position());
     rig.root.Add<RepositionOnConfirmPosition>().prefab = PlayerReplica;
+    auto& blinded = rig.root.Add<PlayerAppliedSabotagesView>();
+    blinded.sabotages = Sabotages();
+    blinded.targets = {{SabotageTarget::Head, rig.camera.GetObject()}};
     AddMuteConsole(scene, AddHud(scene, rig, SettingsPlace::Match).corner);
     AddLoadingScreen(scene);
 }
