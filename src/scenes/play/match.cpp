@@ -1,22 +1,27 @@
 #include "app_services/api/remote_config.h"
+#include "engine/audio/sound_library.h"
 #include "engine/net/network_transform.h"
 #include "engine/net/voice_chat.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
+#include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
 #include "foundation/settings/application_settings.h"
 #include "mobile/settings/confirmation_popup.h"
 #include "multiplayer/api/player_voice.h"
 #include "multiplayer/api/replicas.h"
+#include "multiplayer/boards/result_feedback.h"
 #include "multiplayer/lobby/lobby_buttons.h"
 #include "multiplayer/match/match_controller.h"
+#include "multiplayer/match/match_sounds.h"
 #include "multiplayer/match/seating.h"
 #include "multiplayer/players/player_replica.h"
 #include "multiplayer/sabotage/sabotage_gun.h"
 #include "multiplayer/session/matchmaking.h"
 #include "multiplayer/voice/mute_console.h"
 #include "multiplayer/voice/speaker_view.h"
+#include "scenes/booth/layout.h"
 #include "scenes/hud/hud.h"
 #include "scenes/hud/settings.h"
 #include "scenes/items/inspection.h"
@@ -27,6 +32,7 @@
 #include "scenes/play/play.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/round/boards.h"
+#include "scenes/round/round.h"
 #include "waves/state/set_game_mode_on_awake.h"
 
 namespace velmora::scenes {
@@ -37,6 +43,7 @@ using namespace multiplayer;
 constexpr auto PlayerReplica = "replicas/player";
 constexpr Vec3 NameAboveHead{0, 2.05f, 0};
 constexpr Vec2 NameBoard{1.2f, 0.24f};
+constexpr Vec3 ResultAboveHead{0, 2.35f, 0};
 constexpr Vec3 InFrontOfTheEyes{0, 0, 0.1f};
 constexpr auto BlindTime = 5s;
 constexpr Vec3 SabotageAreaCenter{0, 1.1f, 0};
@@ -180,6 +187,43 @@ void BuildPlayerReplica(Object& replica) {
     player.speaker = speaker;
     player.speakerView = speakerView;
     player.displayNameText = name;
+
+    // The verdict on his flight, over his head once the flights have left.
+    auto& verdict = kit::WorldCanvas(replica, "Result", ResultAboveHead, NameBoard, 48);
+    auto& result = replica.Add<MultiplayerResultText>();
+    result.resultText = kit::Text(verdict, {}, kit::Title).At(ui::Center).OneLine();
+    result.successColor = palette::Green;
+    result.failColor = palette::Red;
+    result.replica = player;
+}
+
+/// What each gate shows of its round beyond its boards: the plane that leaves or blows up, and the progression board.
+void AddGateFeedback(Object& scene, const MatchSeat& seat, int slot) {
+    auto& plane = scene.AddChild(fmt::format("Plane result {}", slot));
+    auto& result = plane.Add<MultiplayerPlaneResult>();
+    result.animator = seat.plane;
+    result.gate = slot;
+    result.successAudioSource = foundation::AddSound(plane, "fx/plane_takeoff");
+    result.failureAudioSource = foundation::AddSound(plane, "fx/plane_explosion");
+
+    auto& board = kit::WorldCanvas(*seat.booth, "ProgressionBoard", layout::ProgressionBoard.spot.position,
+                                   layout::ProgressionBoard.size, ResultBoardUnits.y);
+    auto& progression = board.GetObject().Add<WavesProgressionMultiplayerView>();
+    progression.slot = slot;
+    progression.board = AddProgressionPages(board);
+}
+
+/// The clock's warnings near a round's end, and the voice that explains the match.
+void AddMatchSounds(Object& scene) {
+    auto& sounds = scene.AddChild("Match sounds");
+    auto& music = sounds.Add<MultiplayerMusicView>();
+    music.countdownAudioResource = foundation::AddSound(sounds, "fx/match_countdown");
+    music.aboutToFinishAudioResource = foundation::AddSound(sounds, "fx/match_about_to_finish");
+    auto& tutorial = sounds.Add<MultiplayerAudioTutorialView>();
+    tutorial.audioSource = foundation::AddSoundSource(sounds, {.positional = false});
+    tutorial.welcomeTutorialClip = SoundLibrary::Clip("tutorial/match_welcome");
+    tutorial.endRoundTutorialClip = SoundLibrary::Clip("tutorial/match_round_over");
+    AddRoundMusic(scene);
 }
 
 }  // namespace
@@ -199,6 +243,7 @@ void BuildMultiplayer(Object& scene) {
         AddInspection(booth, slot);
         AddGateBoards(booth, slot);
         AddSabotageArea(booth, slot);
+        AddGateFeedback(scene, seats[slot], slot);
     }
 
     const auto rig = AddPlayerRig(scene, seats[0].booth->Position());
@@ -207,6 +252,7 @@ void BuildMultiplayer(Object& scene) {
     blinded.sabotages = Sabotages();
     blinded.targets = {{SabotageTarget::Head, rig.camera.GetObject()}};
     AddMuteConsole(scene, AddHud(scene, rig, SettingsPlace::Match).corner);
+    AddMatchSounds(scene);
     AddLoadingScreen(scene);
 }
 

@@ -7,6 +7,7 @@
 #include "drive/steps.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_library.h"
+#include "engine/net/network_runner.h"
 #include "engine/net/voice_chat.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/api/match_provider.h"
@@ -40,6 +41,8 @@ constexpr int Authority = 2, Talker = 3, Newcomer = 4;
 /// The phases go by the session's clock, which every peer reads to within the line's unevenness and a frame.
 constexpr Seconds LongestLateness = 1500ms;
 using WallClock = std::chrono::steady_clock;
+/// What a player may send without his voice.
+constexpr double MostBytesPerSecond = 30 << 10;
 
 MultiplayerMatchState Phase() { return MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName; }
 int LocalSeat() { return MultiplayerMatchProvider::GetMatchStateInformation().Value().localPlayerSlot; }
@@ -273,7 +276,13 @@ const Scenario Match("match", [](Driver& driver) {
     Officer officer(driver);
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
+    const auto runner = Scenes::FindComponent<net::NetworkRunner>();
+    const auto [bytesBefore, roundBegan] = std::pair(runner->BytesSent(), WallClock::now());
     driver.Expect(PlayRound(driver, officer) > 0, "a passenger at the desk during the round");
+    // The talker is muted by now, and this player never spoke.
+    const double bytesPerSecond = (runner->BytesSent() - bytesBefore) / Seconds(WallClock::now() - roundBegan).count();
+    fmt::print("bytes sent per second in a round: {:.0f}\n", bytesPerSecond);
+    driver.Expect(bytesPerSecond < MostBytesPerSecond, fmt::format("under {} bytes a second", MostBytesPerSecond));
     const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
 
