@@ -20,6 +20,7 @@
 #include "scenes/items/effects.h"
 #include "scenes/items/explosions.h"
 #include "scenes/items/spray_parts.h"
+#include "scenes/kit/kit.h"
 #include "scenes/places/match_hall.h"
 #include "scenes/player/item_actions.h"
 #include "scenes/player/touch_items.h"
@@ -350,6 +351,9 @@ void FairyLights(const ItemParts& item) {
     MakeTappable(item.root);
 }
 
+constexpr Vec3 SabotageHintAbove{0, 0.09f, 0};
+constexpr Vec2 SabotageHint{0.3f, 0.06f};
+
 /// A blob of ink, which is all the others see of a sabotage in flight.
 void BuildSabotageShot(Object& shot) {
     shot.With(Model("things/ink_blob"));
@@ -388,6 +392,13 @@ void SabotageGunPickup(const ItemParts& item) {
     item.HoldLikeAGun();
     MakeTappable(item.root, {.size = 0.5f, .spins = false});
     AddUseAction(item.root);
+
+    auto& hint =
+        kit::WorldCanvas(item.root, "Sabotage hint", item.bounds.Center() + SabotageHintAbove, SabotageHint, 60);
+    kit::Label(kit::Pill(hint).At(ui::Center), "match.sabotage_hint", kit::Caption).Colored(palette::Paper);
+    auto& tutorial = item.root.Add<multiplayer::SabotageTutorialView>();
+    tutorial.itemController = item.controller;
+    tutorial.target = hint.GetObject();
 }
 
 void OnlyLookedAt(const ItemParts& item) { MakeTappable(item.root); }
