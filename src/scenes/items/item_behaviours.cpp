@@ -379,6 +379,8 @@ void SabotageGunPickup(const ItemParts& item) {
     auto& gun = item.root.Add<multiplayer::SabotageGun>();
     gun.itemController = item.controller;
     gun.launchPoint = item.Muzzle();
+    // Fast enough to reach the next gate from the desk without aiming at the ceiling.
+    gun.launchVelocity = 14;
     gun.bulletPrefab = {"Sabotage shot", BuildSabotageShot};
     gun.layerMask = ~MaskOf(Layer::Item, Layer::Passenger);
     auto& aim = item.root.AddChild("Aim line").Add<LineRenderer>();

@@ -46,8 +46,8 @@ constexpr Vec2 NameBoard{1.2f, 0.24f};
 constexpr Vec3 ResultAboveHead{0, 2.35f, 0};
 constexpr Vec3 InFrontOfTheEyes{0, 0, 0.1f};
 constexpr auto BlindTime = 5s;
-constexpr Vec3 SabotageAreaCenter{0, 1.1f, 0};
-constexpr Vec3 SabotageAreaSize{1.4f, 2.2f, 1.2f};
+constexpr Vec3 SabotageAreaCenter{0, 2, 4.5f};
+constexpr Vec3 SabotageAreaSize{6.5f, 4, 11};
 
 /// The relay listens beside the REST service, on the port of the same number.
 std::string RelayUrl() { return foundation::NimbelApplicationSettings::GetString("PLATFORM_SERVICES_API_URL"); }
@@ -146,7 +146,7 @@ std::shared_ptr<const SabotageDefinitions> Sabotages() {
     return definitions;
 }
 
-/// Where each seat can be shot at: around its officer.
+/// Where each seat can be shot at: its whole booth, which the others see from their desks past the side walls.
 void AddSabotageArea(Object& booth, int slot) {
     auto& area = booth.AddChild("Sabotage area", SabotageAreaCenter).SetLayer(foundation::LayerConstants::SabotageArea);
     area.Add<BoxCollider>(SabotageAreaSize);

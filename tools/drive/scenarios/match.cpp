@@ -9,10 +9,14 @@
 #include "engine/audio/sound_library.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/voice_chat.h"
+#include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
+#include "items/api/passenger_item.h"
+#include "mobile/api/mobile_state.h"
 #include "multiplayer/api/match_provider.h"
 #include "multiplayer/match/match_controller.h"
 #include "multiplayer/players/player_replica.h"
+#include "multiplayer/sabotage/sabotage_gun.h"
 #include "multiplayer/voice/mute_console.h"
 #include "server/served_content.h"
 #include "server/server.h"
@@ -35,6 +39,10 @@ constexpr std::pair<const char*, int> ShortMatch[]{
 constexpr auto ProgressFile = "match-progress.txt";
 constexpr auto StopFile = "match-stop";
 constexpr auto Seated = "seated";
+constexpr auto Blinded = "blinded";
+constexpr auto Shot = "shot";
+/// What a blinding sabotage puts before the eyes.
+constexpr std::string_view Ink = "Ink";
 constexpr auto LongestStart = 90s;
 /// The seeds of the guest who comes first and so has authority, of the one who speaks, and of the one who comes late.
 constexpr int Authority = 2, Talker = 3, Newcomer = 4;
@@ -197,9 +205,51 @@ int SeatOf(const std::string& name) {
     return found == players.end() ? multiplayer::NoSeat : int(found - players.begin());
 }
 
+Ref<multiplayer::SabotageGun> HeldGun() {
+    for (const auto& gun : Scenes::FindComponents<multiplayer::SabotageGun>()) {
+        if (gun->itemController->Selected().Value()) return gun;
+    }
+    return nullptr;
+}
+
+/// Takes the sabotage gun out of the passenger's suitcase, looks about until its line ends at another gate, and
+/// fires. Returns the seat shot at.
+int ShootSabotage(Driver& driver, Officer& officer) {
+    const auto passenger = officer.AtDesk();
+    if (!passenger || !passenger->HasItemCategory(items::PassengerItemCategory::Sabotage)) return multiplayer::NoSeat;
+    officer.LookAt(mobile::CameraNodes::Luggage);
+    driver.Wait(2s);
+    const auto targets = driver.Targets();
+    const auto gun = std::ranges::find_if(targets, [](const Target& target) {
+        const auto item = target.object->Get<items::IPassengerItem>();
+        return item && item->GetItemName() == "sabotage_gun";
+    });
+    if (gun == targets.end()) return multiplayer::NoSeat;
+    driver.Tap(gun->position);
+    driver.WaitFor("the gun in hand", [] { return bool(HeldGun()); }, 5s);
+    officer.LookAt(mobile::CameraNodes::Passenger);
+
+    const Vec2 middle = driver.OnScreen(Scenes::FindObject(foundation::PlayerRigName)->Position() + Vec3(0, 1.6f, 2));
+    for (const Vec2& look : {Vec2(-160, 60), Vec2(160, 60)}) {
+        for (int drag = 0; drag < 4 && HeldGun() && HeldGun()->TargetedArea().Value() == multiplayer::NoSeat; ++drag) {
+            driver.Drag(middle, middle + look, 400ms);
+            driver.Wait(300ms);
+        }
+    }
+    const auto held = HeldGun();
+    const int seat = held ? held->TargetedArea().Value() : multiplayer::NoSeat;
+    if (seat == multiplayer::NoSeat) return seat;
+    driver.Shot("aim");
+    driver.Tap("player.use");
+    driver.Wait(500ms);
+    return seat;
+}
+
 /// Judges everybody who reaches the desk until the round is over, minding `meanwhile` between touches. Returns how
 /// many.
-int PlayRound(Driver& driver, Officer& officer, const std::function<void()>& meanwhile = [] {}) {
+int PlayRound(
+    Driver& driver, Officer& officer, const std::function<void()>& meanwhile = [] {},
+    const std::function<void()>& beforeJudging = [] {}) {
     int judged = 0;
     while (Phase() == MultiplayerMatchState::Round) {
         driver.WaitWhile(
@@ -210,6 +260,7 @@ int PlayRound(Driver& driver, Officer& officer, const std::function<void()>& mea
             30s);
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
         if (judged++ == 0) driver.Shot("desk");
+        beforeJudging();
         Judge(officer);
     }
     return judged;
@@ -237,10 +288,25 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     Officer officer(driver);
     const auto stop = driver.Options().game.dataDirectory / StopFile;
     MultiplayerMatchState last = Phase();
+    const auto blinders = Scenes::FindComponents<multiplayer::PlayerAppliedSabotagesView>();
+    const auto eyes = std::ranges::find_if(blinders, [](const auto& view) { return !view->isReplica; });
+    driver.Expect(eyes != blinders.end(), "the officer's eyes");
+    const Ref<Object> camera = (*eyes)->targets.at(0).transform;
+    bool wasBlinded = false;
     while (!fs::exists(stop)) {
+        if (!wasBlinded &&
+            std::ranges::any_of(camera->Children(), [](const auto& child) { return child->Name() == Ink; })) {
+            wasBlinded = true;
+            driver.Shot("blinded");
+            Tell(driver, Blinded);
+        }
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
         if (Phase() != last && (last = Phase()) == MultiplayerMatchState::Results) Tell(driver, Result());
-        if (officer.AtDesk() && Phase() == MultiplayerMatchState::Round) Judge(officer);
+        if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
+        if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat)
+            Tell(driver, fmt::format("{} {}", Shot,
+                                     MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat]));
+        Judge(officer);
     }
 });
 
@@ -278,13 +344,33 @@ const Scenario Match("match", [](Driver& driver) {
     driver.Shot("round");
     const auto runner = Scenes::FindComponent<net::NetworkRunner>();
     const auto [bytesBefore, roundBegan] = std::pair(runner->BytesSent(), WallClock::now());
-    driver.Expect(PlayRound(driver, officer) > 0, "a passenger at the desk during the round");
+    std::map<std::string, const Guest*> guests{{fmt::format("Officer{}", Authority), &first},
+                                               {fmt::format("Officer{}", Talker), &second}};
+    bool hasShot = false;
+    const auto sabotage = [&] {
+        if (hasShot) return;
+        const int seat = ShootSabotage(driver, officer);
+        if (seat == multiplayer::NoSeat) return;
+        hasShot = true;
+        const auto victim = MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat];
+        driver.WaitFor(fmt::format("{} to be blinded", victim), [&] { return guests.at(victim)->Says(Blinded); }, 10s);
+        driver.Shot("blinded");
+    };
+    driver.Expect(PlayRound(driver, officer, [] {}, sabotage) > 0, "a passenger at the desk during the round");
     // The talker is muted by now, and this player never spoke.
     const double bytesPerSecond = (runner->BytesSent() - bytesBefore) / Seconds(WallClock::now() - roundBegan).count();
     fmt::print("bytes sent per second in a round: {:.0f}\n", bytesPerSecond);
     driver.Expect(bytesPerSecond < MostBytesPerSecond, fmt::format("under {} bytes a second", MostBytesPerSecond));
     const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    for (const auto& [shooter, guest] : guests) {
+        for (const auto& [victim, target] : guests) {
+            if (!guest->Says(fmt::format("{} {}", Shot, victim))) continue;
+            hasShot = true;
+            driver.Expect(target->Says(Blinded), fmt::format("{}'s sabotage to blind {}", shooter, victim));
+        }
+    }
+    if (!hasShot) fmt::print("No sabotage gun came to a desk in this round\n");
 
     // The next round loses the match's authority, and ends on time all the same.
     driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
