@@ -137,6 +137,8 @@ private:
 
 /// The round may end while a passenger is still at the desk, and then he is gone before he has left.
 void Judge(Officer& officer) {
+    // Whoever was at the desk may have gone while the sabotage was shot.
+    if (!officer.AtDesk()) return;
     try {
         officer.Judge(Officer::Care::Quick);
     } catch (const ScenarioFailure&) {
@@ -214,19 +216,36 @@ Ref<multiplayer::SabotageGun> HeldGun() {
 
 /// Takes the sabotage gun out of the passenger's suitcase, looks about until its line ends at another gate, and
 /// fires. Returns the seat shot at.
-int ShootSabotage(Driver& driver, Officer& officer) {
+int TryToShootSabotage(Driver& driver, Officer& officer) {
     const auto passenger = officer.AtDesk();
     if (!passenger || !passenger->HasItemCategory(items::PassengerItemCategory::Sabotage)) return multiplayer::NoSeat;
-    officer.LookAt(mobile::CameraNodes::Luggage);
-    driver.Wait(2s);
-    const auto targets = driver.Targets();
-    const auto gun = std::ranges::find_if(targets, [](const Target& target) {
-        const auto item = target.object->Get<items::IPassengerItem>();
-        return item && item->GetItemName() == "sabotage_gun";
+    fmt::print("Officer{} meets a passenger with a sabotage gun\n", driver.Options().seed);
+    const bool inSuitcase = std::ranges::any_of(passenger->luggageItems, [](const items::LuggageItem& packed) {
+        return packed.itemData->HasCategory(items::PassengerItemCategory::Sabotage);
     });
-    if (gun == targets.end()) return multiplayer::NoSeat;
-    driver.Tap(gun->position);
-    driver.WaitFor("the gun in hand", [] { return bool(HeldGun()); }, 5s);
+    if (inSuitcase) {
+        officer.LookAt(mobile::CameraNodes::Luggage);
+        driver.Wait(2s);
+    } else {
+        officer.SweepPockets();
+    }
+    if (!HeldGun()) {
+        const auto targets = driver.Targets();
+        const auto gun = std::ranges::find_if(targets, [](const Target& target) {
+            const auto item = target.object->Get<items::IPassengerItem>();
+            return item && item->GetItemName() == "sabotage_gun";
+        });
+        if (gun == targets.end()) {
+            fmt::print("Officer{} cannot reach the sabotage gun\n", driver.Options().seed);
+            return multiplayer::NoSeat;
+        }
+        officer.PutDown();
+        driver.Tap(gun->position);
+    }
+    if (!driver.WaitWhile([] { return !HeldGun(); }, 5s)) {
+        fmt::print("Officer{} could not pick the sabotage gun up\n", driver.Options().seed);
+        return multiplayer::NoSeat;
+    }
     officer.LookAt(mobile::CameraNodes::Passenger);
 
     const Vec2 middle = driver.OnScreen(Scenes::FindObject(foundation::PlayerRigName)->Position() + Vec3(0, 1.6f, 2));
@@ -238,11 +257,27 @@ int ShootSabotage(Driver& driver, Officer& officer) {
     }
     const auto held = HeldGun();
     const int seat = held ? held->TargetedArea().Value() : multiplayer::NoSeat;
-    if (seat == multiplayer::NoSeat) return seat;
+    if (seat == multiplayer::NoSeat) {
+        fmt::print("Officer{} cannot aim at another gate: {}\n", driver.Options().seed,
+                   held ? fmt::format("the line ends at {} {} {}", held->end->Position().x, held->end->Position().y,
+                                      held->end->Position().z)
+                        : "no gun");
+        return seat;
+    }
     driver.Shot("aim");
     driver.Tap("player.use");
     driver.Wait(500ms);
     return seat;
+}
+
+/// The gun is a chance and no duty: what goes wrong on the way is told, and the round goes on.
+int ShootSabotage(Driver& driver, Officer& officer) {
+    try {
+        return TryToShootSabotage(driver, officer);
+    } catch (const ScenarioFailure& failure) {
+        fmt::print("Officer{} gave up on the sabotage gun: {}\n", driver.Options().seed, failure.what());
+        return multiplayer::NoSeat;
+    }
 }
 
 /// Judges everybody who reaches the desk until the round is over, minding `meanwhile` between touches. Returns how
