@@ -214,8 +214,8 @@ Ref<multiplayer::SabotageGun> HeldGun() {
     return nullptr;
 }
 
-/// Takes the sabotage gun out of the passenger's suitcase, looks about until its line ends at another gate, and
-/// fires. Returns the seat shot at.
+/// Takes the sabotage gun out of the passenger's suitcase or pockets, looks about until its line ends at another gate,
+/// and fires. Returns the seat shot at.
 int TryToShootSabotage(Driver& driver, Officer& officer) {
     const auto passenger = officer.AtDesk();
     if (!passenger || !passenger->HasItemCategory(items::PassengerItemCategory::Sabotage)) return multiplayer::NoSeat;
@@ -246,14 +246,11 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
         fmt::print("Officer{} could not pick the sabotage gun up\n", driver.Options().seed);
         return multiplayer::NoSeat;
     }
-    officer.LookAt(mobile::CameraNodes::Passenger);
-
-    const Vec2 middle = driver.OnScreen(Scenes::FindObject(foundation::PlayerRigName)->Position() + Vec3(0, 1.6f, 2));
-    for (const Vec2& look : {Vec2(-160, 60), Vec2(160, 60)}) {
-        for (int drag = 0; drag < 4 && HeldGun() && HeldGun()->TargetedArea().Value() == multiplayer::NoSeat; ++drag) {
-            driver.Drag(middle, middle + look, 400ms);
-            driver.Wait(300ms);
-        }
+    // A drag would throw what is held, so the officer turns only by the camera's buttons.
+    for (const int node : {mobile::CameraNodes::Luggage, mobile::CameraNodes::Passenger, mobile::CameraNodes::Dog}) {
+        if (!HeldGun() || HeldGun()->TargetedArea().Value() != multiplayer::NoSeat) break;
+        officer.LookAt(node);
+        driver.Wait(500ms);
     }
     const auto held = HeldGun();
     const int seat = held ? held->TargetedArea().Value() : multiplayer::NoSeat;
