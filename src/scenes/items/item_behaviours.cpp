@@ -7,18 +7,22 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/model.h"
 #include "foundation/audio/sounds.h"
+#include "foundation/layers.h"
 #include "foundation/palette.h"
 #include "items/behaviours/glue.h"
 #include "items/behaviours/guns.h"
 #include "items/behaviours/reactions.h"
 #include "items/behaviours/toys.h"
 #include "items/grab/grab_components.h"
+#include "multiplayer/sabotage/sabotage_gun.h"
 #include "passengers/body/consumables.h"
 #include "passengers/body/ragdoll_hits.h"
 #include "scenes/items/bomb_device.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/explosions.h"
 #include "scenes/items/spray_parts.h"
+#include "scenes/kit/kit.h"
+#include "scenes/places/match_hall.h"
 #include "scenes/player/item_actions.h"
 #include "scenes/player/touch_items.h"
 
@@ -27,6 +31,7 @@ namespace {
 
 using namespace items;
 using foundation::AddSound;
+using Layer = foundation::LayerConstants;
 using Behaviour = std::function<void(const ItemParts&)>;
 using Released = ItemPassengerInteractionRequestEvent;
 
@@ -352,6 +357,16 @@ void FairyLights(const ItemParts& item) {
     MakeTappable(item.root);
 }
 
+constexpr Vec3 SabotageHintAbove{0, 0.09f, 0};
+constexpr Vec2 SabotageHint{0.3f, 0.06f};
+
+/// A blob of ink, which is all the others see of a sabotage in flight.
+void BuildSabotageShot(Object& shot) {
+    shot.With(Model("things/ink_blob"));
+    shot.Add<SphereCollider>(0.03f);
+    shot.Add<RigidBody>(0.02f);
+}
+
 /// A gift from the game and no part of the search, so it calls for attention.
 void SabotageGunPickup(const ItemParts& item) {
     auto& outline = item.root.Add<OutlineUntilGrabbed>();
@@ -365,7 +380,33 @@ void SabotageGunPickup(const ItemParts& item) {
     auto& sparkle = item.root.Add<PlayParticleUntilGrabbed>();
     sparkle.controller = item.controller;
     sparkle.particles = AddParticles(item.root, glitter, item.bounds.Center());
-    MakeTappable(item.root);
+
+    // Aimed by looking, fired with "use": the line shows where the shot comes down.
+    auto& gun = item.root.Add<multiplayer::SabotageGun>();
+    gun.itemController = item.controller;
+    gun.launchPoint = item.Muzzle();
+    // Fast enough to reach the next gate from the desk without aiming at the ceiling.
+    gun.launchVelocity = 14;
+    gun.bulletPrefab = {"Sabotage shot", BuildSabotageShot};
+    gun.layerMask = ~MaskOf(Layer::Item, Layer::Passenger);
+    auto& aim = item.root.AddChild("Aim line").Add<LineRenderer>();
+    aim.SetWidth(0.012f);
+    gun.lineRenderer = aim;
+    gun.end = item.root.AddChild("Aim end").With(Model("things/aim_marker"));
+    gun.defaultColor = palette::Paper;
+    gun.slotColors = {SeatColors.begin(), SeatColors.end()};
+    gun.shotAudio = AddSound(item.root, "fx/blaster_shot");
+    gun.depletedAudio = AddSound(item.root, "fx/trigger");
+    item.HoldLikeAGun();
+    MakeTappable(item.root, {.size = 0.5f, .spins = false});
+    AddUseAction(item.root);
+
+    auto& hint =
+        kit::WorldCanvas(item.root, "Sabotage hint", item.bounds.Center() + SabotageHintAbove, SabotageHint, 60);
+    kit::Label(kit::Pill(hint).At(ui::Center), "match.sabotage_hint", kit::Caption).Colored(palette::Paper);
+    auto& tutorial = item.root.Add<multiplayer::SabotageTutorialView>();
+    tutorial.itemController = item.controller;
+    tutorial.target = hint.GetObject();
 }
 
 /// By item name. Other foods are eaten, and everything else can be thrown.

@@ -3,12 +3,16 @@
 #include <array>
 
 #include "engine/scene/object.h"
+#include "foundation/palette.h"
 
 namespace velmora {
 class Animator;
 }
 
 namespace velmora::scenes {
+
+/// A seat is told apart by its colour on every board, line and outline; none is that of a verdict.
+constexpr std::array<Color, 3> SeatColors{palette::Sky, palette::Yellow, palette::Mist};
 
 struct MatchSeat {
     /// At the seat's origin, with the furniture in it.

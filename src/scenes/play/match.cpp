@@ -1,18 +1,27 @@
 #include "app_services/api/remote_config.h"
+#include "engine/audio/sound_library.h"
 #include "engine/net/network_transform.h"
 #include "engine/net/voice_chat.h"
+#include "engine/physics/collider.h"
+#include "engine/render/model.h"
+#include "foundation/audio/sounds.h"
+#include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
 #include "foundation/settings/application_settings.h"
 #include "mobile/settings/confirmation_popup.h"
 #include "multiplayer/api/player_voice.h"
 #include "multiplayer/api/replicas.h"
+#include "multiplayer/boards/result_feedback.h"
 #include "multiplayer/lobby/lobby_buttons.h"
 #include "multiplayer/match/match_controller.h"
+#include "multiplayer/match/match_sounds.h"
 #include "multiplayer/match/seating.h"
 #include "multiplayer/players/player_replica.h"
+#include "multiplayer/sabotage/sabotage_gun.h"
 #include "multiplayer/session/matchmaking.h"
 #include "multiplayer/voice/mute_console.h"
 #include "multiplayer/voice/speaker_view.h"
+#include "scenes/booth/layout.h"
 #include "scenes/hud/hud.h"
 #include "scenes/hud/settings.h"
 #include "scenes/items/inspection.h"
@@ -23,6 +32,7 @@
 #include "scenes/play/play.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/round/boards.h"
+#include "scenes/round/round.h"
 #include "waves/state/set_game_mode_on_awake.h"
 
 namespace velmora::scenes {
@@ -33,6 +43,11 @@ using namespace multiplayer;
 constexpr auto PlayerReplica = "replicas/player";
 constexpr Vec3 NameAboveHead{0, 2.05f, 0};
 constexpr Vec2 NameBoard{1.2f, 0.24f};
+constexpr Vec3 ResultAboveHead{0, 2.35f, 0};
+constexpr Vec3 InFrontOfTheEyes{0, 0, 0.1f};
+constexpr auto BlindTime = 5s;
+constexpr Vec3 SabotageAreaCenter{0, 2, 4.5f};
+constexpr Vec3 SabotageAreaSize{6.5f, 4, 11};
 
 /// The relay listens beside the REST service, on the port of the same number.
 std::string RelayUrl() { return foundation::NimbelApplicationSettings::GetString("PLATFORM_SERVICES_API_URL"); }
@@ -119,13 +134,41 @@ void AddMuteConsole(Object& scene, ui::Layout& corner) {
     close.OnClick().Subscribe(console, [&root = popup.root] { root.SetActive(false); });
 }
 
+/// What each sabotage does to its victim: the blinding one covers his eyes with ink.
+std::shared_ptr<const SabotageDefinitions> Sabotages() {
+    static const auto definitions = std::make_shared<const SabotageDefinitions>(SabotageDefinitions{{{
+        .type = SabotageType::Blind,
+        .prefab = {"Ink", [](Object& ink) { ink.With(Model("things/ink_splat")); }},
+        .target = SabotageTarget::Head,
+        .offset = InFrontOfTheEyes,
+        .duration = BlindTime,
+    }}});
+    return definitions;
+}
+
+/// Where each seat can be shot at: its whole booth, which the others see from their desks past the side walls.
+void AddSabotageArea(Object& booth, int slot) {
+    auto& area = booth.AddChild("Sabotage area", SabotageAreaCenter).SetLayer(foundation::LayerConstants::SabotageArea);
+    area.Add<BoxCollider>(SabotageAreaSize);
+    area.Add<SabotageArea>().slot = slot;
+}
+
 /// A player as the others see him: his body at his seat, his name over it and his voice from it.
 void BuildPlayerReplica(Object& replica) {
     replica.Add<net::NetworkObject>();
     replica.Add<net::NetworkTransform>();
     auto& view = replica.AddChild("Avatar");
-    AddAvatar(view, "avatars/default");
+    const Figure avatar = AddAvatar(view, "avatars/default");
     replica.Add<HideSelfViewReplica>().view = view;
+
+    replica.Add<PlayerSabotageLauncher>();
+    auto& sabotages = view.Add<PlayerAppliedSabotagesView>();
+    sabotages.isReplica = true;
+    sabotages.sabotages = Sabotages();
+    sabotages.targets = {{SabotageTarget::Head, avatar.head}};
+    auto& outline = view.Add<Highlightable>();
+    for (const auto& [part, renderer] : avatar.parts) outline.renderers.emplace_back(renderer);
+    for (const Color color : SeatColors) outline.outlines.push_back({color, 5});
 
     auto& tag = kit::WorldCanvas(replica, "Name", NameAboveHead, NameBoard, 48);
     auto& pill = kit::Pill(tag).At(ui::Center);
@@ -144,6 +187,43 @@ void BuildPlayerReplica(Object& replica) {
     player.speaker = speaker;
     player.speakerView = speakerView;
     player.displayNameText = name;
+
+    // The verdict on his flight, over his head once the flights have left.
+    auto& verdict = kit::WorldCanvas(replica, "Result", ResultAboveHead, NameBoard, 48);
+    auto& result = replica.Add<MultiplayerResultText>();
+    result.resultText = kit::Text(verdict, {}, kit::Title).At(ui::Center).OneLine();
+    result.successColor = palette::Green;
+    result.failColor = palette::Red;
+    result.replica = player;
+}
+
+/// What each gate shows of its round beyond its boards: the plane that leaves or blows up, and the progression board.
+void AddGateFeedback(Object& scene, const MatchSeat& seat, int slot) {
+    auto& plane = scene.AddChild(fmt::format("Plane result {}", slot));
+    auto& result = plane.Add<MultiplayerPlaneResult>();
+    result.animator = seat.plane;
+    result.gate = slot;
+    result.successAudioSource = foundation::AddSound(plane, "fx/plane_takeoff");
+    result.failureAudioSource = foundation::AddSound(plane, "fx/plane_explosion");
+
+    auto& board = kit::WorldCanvas(*seat.booth, "ProgressionBoard", layout::ProgressionBoard.spot.position,
+                                   layout::ProgressionBoard.size, ResultBoardUnits.y);
+    auto& progression = board.GetObject().Add<WavesProgressionMultiplayerView>();
+    progression.slot = slot;
+    progression.board = AddProgressionPages(board);
+}
+
+/// The clock's warnings near a round's end, and the voice that explains the match.
+void AddMatchSounds(Object& scene) {
+    auto& sounds = scene.AddChild("Match sounds");
+    auto& music = sounds.Add<MultiplayerMusicView>();
+    music.countdownAudioResource = foundation::AddSound(sounds, "fx/match_countdown");
+    music.aboutToFinishAudioResource = foundation::AddSound(sounds, "fx/match_about_to_finish");
+    auto& tutorial = sounds.Add<MultiplayerAudioTutorialView>();
+    tutorial.audioSource = foundation::AddSoundSource(sounds, {.positional = false});
+    tutorial.welcomeTutorialClip = SoundLibrary::Clip("tutorial/match_welcome");
+    tutorial.endRoundTutorialClip = SoundLibrary::Clip("tutorial/match_round_over");
+    AddRoundMusic(scene);
 }
 
 }  // namespace
@@ -162,11 +242,17 @@ void BuildMultiplayer(Object& scene) {
         AddPassengers(booth, {.slot = slot, .isMatch = true});
         AddInspection(booth, slot);
         AddGateBoards(booth, slot);
+        AddSabotageArea(booth, slot);
+        AddGateFeedback(scene, seats[slot], slot);
     }
 
     const auto rig = AddPlayerRig(scene, seats[0].booth->Position());
     rig.root.Add<RepositionOnConfirmPosition>().prefab = PlayerReplica;
+    auto& blinded = rig.root.Add<PlayerAppliedSabotagesView>();
+    blinded.sabotages = Sabotages();
+    blinded.targets = {{SabotageTarget::Head, rig.camera.GetObject()}};
     AddMuteConsole(scene, AddHud(scene, rig, SettingsPlace::Match).corner);
+    AddMatchSounds(scene);
     AddLoadingScreen(scene);
 }
 

@@ -1,5 +1,6 @@
 #include "multiplayer/boards/gate_screens.h"
 #include "round/screens/defeat_screens.h"
+#include "scenes/places/match_hall.h"
 #include "scenes/round/boards.h"
 #include "scenes/round/page.h"
 
@@ -13,8 +14,7 @@ constexpr float FlightUnitsTall = 160;
 constexpr kit::TextStyle Headline{40, ui::Typeface::Black};
 constexpr kit::TextStyle Line{21, ui::Typeface::Bold};
 constexpr kit::TextStyle Clock{54, ui::Typeface::Black, palette::Yellow};
-/// A gate is told apart by its colour on every board; none is that of a verdict.
-constexpr std::array<Color, SeatCount> GateColors{palette::Sky, palette::Yellow, palette::Mist};
+constexpr auto& GateColors = SeatColors;
 
 /// A player's name and a number, or the word that the seat is free.
 SeatRow AddSeatRow(kit::Parent column, int seat, float height) {

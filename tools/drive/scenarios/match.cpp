@@ -7,11 +7,16 @@
 #include "drive/steps.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_library.h"
+#include "engine/net/network_runner.h"
 #include "engine/net/voice_chat.h"
+#include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
+#include "items/api/passenger_item.h"
+#include "mobile/api/mobile_state.h"
 #include "multiplayer/api/match_provider.h"
 #include "multiplayer/match/match_controller.h"
 #include "multiplayer/players/player_replica.h"
+#include "multiplayer/sabotage/sabotage_gun.h"
 #include "multiplayer/voice/mute_console.h"
 #include "server/served_content.h"
 #include "server/server.h"
@@ -34,12 +39,18 @@ constexpr std::pair<const char*, int> ShortMatch[]{
 constexpr auto ProgressFile = "match-progress.txt";
 constexpr auto StopFile = "match-stop";
 constexpr auto Seated = "seated";
+constexpr auto Blinded = "blinded";
+constexpr auto Shot = "shot";
+/// What a blinding sabotage puts before the eyes.
+constexpr std::string_view Ink = "Ink";
 constexpr auto LongestStart = 90s;
 /// The seeds of the guest who comes first and so has authority, of the one who speaks, and of the one who comes late.
 constexpr int Authority = 2, Talker = 3, Newcomer = 4;
 /// The phases go by the session's clock, which every peer reads to within the line's unevenness and a frame.
 constexpr Seconds LongestLateness = 1500ms;
 using WallClock = std::chrono::steady_clock;
+/// What a player may send without his voice.
+constexpr double MostBytesPerSecond = 30 << 10;
 
 MultiplayerMatchState Phase() { return MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName; }
 int LocalSeat() { return MultiplayerMatchProvider::GetMatchStateInformation().Value().localPlayerSlot; }
@@ -126,6 +137,8 @@ private:
 
 /// The round may end while a passenger is still at the desk, and then he is gone before he has left.
 void Judge(Officer& officer) {
+    // Whoever was at the desk may have gone while the sabotage was shot.
+    if (!officer.AtDesk()) return;
     try {
         officer.Judge(Officer::Care::Quick);
     } catch (const ScenarioFailure&) {
@@ -194,9 +207,81 @@ int SeatOf(const std::string& name) {
     return found == players.end() ? multiplayer::NoSeat : int(found - players.begin());
 }
 
+Ref<multiplayer::SabotageGun> HeldGun() {
+    for (const auto& gun : Scenes::FindComponents<multiplayer::SabotageGun>()) {
+        if (gun->itemController->Selected().Value()) return gun;
+    }
+    return nullptr;
+}
+
+/// Takes the sabotage gun out of the passenger's suitcase or pockets, looks about until its line ends at another gate,
+/// and fires. Returns the seat shot at.
+int TryToShootSabotage(Driver& driver, Officer& officer) {
+    const auto passenger = officer.AtDesk();
+    if (!passenger || !passenger->HasItemCategory(items::PassengerItemCategory::Sabotage)) return multiplayer::NoSeat;
+    fmt::print("Officer{} meets a passenger with a sabotage gun\n", driver.Options().seed);
+    const bool inSuitcase = std::ranges::any_of(passenger->luggageItems, [](const items::LuggageItem& packed) {
+        return packed.itemData->HasCategory(items::PassengerItemCategory::Sabotage);
+    });
+    if (inSuitcase) {
+        officer.LookAt(mobile::CameraNodes::Luggage);
+        driver.Wait(2s);
+    } else {
+        officer.SweepPockets();
+    }
+    if (!HeldGun()) {
+        const auto targets = driver.Targets();
+        const auto gun = std::ranges::find_if(targets, [](const Target& target) {
+            const auto item = target.object->Get<items::IPassengerItem>();
+            return item && item->GetItemName() == "sabotage_gun";
+        });
+        if (gun == targets.end()) {
+            fmt::print("Officer{} cannot reach the sabotage gun\n", driver.Options().seed);
+            return multiplayer::NoSeat;
+        }
+        officer.PutDown();
+        driver.Tap(gun->position);
+    }
+    if (!driver.WaitWhile([] { return !HeldGun(); }, 5s)) {
+        fmt::print("Officer{} could not pick the sabotage gun up\n", driver.Options().seed);
+        return multiplayer::NoSeat;
+    }
+    // A drag would throw what is held, so the officer turns only by the camera's buttons.
+    for (const int node : {mobile::CameraNodes::Luggage, mobile::CameraNodes::Passenger, mobile::CameraNodes::Dog}) {
+        if (!HeldGun() || HeldGun()->TargetedArea().Value() != multiplayer::NoSeat) break;
+        officer.LookAt(node);
+        driver.Wait(500ms);
+    }
+    const auto held = HeldGun();
+    const int seat = held ? held->TargetedArea().Value() : multiplayer::NoSeat;
+    if (seat == multiplayer::NoSeat) {
+        fmt::print("Officer{} cannot aim at another gate: {}\n", driver.Options().seed,
+                   held ? fmt::format("the line ends at {} {} {}", held->end->Position().x, held->end->Position().y,
+                                      held->end->Position().z)
+                        : "no gun");
+        return seat;
+    }
+    driver.Shot("aim");
+    driver.Tap("player.use");
+    driver.Wait(500ms);
+    return seat;
+}
+
+/// The gun is a chance and no duty: what goes wrong on the way is told, and the round goes on.
+int ShootSabotage(Driver& driver, Officer& officer) {
+    try {
+        return TryToShootSabotage(driver, officer);
+    } catch (const ScenarioFailure& failure) {
+        fmt::print("Officer{} gave up on the sabotage gun: {}\n", driver.Options().seed, failure.what());
+        return multiplayer::NoSeat;
+    }
+}
+
 /// Judges everybody who reaches the desk until the round is over, minding `meanwhile` between touches. Returns how
 /// many.
-int PlayRound(Driver& driver, Officer& officer, const std::function<void()>& meanwhile = [] {}) {
+int PlayRound(
+    Driver& driver, Officer& officer, const std::function<void()>& meanwhile = [] {},
+    const std::function<void()>& beforeJudging = [] {}) {
     int judged = 0;
     while (Phase() == MultiplayerMatchState::Round) {
         driver.WaitWhile(
@@ -207,6 +292,7 @@ int PlayRound(Driver& driver, Officer& officer, const std::function<void()>& mea
             30s);
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
         if (judged++ == 0) driver.Shot("desk");
+        beforeJudging();
         Judge(officer);
     }
     return judged;
@@ -234,10 +320,25 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     Officer officer(driver);
     const auto stop = driver.Options().game.dataDirectory / StopFile;
     MultiplayerMatchState last = Phase();
+    const auto blinders = Scenes::FindComponents<multiplayer::PlayerAppliedSabotagesView>();
+    const auto eyes = std::ranges::find_if(blinders, [](const auto& view) { return !view->isReplica; });
+    driver.Expect(eyes != blinders.end(), "the officer's eyes");
+    const Ref<Object> camera = (*eyes)->targets.at(0).transform;
+    bool wasBlinded = false;
     while (!fs::exists(stop)) {
+        if (!wasBlinded &&
+            std::ranges::any_of(camera->Children(), [](const auto& child) { return child->Name() == Ink; })) {
+            wasBlinded = true;
+            driver.Shot("blinded");
+            Tell(driver, Blinded);
+        }
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
         if (Phase() != last && (last = Phase()) == MultiplayerMatchState::Results) Tell(driver, Result());
-        if (officer.AtDesk() && Phase() == MultiplayerMatchState::Round) Judge(officer);
+        if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
+        if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat)
+            Tell(driver, fmt::format("{} {}", Shot,
+                                     MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat]));
+        Judge(officer);
     }
 });
 
@@ -273,9 +374,35 @@ const Scenario Match("match", [](Driver& driver) {
     Officer officer(driver);
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
-    driver.Expect(PlayRound(driver, officer) > 0, "a passenger at the desk during the round");
+    const auto runner = Scenes::FindComponent<net::NetworkRunner>();
+    const auto [bytesBefore, roundBegan] = std::pair(runner->BytesSent(), WallClock::now());
+    std::map<std::string, const Guest*> guests{{fmt::format("Officer{}", Authority), &first},
+                                               {fmt::format("Officer{}", Talker), &second}};
+    bool hasShot = false;
+    const auto sabotage = [&] {
+        if (hasShot) return;
+        const int seat = ShootSabotage(driver, officer);
+        if (seat == multiplayer::NoSeat) return;
+        hasShot = true;
+        const auto victim = MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat];
+        driver.WaitFor(fmt::format("{} to be blinded", victim), [&] { return guests.at(victim)->Says(Blinded); }, 10s);
+        driver.Shot("blinded");
+    };
+    driver.Expect(PlayRound(driver, officer, [] {}, sabotage) > 0, "a passenger at the desk during the round");
+    // The talker is muted by now, and this player never spoke.
+    const double bytesPerSecond = (runner->BytesSent() - bytesBefore) / Seconds(WallClock::now() - roundBegan).count();
+    fmt::print("bytes sent per second in a round: {:.0f}\n", bytesPerSecond);
+    driver.Expect(bytesPerSecond < MostBytesPerSecond, fmt::format("under {} bytes a second", MostBytesPerSecond));
     const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    for (const auto& [shooter, guest] : guests) {
+        for (const auto& [victim, target] : guests) {
+            if (!guest->Says(fmt::format("{} {}", Shot, victim))) continue;
+            hasShot = true;
+            driver.Expect(target->Says(Blinded), fmt::format("{}'s sabotage to blind {}", shooter, victim));
+        }
+    }
+    if (!hasShot) fmt::print("No sabotage gun came to a desk in this round\n");
 
     // The next round loses the match's authority, and ends on time all the same.
     driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
