@@ -17,4 +17,9 @@ void ReachLobby(Driver& driver) {
     driver.WaitForScene(Lobby);
 }
 
+void DeclineOffer(Driver& driver) {
+    driver.WaitWhile([&] { return !driver.CanTap("Offer no"); }, 5s);
+    if (driver.CanTap("Offer no")) driver.Tap("Offer no");
+}
+
 }  // namespace velmora::drive

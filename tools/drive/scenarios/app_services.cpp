@@ -21,9 +21,8 @@ void Restart(Driver& driver) {
     driver.Tap("RestartGame");
     driver.WaitFor("the game to start afresh", [] { return bool(Scenes::Find(foundation::scene_names::Preload)); });
     ReachLobby(driver);
-    // A restart is a new session, and the second one brings an offer.
-    driver.WaitWhile([&] { return !driver.CanTap("Offer no"); }, 5s);
-    if (driver.CanTap("Offer no")) driver.Tap("Offer no");
+    // A restart is a new session.
+    DeclineOffer(driver);
     driver.Expect(Time::Scale() == 1 && !driver.CanTap("RestartGame"), "the game to run again");
 }
 

@@ -9,6 +9,7 @@ using namespace foundation::scene_names;
 
 /// What the failure popups' Restart does, without the failure: the game starts afresh while a scene is loading.
 void RestartWhileLoading(Driver& driver) {
+    DeclineOffer(driver);
     driver.Tap("Play");
     driver.WaitFor("the loading scene", [] { return bool(Scenes::Find(Loading)); });
     const auto scenes = foundation::NimbelSceneManagerProvider::GetSceneManagerService();
