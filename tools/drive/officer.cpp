@@ -1,5 +1,6 @@
 #include "drive/officer.h"
 
+#include "drive/steps.h"
 #include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
 #include "items/api/hidden_item_area.h"
@@ -231,6 +232,7 @@ void Officer::PlayWave(Care care) {
 }
 
 void StartClassicGame(Driver& driver) {
+    DeclineOffer(driver);
     driver.Tap("Play");
     driver.WaitForScene(foundation::scene_names::MainSkineable);
     if (round::FTUEProvider::GetCheckFTUECompleted()->Execute(round::FtueType::BasicMechanics)) return;

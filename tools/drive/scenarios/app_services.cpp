@@ -93,6 +93,7 @@ const Scenario German("german", [](Driver& driver) {
     driver.WaitFor("the rater's taser", [] { return bool(Scenes::FindObject("taser")); });
     look("reward", "Spielen");
 
+    DeclineOffer(driver);
     driver.Tap("Play");
     look("loading", "Lädt…", 0s);
     look("checkpoint", "Überspringen");
