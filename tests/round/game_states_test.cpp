@@ -49,6 +49,20 @@ TEST_F(Round, WaitsForTheServicesAndThenStartsFromAClearScore) {
     EXPECT_EQ(ScoringProvider::GetScoringService()->GetScore(), 0);
 }
 
+// Neither the controller nor the boards have made their states and presenters yet.
+TEST_F(Round, ABoothTakenDownBeforeTheServicesAreReadyGoesQuietly) {
+    const auto ready = foundation::VRRuntimeProvider::AreBehavioursInitialized();
+    ready.Set(false);
+    OpenBooth();
+    Advance(1s);
+    booth->Destroy();
+    Step(2);
+    ready.Set(true);
+    Advance(1s);
+    EXPECT_FALSE(booth);
+    EXPECT_THAT(cues, IsEmpty());
+}
+
 TEST_F(Round, AFaultlessWaveLeadsToTheNextFlight) {
     StartWave();
     EXPECT_THAT(Texts(), Contains("FLIGHT AB01"));

@@ -11,7 +11,7 @@ using mobile::Lesson;
 
 constexpr int OverlayOrder = 10;
 constexpr float CardWidth = 620;
-/// At the top a card stands left of the middle, between the skip button and the flight board.
+/// At the top a card stands left of the middle, clear of the flight board.
 constexpr Vec2 TopCardPlace{-130, -kit::Gap};
 
 /// An icon and a few words, at the edge that leaves the lesson's things in view.
@@ -97,7 +97,7 @@ void AddSkipButton(Object& scene, const PlayerRig& rig) {
     const auto& question = AddConfirmation(scene, "Skip", "hud.skip_title", "hud.skip_text");
     auto& skip = scene.AddChild("Skip tutorial").Add<mobile::SkipFTUEButton>();
     skip.button =
-        kit::Button(rig.screen, "hud.skip", "skip_next", kit::Dark).At(ui::TopLeft, kit::Margin, -kit::Margin);
+        kit::Button(rig.screen, "hud.skip", "skip_next", kit::Dark).At(ui::BottomLeft, kit::Margin, kit::Margin);
     skip.confirmationPopup = question.GetObject();
     skip.confirmationButton = question.acceptButton;
 }
@@ -122,7 +122,8 @@ void AddTutorialOverlay(Object& scene, const PlayerRig& rig, const Hud& hud, rou
     luggage.itemGrabbedReaction = overlay.PointAt(CameraNodes::Stamps, ui::Bottom, "block", "hud.lesson_deny");
 
     auto& wanted = overlay.AddStep<mobile::MobileScreenFTUEStep3>();
-    wanted.inspectSuspectInstructions = overlay.PointAt(CameraNodes::Face, ui::Top, "face", "hud.lesson_face");
+    // At the bottom, so that the wanted board stays in view while it is explained.
+    wanted.inspectSuspectInstructions = overlay.PointAt(CameraNodes::Face, ui::Bottom, "face", "hud.lesson_face");
 
     auto& stubborn = overlay.AddStep<mobile::MobileScreenFTUEStep4>();
     stubborn.intimidatePassengerInstructions = overlay.Note(ui::Top, "swipe", "hud.lesson_stubborn");

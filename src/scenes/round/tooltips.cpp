@@ -34,7 +34,7 @@ void AddTutorialTooltips(Object& booth, const TutorialTools& tools) {
     constexpr Vec3 OverStamp{0, layout::StampSize.y + 0.01f, 0};
     constexpr Vec3 OverTool{0, 0.07f, 0};
     // Both stand towards the middle of the view, clear of the buttons along the screen's sides.
-    constexpr Vec3 UnderWantedBoard{-1.7f, 2.03f, 3};
+    constexpr Vec3 UnderWantedBoard{-1.52f, 2.03f, 3};
     constexpr Vec3 TunnelMouth{layout::BeltX - 0.45f, layout::BeltTop + 0.24f, 3};
     constexpr float FarHeight = 0.15f;
 
