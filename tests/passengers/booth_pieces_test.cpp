@@ -132,6 +132,21 @@ TEST_F(Booth, TheDogEatsFoodAfterFoodButWantsPeaceOtherwise) {
     EXPECT_THAT(triggers, ElementsAre("sniffEat", "sniffEat", "sniff", "sniffReject", "pet"));
 }
 
+TEST_F(Booth, TheDogSniffsAtWhatAPassengerCouldBeOfferedButIsNoFood) {
+    const auto& triggers = Record(booth.dog->TriggerEvents());
+    Object& sock = Make("sock").GetObject();
+    Object& poison = Make("poison").GetObject();
+    Advance(2.1s);
+
+    for (Object* offered : {&sock, &poison}) {
+        booth.dog->Offer(*offered);
+        Advance(5.1s);
+    }
+    EXPECT_TRUE(sock.IsActive() && poison.IsActive());
+    EXPECT_EQ(analytics.Events("gpy_dog_check").size(), 2u);
+    EXPECT_THAT(triggers, ElementsAre("sniff", "sniffReject", "sniff", "sniffReject"));
+}
+
 TEST_F(Booth, TheDogFindsAHiddenBombUnlessItsContainerIsGone) {
     const auto& triggers = Record(booth.dog->TriggerEvents());
     for (const bool isTakenAway : {true, false}) {

@@ -15,6 +15,12 @@ constexpr auto ExclamationTime = 5s;
 
 bool IsHand(const Contact& contact) { return contact.OtherObject().HasTag(foundation::tags::Hand); }
 
+/// What the dog would eat of it. A sock or a poison can be offered to a passenger too, and is no meal.
+Ref<IConsumeTrigger> MealIn(const Object& offered) {
+    const auto meal = offered.GetInParents<IConsumeTrigger>();
+    return meal && meal->CanConsume(items::PassengerItemCategory::Food, false) ? meal : nullptr;
+}
+
 }  // namespace
 
 void DogView::Start() {
@@ -35,7 +41,7 @@ void DogView::Pet() {
 
 bool DogView::WouldSniff(const Object& offered) const {
     if (isDead_) return false;
-    return !IsOnInteractionCooldown() || (lastInteractionWasConsume_ && offered.GetInParents<IConsumeTrigger>());
+    return !IsOnInteractionCooldown() || (lastInteractionWasConsume_ && MealIn(offered));
 }
 
 void DogView::Offer(Object& offered) {
@@ -47,7 +53,7 @@ void DogView::Offer(Object& offered) {
         Sniff([this, container] {
             if (container) onContainer_.OnNext(container);
         });
-    } else if (const auto food = offered.GetInParents<IConsumeTrigger>()) {
+    } else if (const auto food = MealIn(offered)) {
         lastInteractionWasConsume_ = true;
         Fire(DogConstants::EatAnimationTrigger);
         onFood_.OnNext(food);

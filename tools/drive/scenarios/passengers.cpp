@@ -58,17 +58,14 @@ void PetTheDog(Driver& driver, Officer& officer) {
     driver.Wait(5s);
 }
 
-/// Offers him something from the suitcase. False when there is nothing of the kind in it.
+/// Offers him something from the open suitcase. False when there is nothing of the kind in it.
 bool OfferToTheDog(Driver& driver, Officer& officer, bool food) {
-    if (!officer.AtDesk()->hasLuggage) return false;
-    officer.SearchLuggage();
-    officer.PutDown();
-    driver.Wait(700ms);
-
     for (const auto& target : driver.Targets()) {
         const auto item = target.object->Get<items::PassengerItem>();
         if (!item || item->GetPassengerItemType() != items::PassengerItemType::OnLuggage) continue;
         if (item->Is(items::PassengerItemCategory::Food) != food) continue;
+        // He barks at a bomb inside rather than turning away.
+        if (item->HasHiddenItemCategory(items::PassengerItemCategory::Bomb)) continue;
 
         const DogWatch dog;
         driver.Tap(target.position);
@@ -134,10 +131,16 @@ const Scenario Passengers("passengers", [](Driver& driver) {
         const auto passenger = officer.AwaitPassenger();
         if (!passenger) continue;
 
-        if (!sawMeal && OfferToTheDog(driver, officer, true)) {
-            sawMeal = true;
-        } else if (!sawSniff) {
-            sawSniff = OfferToTheDog(driver, officer, false);
+        // The suitcase opens once; what it holds decides what the dog is offered.
+        if (!(sawMeal && sawSniff) && passenger->hasLuggage) {
+            officer.SearchLuggage();
+            officer.PutDown();
+            driver.Wait(700ms);
+            if (!sawMeal && OfferToTheDog(driver, officer, true)) {
+                sawMeal = true;
+            } else if (!sawSniff) {
+                sawSniff = OfferToTheDog(driver, officer, false);
+            }
         }
 
         // The last of a wave is seen off by the end of the wave.
