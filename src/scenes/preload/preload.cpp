@@ -93,13 +93,13 @@ void BuildPreload(Object& scene) {
     runner.runtimeBehaviours = {
         services.Add<waves::ConfigAvatarRuntime>(),
         services.Add<items::PassengerItemsRuntimeBehaviour>(),
+        AddBingo(services),
         services.Add<commerce::UserResourceRuntime>(),
         services.Add<round::ScoringRuntimeBehaviour>(),
-        AddBingo(services),
         avatars,
         services.Add<LoadFirstSceneRuntimeBehaviour>(),
     };
-    runner.onFinishInitializeRuntimeBehaviours = {services.Add<commerce::ShopRuntime>()};
+    runner.onFinishInitializeRuntimeBehaviours = {reminders, services.Add<commerce::ShopRuntime>()};
 }
 
 }  // namespace velmora::scenes
