@@ -106,10 +106,10 @@ constexpr Spot WandSweep{{0, 1.1f, 1.82f}, -20, -65};
 constexpr Spot Taser{{-0.58f, DeskTop, 1.11f}, 25};
 constexpr Spot WireCutter{{0.78f, DeskTop, 1.02f}, -20};
 constexpr Spot TutorialRadio{{-0.98f, DeskTop, 1.19f}, -25};
-/// Where things taken from a passenger come back when they are dropped: the desk's left end, clear of the taser, so
-/// that a hat or a beard never lands on it.
+/// Where things taken from a passenger come back when they are dropped: the desk's left end, far enough from the
+/// taser that a hat or a beard, up to 0.6 m across, does not land on it or hide it from the passenger view.
 constexpr std::array<Vec3, 3> PassengerItemRespawns{
-    {{-0.8f, DeskTop + 0.1f, 1.18f}, {-0.78f, DeskTop + 0.1f, 0.97f}, {-0.94f, DeskTop + 0.1f, 1.08f}}};
+    {{-0.92f, DeskTop + 0.1f, 1.2f}, {-0.95f, DeskTop + 0.1f, 1.02f}, {-1.0f, DeskTop + 0.1f, 1.12f}}};
 
 // Passengers: about 1.7 m tall, of which the head is a quarter. The desk hides what is below 0.5 m.
 
