@@ -119,7 +119,7 @@ constexpr Vec3 PassengerChest{0, 1.1f, 2};
 /// From the inspection spot backwards. The next in line waits well to the side, so that from the desk he is not seen
 /// over the shoulder of the one being inspected. The detention room hides the last.
 constexpr std::array<Vec3, 5> QueueSpots{
-    {InspectionSpot, {-1.3f, 0, 3.75f}, {-0.75f, 0, 4.9f}, {-0.95f, 0, 6.4f}, {-2.6f, 0, 6.9f}}};
+    {InspectionSpot, {-1.25f, 0, 4.05f}, {-0.7f, 0, 5.15f}, {-0.95f, 0, 6.4f}, {-2.6f, 0, 6.9f}}};
 constexpr Spot Gate{{2.6f, 0, GlassWallZ}};
 /// Ends inside the boarding bridge, round a corner.
 constexpr std::array<Vec3, 6> ApprovePath{
