@@ -223,6 +223,36 @@ TEST_F(InspectionDesk, TheGlueGunKeepsItsLastFiveShotsAndIgnoresAPressWhileOneSt
     EXPECT_TRUE(Scenes::FindComponents<GluePart>().empty());
 }
 
+TEST_F(InspectionDesk, GlueSticksWhereItMeetsThePassengerAndNotInsideHim) {
+    Object& gun = Assets::Find<ObjectTemplate>("items/glue_gun")->Instantiate(Pose{{0, 1.5f, 6}});
+    auto& hand = Object::Create("Hand").SetPosition({0, 1.5f, 6}).Add<Hand>();
+    ASSERT_TRUE(hand.Select(*gun.Get<GrabInteractable>()));
+    Step();
+    const Object& nozzle = *gun.Get<GlueGun>()->spawnReference;
+    constexpr float Depth = 0.3f;
+    auto& passenger = Object::Create("Passenger")
+                          .SetLayer(Layer::Passenger)
+                          .SetPosition(nozzle.Position() + nozzle.Forward() * 1.5f)
+                          .SetRotation(LookRotation(nozzle.Forward()));
+    passenger.Add<BoxCollider>(Vec3(0.6f, 1.6f, Depth));
+    passenger.Add<RigidBody>().SetKinematic(true);
+    const auto& requests = Record(PassengerItemsProvider::ItemPassengerStateRequest());
+    Step();
+
+    hand.Activate();
+    Step();
+    hand.Deactivate();
+    Advance(2s);
+    const auto parts = Scenes::FindComponents<GluePart>();
+    ASSERT_EQ(parts.size(), 5u);
+    for (const auto& part : parts) {
+        ASSERT_EQ(part->GetObject().Parent(), Ref(passenger));
+        EXPECT_NEAR(part->GetObject().LocalPosition().z, -Depth / 2, 0.01f);
+    }
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].type, PassengerStateNames::Sticky);
+}
+
 TEST_F(InspectionDesk, AThrownBoomerangAsksForItsStateFliesAndFallsAgainOnceCaught) {
     Object& boomerang = Assets::Find<ObjectTemplate>("items/boomerang")->Instantiate(Pose{{0, 1.5f, 6}});
     auto& toy = *boomerang.Get<Boomerang>();

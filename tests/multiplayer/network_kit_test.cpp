@@ -4,6 +4,8 @@
 #include "engine/audio/sound_library.h"
 #include "engine/net/network_transform.h"
 #include "engine/net/voice_chat.h"
+#include "multiplayer/api/replicas.h"
+#include "multiplayer/session/network_runner_service.h"
 #include "server/server.h"
 #include "support/game_test.h"
 
@@ -146,6 +148,33 @@ TEST_F(NetworkKit, PosesGlideToWhereTheAuthorityCameToRest) {
     cart.GetObject().Find("Wheel")->SetLocalRotation(Euler(10, 200, 30)).SetLocalScale(0.5f);
     ASSERT_TRUE(Soon([&] { return replica.Position().x == 5 && replica.Find("Wheel")->LocalScale().x == 0.5f; }));
     EXPECT_LT(Angle(replica.Find("Wheel")->LocalRotation(), Euler(10, 200, 30)), 0.3f);
+}
+
+TEST_F(NetworkKit, AReplicaLeavesWithItsOwnerUnlessTheSessionHasEnded) {
+    /// Hands the match the first player's runner.
+    struct Door final : multiplayer::NetworkRunnerService {
+        Ref<NetworkRunner> runner;
+        Ref<NetworkRunner> GetRunner() const override { return runner; }
+    };
+    const auto first = Join(), second = Join();
+    const auto door = std::make_shared<Door>();
+    door->runner = first.runner;
+    multiplayer::KinetraNetworkingProvider::SetNetworkRunnerService(door);
+
+    CompositeDisposable owner;
+    const Ref<Object> cart = multiplayer::SpawnReplica(owner, "replicas/cart", {{2, 0, 0}});
+    const Ref<Object> theirs = ReplicaOf(*cart->Get<NetworkObject>(), second);
+    EXPECT_EQ(theirs->Position(), Vec3(2, 0, 0));
+    owner.Dispose();
+    EXPECT_TRUE(Soon([&] { return !cart && !theirs; }));
+
+    CompositeDisposable outliving;
+    const Ref<Object> wagon = multiplayer::SpawnReplica(outliving, "replicas/cart");
+    const Ref<Object> theirWagon = ReplicaOf(*wagon->Get<NetworkObject>(), second);
+    first.runner->Shutdown();
+    EXPECT_NO_THROW(outliving.Dispose());
+    EXPECT_FALSE(multiplayer::SpawnReplica(outliving, "replicas/cart"));
+    EXPECT_TRUE(Soon([&] { return !wagon && !theirWagon; }));
 }
 
 TEST_F(NetworkKit, AVoiceReachesTheOthersAndNotItsSpeaker) {

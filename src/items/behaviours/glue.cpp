@@ -1,5 +1,6 @@
 #include "items/behaviours/glue.h"
 
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/layers.h"
 #include "items/api/item_events.h"
@@ -12,6 +13,8 @@ using Layer = foundation::LayerConstants;
 
 constexpr auto PartInterval = 200ms;
 constexpr std::size_t MaxShots = 5;
+/// How far behind the blob's last stride the surface it met may lie.
+constexpr float SurfaceSearchMargin = 0.05f;
 constexpr LayerMask StickyLayers = MaskOf(Layer::Default, Layer::Item, Layer::Scanner, Layer::Passport, Layer::Floor,
                                           Layer::WearableItem, Layer::Passenger);
 
@@ -40,8 +43,24 @@ void GluePart::Touch(const Contact& contact) {
     if (rigidBody->IsKinematic() || contact.other->isTrigger || !touched.IsIn(StickyLayers)) return;
     if (TouchesPassenger(contact)) RequestState(PassengerStateNames::Sticky);
     if (touched.GetInParents<GlueGun>()) return;
+    StickToSurface(*contact.other);
     rigidBody->SetKinematic(true);
     GetObject().SetParent(touched);
+}
+
+void GluePart::StickToSurface(const Collider& touched) {
+    // A trigger is told only after the step that took it inside, and a blob flies a third of a metre a step: without
+    // going back to where it went in, it would stick inside the passenger, out of sight.
+    const Vec3 velocity = rigidBody->Velocity();
+    const float stride = glm::length(velocity) * Time::FixedStep.count() + SurfaceSearchMargin;
+    const Vec3 direction = Normalized(velocity);
+    if (direction == Vec3()) return;
+    const Ray back{GetObject().Position() - direction * stride, direction};
+    for (const RayHit& hit : Physics::RaycastAll(back, stride, MaskOf(touched.GetObject().Layer()))) {
+        if (hit.collider.Get() != &touched) continue;
+        GetObject().SetPosition(hit.point);
+        return;
+    }
 }
 
 Task<> Glue::Init(Ref<Object> start) {

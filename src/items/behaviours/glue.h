@@ -21,6 +21,7 @@ public:
 private:
     void OnCreated() override;
     void Touch(const Contact& contact);
+    void StickToSurface(const Collider& touched);
 };
 
 /// One shot: a string of blobs.

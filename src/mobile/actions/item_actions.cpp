@@ -40,6 +40,12 @@ Task<> TravelToPassengerView() {
 
 }  // namespace
 
+bool AimAtPassenger(Object& attachPoint) {
+    const auto passenger = PassengerBeingInspected();
+    if (passenger) attachPoint.LookAt(passenger->Position() + axis::Up * SprayHeight);
+    return bool(passenger);
+}
+
 void AbstractAction::SetRotating(bool isOn) const {
     if (const auto rotator = grabInteractable->GetObject().Get<XRMobileGrabRotatorTransformer>()) {
         rotator->SetCanProcess(isOn);
@@ -118,11 +124,9 @@ Task<> ShootBlasterAction::Perform() {
 void SprayAction::OnStart() { spray->contactDistance = std::numeric_limits<float>::max(); }
 
 Task<> SprayAction::Perform() {
-    if (const auto passenger = PassengerBeingInspected()) {
+    if (PassengerBeingInspected()) {
         SetRotating(false);
-        if (const auto hand = grabInteractable->Holder()) {
-            hand->AttachPoint().LookAt(passenger->Position() + axis::Up * SprayHeight);
-        }
+        if (const auto hand = grabInteractable->Holder()) AimAtPassenger(hand->AttachPoint());
         spray->OnPress();
         spray->OnHit();
     }

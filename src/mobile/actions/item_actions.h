@@ -18,6 +18,10 @@ class ConsumeTrigger;
 // A finger cannot pull a trigger or swing an arm, so each usable item has a button that does it.
 namespace velmora::mobile {
 
+/// Turns a hand's attach point, and so what it holds, towards the face of the passenger being inspected. False, and
+/// nothing turned, when nobody is.
+bool AimAtPassenger(Object& attachPoint);
+
 /// What a button makes a held item do. The button is hidden during training.
 class AbstractAction : public Component {
 public:

@@ -1,5 +1,7 @@
 #include "mobile/actions/item_buttons.h"
 
+#include "mobile/actions/item_actions.h"
+
 namespace velmora::mobile {
 
 void ShowWhileHeld::OnCreated() {
@@ -9,12 +11,34 @@ void ShowWhileHeld::OnCreated() {
 }
 
 void UseItemButton::Start() {
-    button->OnDown().Subscribe(*this, [this] {
-        if (const auto hand = grabInteractable->Holder()) hand->Activate();
-    });
-    button->OnUp().Subscribe(*this, [this] {
-        if (const auto hand = grabInteractable->Holder()) hand->Deactivate();
-    });
+    button->OnDown().Subscribe(*this, [this] { Press(); });
+    button->OnUp().Subscribe(*this, [this] { Lift(); });
+    grabInteractable->OnSelectExited().Subscribe(*this, [this] { PutBack(); });
+}
+
+void UseItemButton::Press() {
+    const auto hand = grabInteractable->Holder();
+    if (!hand) return;
+    putBack_.Clear();
+    if (aimsAtPassenger) {
+        Object& attachPoint = hand->AttachPoint();
+        const Quat before = attachPoint.LocalRotation();
+        if (AimAtPassenger(attachPoint) && !aimed_) {
+            aimed_ = attachPoint;
+            aimedFrom_ = before;
+        }
+    }
+    hand->Activate();
+}
+
+void UseItemButton::Lift() {
+    if (const auto hand = grabInteractable->Holder()) hand->Deactivate();
+    if (aimed_) rx::Timer(AimAfterUse).Subscribe(putBack_, [this] { PutBack(); });
+}
+
+void UseItemButton::PutBack() {
+    putBack_.Clear();
+    if (const auto attachPoint = std::exchange(aimed_, nullptr)) attachPoint->SetLocalRotation(aimedFrom_);
 }
 
 void GrabItemButton::Start() {

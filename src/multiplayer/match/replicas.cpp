@@ -14,7 +14,8 @@ Ref<Object> SpawnReplica(Owner& owner, const std::string& templateKey, const Pos
         if (beforeSpawned) beforeSpawned(spawned.GetObject());
     });
     owner.OnEnded([runner, replica] {
-        if (runner) runner->Despawn(replica);
+        // A runner that has shut down has already taken its replicas away.
+        if (runner && runner->IsRunning()) runner->Despawn(replica);
     });
     return replica->GetObject();
 }

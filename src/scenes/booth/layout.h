@@ -106,18 +106,20 @@ constexpr Spot WandSweep{{0, 1.1f, 1.82f}, -20, -65};
 constexpr Spot Taser{{-0.58f, DeskTop, 1.11f}, 25};
 constexpr Spot WireCutter{{0.78f, DeskTop, 1.02f}, -20};
 constexpr Spot TutorialRadio{{-0.98f, DeskTop, 1.19f}, -25};
-/// Where things taken from a passenger come back when they are dropped.
+/// Where things taken from a passenger come back when they are dropped: the desk's left end, far enough from the
+/// taser that a hat or a beard, up to 0.6 m across, does not land on it or hide it from the passenger view.
 constexpr std::array<Vec3, 3> PassengerItemRespawns{
-    {{-0.78f, DeskTop + 0.1f, 1.16f}, {-0.76f, DeskTop + 0.1f, 0.98f}, {-0.5f, DeskTop + 0.1f, 1.23f}}};
+    {{-0.92f, DeskTop + 0.1f, 1.2f}, {-0.95f, DeskTop + 0.1f, 1.02f}, {-1.0f, DeskTop + 0.1f, 1.12f}}};
 
 // Passengers: about 1.7 m tall, of which the head is a quarter. The desk hides what is below 0.5 m.
 
 constexpr Vec3 InspectionSpot{0, 0, 2};
 /// Swung items pass in front of this point.
 constexpr Vec3 PassengerChest{0, 1.1f, 2};
-/// From the inspection spot backwards. The detention room hides the last.
+/// From the inspection spot backwards. The next in line waits well to the side, so that from the desk he is not seen
+/// over the shoulder of the one being inspected. The detention room hides the last.
 constexpr std::array<Vec3, 5> QueueSpots{
-    {InspectionSpot, {-0.95f, 0, 3.6f}, {-0.75f, 0, 4.9f}, {-0.95f, 0, 6.4f}, {-2.6f, 0, 6.9f}}};
+    {InspectionSpot, {-1.25f, 0, 4.05f}, {-0.7f, 0, 5.15f}, {-0.95f, 0, 6.4f}, {-2.6f, 0, 6.9f}}};
 constexpr Spot Gate{{2.6f, 0, GlassWallZ}};
 /// Ends inside the boarding bridge, round a corner.
 constexpr std::array<Vec3, 6> ApprovePath{
