@@ -18,8 +18,13 @@ void Burst(Object& effect, std::string_view soundKey, const std::vector<Particle
 
 void ShowFirework(Object& effect) {
     // A flash to catch the eye, streaks that fly far, and stars that hang in the air and drift down.
-    const ParticleSettings flash{
-        .burst = 1, .lifetime = 0.22f, .size = 0.7f, .endSize = 2.2f, .colors = {palette::Yellow}, .fade = 0.7f};
+    const ParticleSettings flash{.burst = 1,
+                                 .lifetime = 0.16f,
+                                 .shape = SpriteShape::Star,
+                                 .size = 0.4f,
+                                 .endSize = 2,
+                                 .colors = {palette::Yellow},
+                                 .fade = 0.6f};
     const ParticleSettings streaks{.burst = 70,
                                    .radius = 0.05f,
                                    .speed = {3.5f, 5.5f},
