@@ -17,13 +17,33 @@ void Burst(Object& effect, std::string_view soundKey, const std::vector<Particle
 }
 
 void ShowFirework(Object& effect) {
-    ParticleSettings stars = Confetti(110);
+    // A flash to catch the eye, streaks that fly far, and stars that hang in the air and drift down.
+    const ParticleSettings flash{.burst = 1,
+                                 .lifetime = 0.16f,
+                                 .shape = SpriteShape::Star,
+                                 .size = 0.4f,
+                                 .endSize = 2,
+                                 .colors = {palette::Yellow},
+                                 .fade = 0.6f};
+    const ParticleSettings streaks{.burst = 70,
+                                   .radius = 0.05f,
+                                   .speed = {3.5f, 5.5f},
+                                   .lifetime = {0.5f, 0.8f},
+                                   .gravity = 1.5f,
+                                   .drag = 2.2f,
+                                   .size = {0.035f, 0.05f},
+                                   .streak = 0.045f,
+                                   .colors = {palette::Yellow, PaletteColor("orange"), palette::Sky},
+                                   .fade = 0.4f};
+    ParticleSettings stars = Confetti(90);
     stars.shape = SpriteShape::Star;
-    stars.size = {0.08f, 0.16f};
-    stars.speed = {2.2f, 3.2f};
-    stars.lifetime = {0.7f, 1.3f};
-    stars.endSize = 0;
-    Burst(effect, "fx/firework_burst", {stars});
+    stars.size = {0.14f, 0.24f};
+    stars.speed = {1.8f, 3};
+    stars.lifetime = {1.1f, 1.7f};
+    stars.gravity = 1.2f;
+    stars.endSize = 0.4f;
+    stars.fade = 0.35f;
+    Burst(effect, "fx/firework_burst", {flash, streaks, stars});
 }
 
 void ShowPinata(Object& effect) { Burst(effect, "fx/confetti", {Confetti(140)}); }

@@ -38,6 +38,9 @@ Object& AddBoothFittings(Object& booth) {
     AddProp(fittings, "booth/result_screen", ResultBoard.spot);
     AddLettering(AddProp(fittings, "terminal/gate", Gate), {{{0, 2.6f, -0.23f}}, {1.8f, 0.5f}}, "flight_takeoff",
                  "places.gate");
+    // Behind the wanted board, so that its place is named while it is taken down or not yet put up.
+    const Vec3 behindTheBoard = WantedBoard.spot.position + axis::Forward * 0.004f;
+    AddLettering(fittings, {{behindTheBoard}, WantedBoard.size * 0.9f}, "person_search", "hud.wanted");
     AddColliders(fittings);
     return AddProp(fittings, "booth/detention_door", {DetentionDoor.position - axis::Right * (DoorSize.x / 2)});
 }
