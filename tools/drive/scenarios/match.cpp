@@ -33,7 +33,7 @@ using multiplayer::MultiplayerMatchState;
 /// A match as short as it can be and still be played: a few seconds between rounds and a round of a few passengers.
 constexpr std::pair<const char*, int> ShortMatch[]{
     {"multiplayer_timer_to_start_round", 4},
-    {"multiplayer_timer_total_round", 16},
+    {"multiplayer_timer_total_round", 24},
     {"multiplayer_timer_gate_closed", 2},
 };
 constexpr auto ProgressFile = "match-progress.txt";
