@@ -43,12 +43,30 @@ std::optional<Vec2> WhereToTouch(Interactable& interactable) {
     if (hands.empty() || !interactable.IsAvailable()) return {};
     const Camera& camera = *hands.front()->playerCamera;
     const bool isKey = interactable.GetObject().HasTag(foundation::tags::Key);
-    for (const auto& collider : interactable.GetObject().GetAllInChildren<Collider>()) {
-        const Vec3 point = camera.WorldToScreenPoint(collider->WorldVolume().pose.position);
-        const Vec2 pixel(point);
-        if (point.z <= 0 || glm::clamp(pixel, Vec2(0), Screen::Size()) != pixel) continue;
-        const auto reaches = [&](const auto& hand) { return hand->GetInteractableAt(pixel) == Ref(interactable); };
-        if (!ui::Interface::Get().IsOver(pixel) && (isKey || std::ranges::any_of(hands, reaches))) return pixel;
+    // The middle first; then, as a player would, the parts of it that show past whatever lies on top of it.
+    std::vector<Vec3> offsets{Vec3(0)};
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-0.5f, 0.5f}) {
+            Vec3 offset(0);
+            offset[axis] = side;
+            offsets.push_back(offset);
+        }
+    }
+    for (const float x : {-0.5f, 0.5f}) {
+        for (const float y : {-0.5f, 0.5f}) {
+            for (const float z : {-0.5f, 0.5f}) offsets.emplace_back(x, y, z);
+        }
+    }
+    for (const Vec3& offset : offsets) {
+        for (const auto& collider : interactable.GetObject().GetAllInChildren<Collider>()) {
+            const Volume volume = collider->WorldVolume();
+            const Vec3 point =
+                camera.WorldToScreenPoint(volume.pose.position + volume.pose.rotation * (offset * volume.HalfSize()));
+            const Vec2 pixel(point);
+            if (point.z <= 0 || glm::clamp(pixel, Vec2(0), Screen::Size()) != pixel) continue;
+            const auto reaches = [&](const auto& hand) { return hand->GetInteractableAt(pixel) == Ref(interactable); };
+            if (!ui::Interface::Get().IsOver(pixel) && (isKey || std::ranges::any_of(hands, reaches))) return pixel;
+        }
     }
     return {};
 }

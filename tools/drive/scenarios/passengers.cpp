@@ -208,10 +208,17 @@ const Scenario Reactions("reactions", [](Driver& driver) {
         const std::string idleClip = clip();
         ask();
         AwaitState(driver, passenger, state);
-        driver.Wait(800ms);
+        // A short line such as "Ouch!" may be over before the clip and the face are judged.
+        bool spoke = isSpeaking();
+        driver.WaitWhile(
+            [&] {
+                spoke = spoke || isSpeaking();
+                return true;
+            },
+            800ms);
         driver.Expect((clip() != idleClip) == reaction.hasClip, fmt::format("{} to play its clip", state));
         driver.Expect((face() != "Normal") == reaction.hasFace, fmt::format("{} to show its face", state));
-        driver.Expect(isSpeaking() == reaction.isVoiced,
+        driver.Expect(spoke == reaction.isVoiced,
                       fmt::format("{} to be {}", state, reaction.isVoiced ? "said" : "silent"));
         std::string name(state.substr(std::string_view("Passenger").size()));
         name.resize(name.size() - std::string_view("State").size());

@@ -409,6 +409,8 @@ void SecondPassenger(Tester& t) {
     t.driver_.Shot("pinata");
     t.AwaitCalm();
 
+    // A beard that hangs over his chest would catch the cactus before it pricks him.
+    t.PullOffBeard();
     t.officer_.LookAt(CameraNodes::Luggage);
     t.Take("cactus");
     t.Click("player.throw");
