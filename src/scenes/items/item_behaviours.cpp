@@ -68,16 +68,16 @@ void Fascinate(const ItemParts& item, std::string state, std::string released, s
     MakeTappable(item.root);
 }
 
-void AddTrigger(const ItemParts& item, std::string_view soundKey, HeldLook look = {}, bool isAimed = false) {
+void AddTrigger(const ItemParts& item, std::string_view soundKey, HeldLook look = {}, Aim aim = Aim::Ahead) {
     item.sounds.onTriggerList = item.Sound(soundKey);
     MakeTappable(item.root, look);
-    AddUseAction(item.root, isAimed);
+    AddUseAction(item.root, "common.use", "touch_app", aim);
 }
 
 /// For what is used by pointing it at the passenger, and so must not spin in the hand.
 void AddAimedTrigger(const ItemParts& item, std::string_view soundKey) {
     item.HoldLikeAGun();
-    AddTrigger(item, soundKey, {.size = 0.5f, .spins = false}, true);
+    AddTrigger(item, soundKey, {.size = 0.5f, .spins = false}, Aim::AtPassenger);
 }
 
 void AddBlowSounds(const ItemParts& item) {

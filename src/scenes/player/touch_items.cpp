@@ -14,10 +14,10 @@ void MakeTappable(Object& item, HeldLook look) {
     item.Add<mobile::XRMobileCenterObjectTransformer>().targetHeightPercent = look.size;
 }
 
-ui::Button& AddUseAction(Object& item, bool isAimed, std::string_view key, std::string_view icon) {
+ui::Button& AddUseAction(Object& item, std::string_view key, std::string_view icon, Aim aim) {
     auto& use = item.Add<mobile::UseItemButton>();
     use.grabInteractable = item.Get<GrabInteractable>();
-    use.aimsAtPassenger = isAimed;
+    use.aimsAtPassenger = aim == Aim::AtPassenger;
     use.button = kit::HeroButton(ActionRow(item), key, icon);
     return *use.button;
 }

@@ -16,10 +16,12 @@ struct HeldLook {
 /// A tap takes it, and shows it before the camera until the next tap.
 void MakeTappable(Object& item, HeldLook look = {});
 
-/// A button that is pressed for as long as the item's trigger is to be pulled. An aimed item is turned to the passenger
-/// while it is used.
-ui::Button& AddUseAction(Object& item, bool isAimed = false, std::string_view key = "common.use",
-                         std::string_view icon = "touch_app");
+/// Whether the use button turns the item to the passenger while it is used.
+enum class Aim { Ahead, AtPassenger };
+
+/// A button that is pressed for as long as the item's trigger is to be pulled.
+ui::Button& AddUseAction(Object& item, std::string_view key = "common.use", std::string_view icon = "touch_app",
+                         Aim aim = Aim::Ahead);
 
 /// The row in the screen's corner that shows while the item is held.
 Object& ActionRow(Object& item);
