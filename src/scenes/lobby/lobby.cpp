@@ -42,11 +42,15 @@ void AddWelcome(Object& room) {
     constexpr float Units = 60;
     auto& canvas = kit::WorldCanvas(AddAt(room, "Welcome", lounge::WelcomeBoard.spot), "Greeting", {},
                                     lounge::WelcomeBoard.size, Units);
-    auto& pill = kit::Pill(canvas, "Name", palette::Navy).At(ui::Center);
-    kit::Icon(pill, "badge", 34, palette::Yellow);
+    // The greeting stays when there is no name to show.
+    auto& pill = kit::Pill(canvas, "Greeting", palette::Navy).At(ui::Center);
+    kit::Icon(pill, "flight_takeoff", 34, palette::Yellow);
+    auto& lines = kit::Column(pill, 0);
+    kit::Label(lines, "places.welcome", {18, ui::Typeface::Bold, palette::Yellow});
     auto& welcome = canvas.GetObject().Add<multiplayer::LobbyWelcomeScreen>();
-    welcome.playerName = pill.GetObject();
-    welcome.playerNameText = kit::Name(pill, {30, ui::Typeface::Black, palette::Paper});
+    auto& name = kit::Name(lines, {26, ui::Typeface::Black, palette::Paper});
+    welcome.playerName = name.GetObject();
+    welcome.playerNameText = name;
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ WardrobeCorner AddLounge(Object& scene) {
     auto& room = AddProp(scene, "lounge/furniture");
     AddBackdrop(room, "lounge/rugs");
     AddBackdrop(room, "lounge/title", {{0, 4.35f, 7}, layout::FacingOfficer});
-    AddLettering(room, lounge::WelcomeBoard, "flight_takeoff", "places.welcome");
     AddProp(room, "lounge/poster_wall", lounge::PosterWall);
     AddLettering(AddProp(room, "lounge/leaderboard_wall", lounge::LeaderboardWall), {{{0, 3.33f, 0}}, {2.4f, 0.46f}},
                  "emoji_events", "places.ranking");
