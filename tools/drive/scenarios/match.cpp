@@ -36,6 +36,7 @@ constexpr std::pair<const char*, int> ShortMatch[]{
     {"multiplayer_timer_total_round", 24},
     {"multiplayer_timer_gate_closed", 2},
 };
+constexpr int RoundsToMeetAPassenger = 3;
 constexpr auto ProgressFile = "match-progress.txt";
 constexpr auto StopFile = "match-stop";
 constexpr auto Seated = "seated";
@@ -388,7 +389,14 @@ const Scenario Match("match", [](Driver& driver) {
         driver.WaitFor(fmt::format("{} to be blinded", victim), [&] { return guests.at(victim)->Says(Blinded); }, 10s);
         driver.Shot("blinded");
     };
-    driver.Expect(PlayRound(driver, officer, [] {}, sabotage) > 0, "a passenger at the desk during the round");
+    // Now and then the last to be seated has nobody at his desk in his first round: the next one brings a line.
+    int judged = PlayRound(driver, officer, [] {}, sabotage);
+    for (int round = 1; round < RoundsToMeetAPassenger && judged == 0; ++round) {
+        AwaitResult(driver);
+        driver.WaitFor("the next round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+        judged = PlayRound(driver, officer, [] {}, sabotage);
+    }
+    driver.Expect(judged > 0, "a passenger at the desk during the round");
     // The talker is muted by now, and this player never spoke.
     const double bytesPerSecond = (runner->BytesSent() - bytesBefore) / Seconds(WallClock::now() - roundBegan).count();
     fmt::print("bytes sent per second in a round: {:.0f}\n", bytesPerSecond);
