@@ -4,6 +4,12 @@
 #include "engine/core/text.h"
 
 namespace velmora::backend {
+namespace {
+
+/// The enrolment service knows only the two phone platforms; asking for another is a caller's mistake.
+using UnsupportedPlatformException = NamedException<"Velmora.Platform.ABTester.UnsupportedPlatformException">;
+
+}  // namespace
 
 Campaign::Campaign(std::string campaignTag) : tag(std::move(campaignTag)) {
     if (tag.empty()) throw CampaignHasNoTagException("Campaign must have a tag value.");
@@ -18,7 +24,7 @@ Observable<std::optional<Campaign>> AbTesterService::PostulateUser(std::string_v
                                                                    std::string_view country, bool isNewUser,
                                                                    TargetPlatform targetPlatform) {
     const auto os = EnumName(targetPlatform);
-    if (os.empty()) throw ArgumentException("Target platform is not implemented for this api");
+    if (os.empty()) throw UnsupportedPlatformException("Target platform is not implemented for this api");
 
     const auto body = JsonObject::Create()
                           .Add("user_id", userId)

@@ -3,6 +3,7 @@
 namespace velmora::backend {
 namespace {
 
+/// The standard code for "no currency": nothing in this store is paid for.
 constexpr auto NoCurrency = "XXX";
 
 }  // namespace

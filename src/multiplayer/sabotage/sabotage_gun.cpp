@@ -102,7 +102,7 @@ void SabotageGun::HideTrajectory() {
     end->SetActive(false);
 }
 
-Vec3 SabotageGun::LaunchVelocity() const {
+Vec3 SabotageLauncher::LaunchVelocity() const {
     const Vec3 forward = launchPoint->Forward();
     return glm::length(forward) < ShortestAxis ? Vec3() : glm::normalize(forward) * launchVelocity;
 }
@@ -139,25 +139,22 @@ bool SabotageGun::IsAimingSlot(AreaAim& aim) const {
     return bool(sabotageArea_);
 }
 
-void SabotageGun::LaunchProjectile() {
+void SabotageLauncher::Fire() const {
     if (shotAudio) shotAudio->Reproduce();
     LaunchBullet(bulletPrefab, *launchPoint, LaunchVelocity(), bulletLifetime);
 }
 
-void SabotageGun::PlayDepletedSound() {
+void SabotageLauncher::PlayDepleted() const {
     if (depletedAudio) depletedAudio->Reproduce();
 }
 
+void SabotageGun::LaunchProjectile() { Fire(); }
+
+void SabotageGun::PlayDepletedSound() { PlayDepleted(); }
+
 void SabotageGunReplica::Start() {
     Trues(itemController->Activated()).Subscribe(*this, [this] {
-        if (std::exchange(depleted_, true)) {
-            if (depletedAudio) depletedAudio->Reproduce();
-            return;
-        }
-        if (shotAudio) shotAudio->Reproduce();
-        const Vec3 forward = launchPoint->Forward();
-        const Vec3 velocity = glm::length(forward) < ShortestAxis ? Vec3() : glm::normalize(forward) * launchVelocity;
-        LaunchBullet(bulletPrefab, *launchPoint, velocity, bulletLifetime);
+        std::exchange(depleted_, true) ? PlayDepleted() : Fire();
     });
 }
 

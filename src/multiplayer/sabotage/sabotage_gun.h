@@ -58,10 +58,8 @@ public:
     void Replicate() override;
 };
 
-class SabotageGun final : public Component, public ISabotageGun {
-public:
-    SabotageType sabotageType = SabotageType::Blind;
-    Ref<items::AbstractItemController> itemController;
+/// How a sabotage gun fires, the same for its holder and for the other players' copy of it.
+struct SabotageLauncher {
     ObjectTemplate bulletPrefab;
     /// Its +Z is the way it shoots.
     Ref<Object> launchPoint;
@@ -69,6 +67,17 @@ public:
     float launchVelocity = 10;
     Seconds bulletLifetime = 2s;
     Ref<foundation::ILocalizedAudio> shotAudio;
+    Ref<foundation::ILocalizedAudio> depletedAudio;
+
+    Vec3 LaunchVelocity() const;
+    void Fire() const;
+    void PlayDepleted() const;
+};
+
+class SabotageGun final : public Component, public ISabotageGun, public SabotageLauncher {
+public:
+    SabotageType sabotageType = SabotageType::Blind;
+    Ref<items::AbstractItemController> itemController;
     int pointCount = 20;
     float timeStep = 0.1f;
     LayerMask layerMask = AllLayers;
@@ -77,7 +86,6 @@ public:
     Color defaultColor;
     /// By seat.
     std::vector<Color> slotColors;
-    Ref<foundation::ILocalizedAudio> depletedAudio;
 
     Observable<Unit> OnGrab() const override;
     Observable<Unit> OnRelease() const override;
@@ -92,7 +100,6 @@ public:
 private:
     void Start() override;
     void OnDestroyed() override { presenter_.reset(); }
-    Vec3 LaunchVelocity() const;
     void TrajectoryUpdate();
 
     std::vector<Vec3> points_;
@@ -105,15 +112,9 @@ private:
 };
 
 /// The gun as the other players see it: it fires when its holder does.
-class SabotageGunReplica final : public Component {
+class SabotageGunReplica final : public Component, public SabotageLauncher {
 public:
     Ref<items::AbstractItemController> itemController;
-    ObjectTemplate bulletPrefab;
-    Ref<Object> launchPoint;
-    float launchVelocity = 10;
-    Seconds bulletLifetime = 2s;
-    Ref<foundation::ILocalizedAudio> shotAudio;
-    Ref<foundation::ILocalizedAudio> depletedAudio;
 
 private:
     void Start() override;
