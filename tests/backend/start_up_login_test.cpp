@@ -72,6 +72,22 @@ TEST_F(StartUpLogin, ANewPlayerIsAskedUntilHisNicknameWillDo) {
     EXPECT_EQ(UserLoginProvider::GetSessionCount(), 1);
 }
 
+TEST(NicknameRule, RefusesInTheOrderEmptyTooLongInvalid) {
+    const std::string grin = "\U0001F600";
+    std::string tenGrins;
+    for (int i = 0; i < 10; ++i) tenGrins += grin;
+    const std::pair<std::string, std::optional<LoginError>> cases[] = {
+        {"", LoginError::Empty},
+        {std::string(20, 'a'), std::nullopt},
+        {std::string(21, 'a'), LoginError::TooLong},
+        // Each of these counts twice, so ten of them are at the limit and eleven beyond it.
+        {tenGrins, LoginError::InvalidCharacters},
+        {tenGrins + grin, LoginError::TooLong},
+        {"Ann Lee", LoginError::InvalidCharacters},
+    };
+    for (const auto& [nickname, refusal] : cases) EXPECT_EQ(LoginScreenPresenter::Check(nickname), refusal) << nickname;
+}
+
 TEST_F(StartUpLogin, AFailedLoginGoesToTheErrorHandlingAndStoresNothing) {
     Inject("/login", 500);
     runtime->Initialize().Subscribe(subscriptions);
