@@ -249,10 +249,12 @@ ui::Toggle& Toggle(Parent parent, std::string name) {
 }
 
 ui::Slider& Slider(Parent parent, std::string name) {
+    constexpr float KnobSize = 28;
     auto& slider = AddPiece<ui::Slider>(parent, std::move(name)).Tall(44).AtLeast(160, 0);
-    auto& track = Shape(slider, palette::NavyDark).Rounded().Over(ui::Left, ui::Right).Tall(12);
+    // The track stops short of the ends by the knob's radius, so that the knob never stands out of the slider.
+    auto& track = Shape(slider, palette::NavyDark).Rounded().Over(ui::Left, ui::Right, KnobSize / 2).Tall(12);
     slider.bar = Shape(track, palette::Sky).Rounded().Filling().GetRect();
-    slider.knob = Knob(slider, 28).GetRect();
+    slider.knob = Knob(track, KnobSize).GetRect();
     slider.knob->pivot = ui::Center;
     return slider;
 }
