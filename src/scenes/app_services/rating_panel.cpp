@@ -21,6 +21,8 @@ constexpr auto RewardModel = "things/taser";
 constexpr float RewardScale = 2.4f;
 /// Stood on its side, with the muzzle to the right, so that its outline faces whoever looks at the spot.
 constexpr Vec3 RewardTurn{0, 90, -90};
+constexpr float RewardSway = 20;  // degrees
+constexpr auto RewardSwayTime = 2500ms;
 
 constexpr float PoppedFrom = 0.6f;
 constexpr auto PopTime = 300ms;
@@ -64,7 +66,15 @@ void RegisterRatingReward() {
         const Quat turn = Euler(RewardTurn);
         // Its lowest point rests on the spot.
         const float bottom = LoadModel(RewardModel)->bounds.Transformed(Compose({}, turn, Vec3(RewardScale))).min.y;
-        reward.AddChild("Taser", {0, -bottom, 0}, turn).SetLocalScale(RewardScale).With(Model(RewardModel));
+        // It turns a little to and fro on its spot, like a prize on show, never far from its best side.
+        auto& stand = reward.AddChild("Stand");
+        auto& sway = stand.Add<foundation::Vector3RotationTweener>();
+        sway.from = {0, -RewardSway, 0};
+        sway.to = {0, RewardSway, 0};
+        sway.curve = foundation::easing::InOutCubic;
+        sway.duration = RewardSwayTime;
+        sway.loop = sway.pingPong = true;
+        stand.AddChild("Taser", {0, -bottom, 0}, turn).SetLocalScale(RewardScale).With(Model(RewardModel));
     });
 }
 
