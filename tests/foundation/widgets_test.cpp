@@ -132,6 +132,9 @@ TEST_F(Headset, EachControlCurlsItsOwnFingersAndAHandHidesWhileItHolds) {
         fingers.controllerActionGrip = hand.grip;
         fingers.controllerActionTrigger = hand.trigger;
         fingers.handAnimator = AddAnimator(root);
+        auto& ray = root.Add<HideWhileGrabbingNear>();
+        ray.interactor = hand;
+        ray.target = root.AddChild("Ray");
     });
     const auto hand = object.Get<Hand>();
     hand->trigger.Set(1);
@@ -144,9 +147,11 @@ TEST_F(Headset, EachControlCurlsItsOwnFingersAndAHandHidesWhileItHolds) {
     hand->Select(Object::Create("Lever").Add<PressInteractable>());
     Step();
     EXPECT_FALSE(object.Get<Renderer>()->IsEnabled());
+    EXPECT_FALSE(object.Find("Ray")->IsActiveSelf());
     hand->ReleaseAll();
     Step();
     EXPECT_TRUE(object.Get<Renderer>()->IsEnabled());
+    EXPECT_TRUE(object.Find("Ray")->IsActiveSelf());
 }
 
 TEST_F(Headset, TheVignetteReopensAfterABlackout) {
