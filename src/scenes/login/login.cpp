@@ -1,15 +1,12 @@
 #include "scenes/login/login.h"
 
 #include "backend/login/login_screen.h"
-#include "foundation/utils/widgets.h"
 #include "scenes/kit/kit.h"
 
 namespace velmora::scenes {
 namespace {
 
 constexpr Color Complaint = Color::Hex(0xFF9A9D);
-/// Amber that reads on the field's paper.
-constexpr Color NearLimit = Color::Hex(0xB7791F);
 
 /// Dims a button, lip and all, into the panel's colour and takes its taps.
 Object& AddVeil(ui::Button& button) {
@@ -17,26 +14,6 @@ Object& AddVeil(ui::Button& button) {
     veil.showsFeedback = false;
     veil.audible = false;
     return veil.GetObject();
-}
-
-/// Takes no more than a nickname may have, and says how much is left as the limit nears.
-ui::TextField& AddNicknameField(ui::Layout& entry) {
-    constexpr float CounterWidth = 56;
-    constexpr float Inset = 18;
-    auto& field = kit::TextField(entry, "Nickname", "login.nickname").Growing();
-    field.maxCharacters = backend::LoginScreenPresenter::MaxNicknameLength;
-    ui::Rect& typed = field.label->GetRect();
-    typed.size.x -= CounterWidth;
-    typed.position.x -= CounterWidth / 2;
-
-    auto& counter = field.GetObject().Add<foundation::GlyCharCounter>();
-    counter.input = field;
-    counter.counter =
-        kit::Text(field, {}, {16, ui::Typeface::Bold, palette::Slate}).Aligned(ui::Right).At(ui::Right, -Inset, 0);
-    counter.normalColor = palette::Slate;
-    counter.nearLimitColor = NearLimit;
-    counter.atLimitColor = palette::Red;
-    return field;
 }
 
 backend::LoginScreenView& AddLoginScreen(Object& services) {
@@ -61,7 +38,7 @@ backend::LoginScreenView& AddLoginScreen(Object& services) {
     kit::Label(words, "login.question").Aligned(ui::Left).Colored(palette::Mist);
 
     auto& entry = kit::Row(panel);
-    view.inputField = AddNicknameField(entry);
+    view.inputField = kit::TextField(entry, "Nickname", "login.nickname").Growing();
     view.acceptButton = kit::MainButton(entry, "login.start", "login");
     view.goButtonBlockOverlay = AddVeil(*view.acceptButton);
     view.feedbackText = kit::Text(panel, "", kit::Strong).Aligned(ui::Left).Colored(Complaint).Hidden();
