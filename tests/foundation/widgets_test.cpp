@@ -1,8 +1,12 @@
 #include "foundation/utils/widgets.h"
 
 #include "engine/animation/animation_library.h"
+#include "engine/device/device.h"
 #include "engine/physics/contacts.h"
+#include "engine/render/screen.h"
+#include "foundation/headset/headset_set_up.h"
 #include "foundation/headset/headset_users.h"
+#include "foundation/headset/oculus_platform.h"
 #include "foundation/headset/oculus_store.h"
 #include "foundation/headset/vignette_controller.h"
 #include "foundation/headset/vr_hands.h"
@@ -128,6 +132,9 @@ TEST_F(Headset, EachControlCurlsItsOwnFingersAndAHandHidesWhileItHolds) {
         fingers.controllerActionGrip = hand.grip;
         fingers.controllerActionTrigger = hand.trigger;
         fingers.handAnimator = AddAnimator(root);
+        auto& ray = root.Add<HideWhileGrabbingNear>();
+        ray.interactor = hand;
+        ray.target = root.AddChild("Ray");
     });
     const auto hand = object.Get<Hand>();
     hand->trigger.Set(1);
@@ -140,9 +147,11 @@ TEST_F(Headset, EachControlCurlsItsOwnFingersAndAHandHidesWhileItHolds) {
     hand->Select(Object::Create("Lever").Add<PressInteractable>());
     Step();
     EXPECT_FALSE(object.Get<Renderer>()->IsEnabled());
+    EXPECT_FALSE(object.Find("Ray")->IsActiveSelf());
     hand->ReleaseAll();
     Step();
     EXPECT_TRUE(object.Get<Renderer>()->IsEnabled());
+    EXPECT_TRUE(object.Find("Ray")->IsActiveSelf());
 }
 
 TEST_F(Headset, TheVignetteReopensAfterABlackout) {
@@ -171,6 +180,30 @@ TEST_F(Headset, OnlyTheMadeUpPlayerEverAnswers) {
     EXPECT_THAT(Record(real.GetUserCredential()), IsEmpty());
     EXPECT_THAT(Record(FakeLoggedInUserService().GetUserCredential()).at(0).userId,
                 ::testing::StartsWith("EditorUserId"));
+}
+
+TEST_F(Headset, TheSetUpFoveatesALoneDisplayAndTheAchievementsOnlyLog) {
+    const auto lone = std::make_shared<XrDisplay>();
+    Xr::Get().displays = {lone};
+    Object::Create("Eyes").Add<FoveationStarter>();
+    Step();
+    EXPECT_EQ(lone->foveatedRenderingLevel, 1);
+    Xr::Get().displays.push_back(std::make_shared<XrDisplay>());
+    Object::Create("Other eyes").Add<FoveationStarter>();
+    Step();
+    EXPECT_EQ(Xr::Get().displays.back()->foveatedRenderingLevel, 0);
+
+    const int quality = Screen::QualityLevel();
+    OculusSetUpRuntime::SetUpOculus();
+    EXPECT_FALSE(Device::Get().verticalSync);
+    EXPECT_EQ(Device::Get().targetFrameRate, 90);
+    EXPECT_EQ(Screen::QualityLevel(), 1);
+    Screen::SetQualityLevel(quality);
+
+    OculusPlatformProvider::UnlockAchievement("first_shift").Execute();
+    EXPECT_THAT(Logged(LogType::Log), Contains("Unlock achievement first_shift"));
+    EXPECT_THAT(Record(OculusPlatformProvider::OculusAchievementService()->UnlockAchievement("first_shift")),
+                IsEmpty());
 }
 
 }  // namespace

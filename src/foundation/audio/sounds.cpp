@@ -34,19 +34,28 @@ AudioSource& AddSource(Object& object, const AudioResourcePtr& sound, const Soun
     return source;
 }
 
-}  // namespace
-
-LocalizedAudioResource& AddSound(Object& parent, std::string_view key, const SoundOptions& options) {
+template <class Sound>
+Sound& AddSoundAs(Object& parent, std::string_view key, const SoundOptions& options) {
     const auto resource = SoundLibrary::Get(key);
     const BuildScope scope;
     auto& object = parent.AddChild(resource->name);
     auto& source = AddSource(object, resource, options);
-    auto& sound = object.Add<LocalizedAudioResource>();
+    auto& sound = object.Add<Sound>();
     sound.audioSource = source;
     sound.audioResource = resource;
     sound.audioMixerGroup = source.group;
     sound.unParent = sound.destroyOnFinish = options.outlivesParent;
     return sound;
+}
+
+}  // namespace
+
+LocalizedAudioResource& AddSound(Object& parent, std::string_view key, const SoundOptions& options) {
+    return AddSoundAs<LocalizedAudioResource>(parent, key, options);
+}
+
+IntervalAudioPlayer& AddIntervalSound(Object& parent, std::string_view key, const SoundOptions& options) {
+    return AddSoundAs<IntervalAudioPlayer>(parent, key, options);
 }
 
 AudioSource& AddSoundSource(Object& object, std::string_view key, const SoundOptions& options) {

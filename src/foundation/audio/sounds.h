@@ -24,6 +24,8 @@ struct SoundOptions {
 
 /// On a child of its own.
 LocalizedAudioResource& AddSound(Object& parent, std::string_view key, const SoundOptions& options = {});
+/// The same, played now and then; its draws are set on what it returns.
+IntervalAudioPlayer& AddIntervalSound(Object& parent, std::string_view key, const SoundOptions& options = {});
 /// A bare source on the object itself, set up for this sound, for a component that plays clips on its own.
 AudioSource& AddSoundSource(Object& object, std::string_view key, const SoundOptions& options = {});
 /// The same with no sound yet, in the effects group: a mouth, a radio.

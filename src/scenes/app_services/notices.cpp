@@ -3,6 +3,7 @@
 #include "app_services/consent/simulated_consent.h"
 #include "app_services/errors/error_popups.h"
 #include "engine/assets/assets.h"
+#include "foundation/audio/sounds.h"
 #include "scenes/kit/kit.h"
 
 namespace velmora::scenes {
@@ -31,6 +32,7 @@ ui::Layout& AddFailurePopup(FailurePopupView& view, const Failure& failure) {
     view.exitGameButton = kit::Button(answers, "common.quit", "logout").Growing();
     view.restartGameButton = kit::MainButton(answers, "common.restart", "refresh").Growing().Named("RestartGame");
     view.errorPopup = popup.root.SetActive(false);
+    foundation::AddSound(popup.root, "fx/ui_error", {.playOnAwake = true});
     return details;
 }
 
@@ -69,6 +71,7 @@ ToastMessageRuntime& AddToast(Object& parent) {
     Object& toast = kit::Screen(parent, "Toast", kit::order::Toast).GetObject().SetActive(false);
     auto& pill = kit::Pill(toast).Padded(28, 14).At(ui::Bottom, 0, 140).AtMost(760);
     kit::PopIn(pill);
+    foundation::AddSound(toast, "fx/ui_toast", {.playOnAwake = true});
 
     auto& view = toast.Add<ToastMessageView>();
     view.group = toast.Add<ui::Group>();

@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/model.h"
 #include "engine/render/model_data.h"
+#include "foundation/tween/tweeners.h"
 #include "scenes/kit/kit.h"
 
 namespace velmora::scenes {
@@ -20,11 +21,27 @@ constexpr auto RewardModel = "things/taser";
 constexpr float RewardScale = 2.4f;
 /// Stood on its side, with the muzzle to the right, so that its outline faces whoever looks at the spot.
 constexpr Vec3 RewardTurn{0, 90, -90};
+constexpr float RewardSway = 20;  // degrees
+constexpr auto RewardSwayTime = 2500ms;
+
+constexpr float PoppedFrom = 0.6f;
+constexpr auto PopTime = 300ms;
+
+/// The page's picture springs up each time the page is shown.
+void PopOnShow(ui::Layout& page, kit::Parent picture) {
+    auto& pop = picture->Add<foundation::ScaleTweener>();
+    pop.from = Vec3(PoppedFrom);
+    pop.to = Vec3(1);
+    pop.curve = foundation::easing::OutBack;
+    pop.duration = PopTime;
+    pop.playOnAwake = false;
+    page.GetObject().Add<foundation::PlayTweensOnEnable>().vectorTweeners = {pop};
+}
 
 ui::Layout& AddPage(ui::Layout& panel, Ref<Object>& slot, std::string_view icon, std::string_view titleKey,
                     std::string_view bodyKey) {
     auto& page = kit::Column(panel, 16).Hidden();
-    if (!icon.empty()) kit::Badge(page, icon, palette::Sky, 88);
+    if (!icon.empty()) PopOnShow(page, kit::Badge(page, icon, palette::Sky, 88));
     kit::Label(page, titleKey, kit::Title).OneLine();
     kit::Label(page, bodyKey);
     slot = page.GetObject();
@@ -49,7 +66,15 @@ void RegisterRatingReward() {
         const Quat turn = Euler(RewardTurn);
         // Its lowest point rests on the spot.
         const float bottom = LoadModel(RewardModel)->bounds.Transformed(Compose({}, turn, Vec3(RewardScale))).min.y;
-        reward.AddChild("Taser", {0, -bottom, 0}, turn).SetLocalScale(RewardScale).With(Model(RewardModel));
+        // It turns a little to and fro on its spot, like a prize on show, never far from its best side.
+        auto& stand = reward.AddChild("Stand");
+        auto& sway = stand.Add<foundation::Vector3RotationTweener>();
+        sway.from = {0, -RewardSway, 0};
+        sway.to = {0, RewardSway, 0};
+        sway.curve = foundation::easing::InOutCubic;
+        sway.duration = RewardSwayTime;
+        sway.loop = sway.pingPong = true;
+        stand.AddChild("Taser", {0, -bottom, 0}, turn).SetLocalScale(RewardScale).With(Model(RewardModel));
     });
 }
 

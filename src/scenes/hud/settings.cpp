@@ -1,5 +1,6 @@
 #include "scenes/hud/settings.h"
 
+#include "foundation/audio/audio_widgets.h"
 #include "mobile/settings/settings_popup.h"
 
 namespace velmora::scenes {
@@ -14,13 +15,21 @@ Object& AddSwitchFace(ui::Group& parent, Color track, Vec2 side, std::string_vie
     return face.GetObject();
 }
 
-std::pair<Ref<ui::Button>, Ref<mobile::ToggleOnOff>> AddSwitch(ui::Layout& panel, std::string_view key,
-                                                               std::string_view icon) {
-    auto& control = kit::Group(kit::SettingRow(panel, key, icon), std::string(key)).Sized(SwitchSize.x, SwitchSize.y);
+struct SoundRow {
+    Ref<ui::Button> button;
+    Ref<mobile::ToggleOnOff> pictures;
+    Ref<ui::Slider> volume;
+};
+
+/// How loud, and a switch for silence.
+SoundRow AddSoundRow(ui::Layout& panel, std::string_view key, std::string_view icon) {
+    auto& row = kit::SettingRow(panel, key, icon);
+    auto& volume = kit::Slider(row, std::string(key) + " volume").Growing();
+    auto& control = kit::Group(row, std::string(key)).Sized(SwitchSize.x, SwitchSize.y);
     auto& pictures = control.GetObject().Add<mobile::ToggleOnOff>();
     pictures.onImage = AddSwitchFace(control, palette::Green, ui::Right, "check");
     pictures.offImage = AddSwitchFace(control, palette::NavyDark, ui::Left, "close");
-    return {kit::Tappable(control), pictures};
+    return {kit::Tappable(control), pictures, volume};
 }
 
 }  // namespace
@@ -33,8 +42,15 @@ ui::Button& AddSettings(Object& scene, kit::Parent buttonParent, SettingsPlace p
 
     const auto popup = kit::Popup(root, "Settings popup", "common.settings");
     view.menuRoot = popup.root;
-    std::tie(view.musicOnOffButton, view.musicVisualToggle) = AddSwitch(popup.panel, "hud.music", "music_note");
-    std::tie(view.soundOnOffButton, view.sfxVisualToggle) = AddSwitch(popup.panel, "hud.sounds", "volume_up");
+    const auto music = AddSoundRow(popup.panel, "hud.music", "music_note");
+    const auto sounds = AddSoundRow(popup.panel, "hud.sounds", "volume_up");
+    view.musicOnOffButton = music.button;
+    view.musicVisualToggle = music.pictures;
+    view.soundOnOffButton = sounds.button;
+    view.sfxVisualToggle = sounds.pictures;
+    auto& volumes = root.Add<foundation::AudioConfigWidget>();
+    volumes.musicVolumeSlider = music.volume;
+    volumes.sfxVolumeSlider = sounds.volume;
 
     if (place != SettingsPlace::Lobby) {
         auto& waysOut = kit::Row(popup.panel);

@@ -2,6 +2,8 @@
 
 #include "app_services/api/translate.h"
 #include "app_services/translation/localized_text.h"
+#include "foundation/audio/audio_widgets.h"
+#include "foundation/audio/sounds.h"
 #include "scenes/kit/motions.h"
 
 namespace velmora::scenes::kit {
@@ -42,6 +44,14 @@ ui::Button& CaptionedButton(Parent parent, std::string_view key, std::string_vie
     auto& button = BlankButton(parent, std::string(key), style);
     if (!icon.empty()) Icon(button, icon, textSize * 1.3f, style.ink);
     Label(button, key, {textSize, ui::Typeface::Bold, style.ink}).OneLine();
+    return button;
+}
+
+/// In place of the common click.
+ui::Button& Sounding(ui::Button& button, std::string_view key) {
+    auto& sound = button.GetObject().Add<foundation::ReproduceSoundOnButtonClick>();
+    sound.button = button;
+    sound.sfx = foundation::ClipOf(key);
     return button;
 }
 
@@ -103,7 +113,7 @@ PopupParts Popup(Parent parent, std::string name, std::string_view titleKey, flo
 ui::Button& CloseButton(Parent panel) {
     auto& button = IconButton(panel, "close", Deny, 48).At(ui::TopRight, 14, 14);
     FaceOf(button).Rounded();
-    return button;
+    return Sounding(button, "fx/ui_back");
 }
 
 void PopIn(Parent element) { element->Add<PopInMotion>(); }
@@ -191,7 +201,7 @@ ui::Button& Button(Parent parent, std::string_view key, std::string_view icon, B
 }
 
 ui::Button& MainButton(Parent parent, std::string_view key, std::string_view icon) {
-    return Button(parent, key, icon, Main);
+    return Sounding(Button(parent, key, icon, Main), "fx/ui_confirm");
 }
 
 ui::Button& ApproveButton(Parent parent, std::string_view key) { return Button(parent, key, "check", Approve); }
@@ -249,10 +259,12 @@ ui::Toggle& Toggle(Parent parent, std::string name) {
 }
 
 ui::Slider& Slider(Parent parent, std::string name) {
+    constexpr float KnobSize = 28;
     auto& slider = AddPiece<ui::Slider>(parent, std::move(name)).Tall(44).AtLeast(160, 0);
-    auto& track = Shape(slider, palette::NavyDark).Rounded().Over(ui::Left, ui::Right).Tall(12);
+    // The track stops short of the ends by the knob's radius, so that the knob never stands out of the slider.
+    auto& track = Shape(slider, palette::NavyDark).Rounded().Over(ui::Left, ui::Right, KnobSize / 2).Tall(12);
     slider.bar = Shape(track, palette::Sky).Rounded().Filling().GetRect();
-    slider.knob = Knob(slider, 28).GetRect();
+    slider.knob = Knob(track, KnobSize).GetRect();
     slider.knob->pivot = ui::Center;
     return slider;
 }

@@ -14,6 +14,7 @@ namespace {
 using namespace layout;
 
 constexpr float AmbienceVolume = 0.5f;
+constexpr float ChimeVolume = 0.35f;
 
 constexpr Bystander Travellers[]{
     {{{5.11f, 0, 4.87f}, -125}, figure_controllers::SeatedCivilian, 3},
@@ -65,6 +66,11 @@ void AddHall(Object& scene, const Decor& decor) {
     auto& hall = scene.AddChild("Hall");
     hall.Add<Daylight>(decor.lighting);
     foundation::AddSound(hall, decor.ambience, {.volume = AmbienceVolume, .playOnAwake = true});
+    // Now and then the speakers chime, as if a flight somewhere were being called.
+    auto& chime = foundation::AddIntervalSound(hall, "fx/chime", {.volume = ChimeVolume, .positional = false});
+    chime.playProbability = 70;
+    chime.minInterval = 30s;
+    chime.maxInterval = 75s;
 
     AddBackdrop(hall, decor.building + "/hall");
     AddBackdrop(hall, decor.building + "/trimmings");

@@ -1,5 +1,7 @@
 #include "scenes/round/bingo_board.h"
 
+#include "app_services/api/feature_toggles.h"
+#include "app_services/feature_toggles/fixture_enablers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
@@ -88,6 +90,8 @@ BingoRewardDecalView& AddDecal(Object& board) {
 
 void AddBingoBoard(Object& booth, Camera& eye) {
     auto& board = booth.AddChild("Bingo board").SetLocalPose(layout::BingoBoard.spot.ToPose());
+    // Without bingo there is no card to show.
+    board.Add<app_services::FeatureToggleFixtureEnabler>(app_services::FeatureTogglesIds::IsBingoEnabled);
     const ItemParts parts = AddItemParts(board, "things/bingo_board");
     board.Add<BoxCollider>(parts.bounds.Size(), parts.bounds.Center());
     parts.body.SetKinematic(true);

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "drive/steps.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/device/preferences.h"
 #include "round/api/tutorial.h"
 
@@ -13,7 +16,11 @@ const Scenario Settings("settings", [](Driver& driver) {
 
     driver.Tap("settings");
     driver.Tap("hud.music");
+    driver.Tap("hud.sounds volume");
     driver.Wait(1s);
+    driver.Expect(std::abs(Preferences::GetFloat("SFXVolume", 1) - 0.5f) < 0.05f &&
+                      std::abs(AudioMixer::GetFloat("SFX_MASTER").value_or(0) + 6.02f) < 1,
+                  "the sounds at half their volume, kept and heard");
     driver.Shot("paused");
     driver.Expect(Time::Scale() == 0 && Preferences::GetInt("IsMusicOn", 1) == 0, "a pause, with the music off");
     driver.Tap("common.quit");
