@@ -82,6 +82,20 @@ protected:
     scenes::Figure body;
 };
 
+TEST_F(PassengerReplicas, TheRecordsAndVoiceCallsKeepTheirWidthsOnTheWire) {
+    constexpr std::size_t Word = 4;
+    const auto record = waves::NetworkPassengerData::From(*Traveller());
+    const auto bytes = net::Archive::Pack(record);
+    EXPECT_EQ(bytes.size(), 79 * Word);
+    waves::NetworkPassengerData back;
+    net::Archive::Unpack(bytes, back);
+    EXPECT_EQ(back, record);
+
+    EXPECT_EQ(net::Archive::Pack(waves::NetworkEccentricPassengerData{}).size(), 2 * Word);
+    using Voice = PassengerVoiceReplica;
+    EXPECT_EQ(net::Archive::Pack(Voice::CharacterId{}, Voice::Mood{}, Voice::Subject{}, true).size(), 84 * Word);
+}
+
 TEST_F(PassengerReplicas, TheOthersDressABaldPassengerInHisOwnersSevenPartsAndFollowHisBones) {
     auto passenger = Traveller();
     passenger->parts.erase(BodyPart::Beard);
@@ -234,10 +248,15 @@ TEST_F(PassengerReplicas, FoodEatenByTheOwnerVanishesOnTheOthersMachinesUnlessIt
     const auto own = Spawn<ConsumableReplica>("replicas/test_food");
     own->SetUp(trigger);
     const auto theirs = TheirCopyOf(*own);
+    theirs->InitAsClientFrom(*Assets::Get<ObjectTemplate>("items/baguette"));
+    Step();
+    const auto crumbs = theirs->GetObject().GetInChildren<ParticleSystem>();
+    ASSERT_TRUE(crumbs);
+    EXPECT_FALSE(theirs->GetObject().Find("Unpacking"));
 
     trigger.keepOnConsume = true;
     trigger.Consume();
-    Advance(1s);
+    EXPECT_TRUE(Soon([&] { return crumbs->IsAlive(); }));
     EXPECT_TRUE(theirs->visual->IsActiveSelf());
     trigger.keepOnConsume = false;
     trigger.Consume();

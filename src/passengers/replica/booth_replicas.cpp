@@ -41,6 +41,21 @@ void ConsumableReplica::SetEffects(Ref<ParticleSystem> particles, Ref<foundation
     consumeEffectsAudioResource_ = std::move(sound);
 }
 
+void ConsumableReplica::InitAsClientFrom(const ObjectTemplate& itemTemplate) {
+    // Unpacked where nothing of it runs: only the marked effects are wanted.
+    auto& unpacking = GetObject().AddChild("Unpacking").SetActive(false);
+    const auto marker = itemTemplate.Instantiate(unpacking).GetInChildren<ConsumeEffectsMarker>(Inactive::Include);
+    if (marker) {
+        for (Component* effect :
+             std::initializer_list<Component*>{marker->particles.Get(), marker->audioResource.Get()}) {
+            if (effect && &effect->GetObject() != &marker->GetObject())
+                effect->GetObject().SetParent(GetObject(), false);
+        }
+        SetEffects(marker->particles, marker->audioResource);
+    }
+    unpacking.Destroy();
+}
+
 void ConsumableReplica::OnConsume(bool keep) {
     if (HasStateAuthority()) return;
     if (consumeEffectsParticles_) consumeEffectsParticles_->Play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/assets.h"
 #include "engine/net/network_animator.h"
 #include "engine/render/particles.h"
 #include "foundation/audio/localized_audio.h"
@@ -73,6 +74,8 @@ public:
     void SetUp(ConsumeTrigger& trigger);
     /// On the others: how eating looks and sounds. Both optional.
     void SetEffects(Ref<ParticleSystem> particles, Ref<foundation::LocalizedAudioResource> sound);
+    /// On the others, once the item is known: borrows the effects that its template marks for replicas, if any.
+    void InitAsClientFrom(const ObjectTemplate& itemTemplate);
 
     net::RemoteCall<bool> RPC_Consume{*this, net::CallSources::StateAuthority, net::CallTargets::All,
                                       [this](bool keep) { OnConsume(keep); }};
