@@ -201,7 +201,11 @@ Task<> EccentricPassengerReplica::Dress(waves::ThemePtr theme) {
                                     .GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
             if (!mesh->GetObject().IsActiveSelf()) continue;
             RetargetSkinnedMeshRenderer(*mesh, skeleton);
-            if (mesh->GetObject().Name().starts_with("Head")) waves::SetFemaleShape(*mesh, theme->maleChance >= 100);
+            // Only a character who is always a man keeps the male head.
+            if (mesh->GetObject().Name().starts_with("Head") && mesh->HasBlendShape(waves::FemaleShapeBlendShapeName)) {
+                mesh->SetBlendShapeWeight(waves::FemaleShapeBlendShapeName,
+                                          theme->maleChance < 100 ? SkinnedMeshRenderer::FullWeight : 0);
+            }
             mesh->GetObject().SetActive(true);
         }
         unpacking.Destroy();
