@@ -1,6 +1,7 @@
 #include "drive/scenarios/match_passengers.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
 #include "multiplayer/match/match_controller.h"
 #include "passengers/replica/passenger_replica.h"
@@ -56,7 +57,10 @@ void OthersPassengers::Watch() {
         float nearest = std::numeric_limits<float>::max();
         for (const Vec3& desk : desks) nearest = std::min(nearest, Flat(hips, desk));
         closest_ = std::min(closest_, nearest);
-        seen.atDesk |= seen.arrived && nearest < AtDeskReach;
+        if (!seen.atDesk && seen.arrived && nearest < AtDeskReach) {
+            seen.atDesk = true;
+            if (!atDesk_) atDesk_ = RenderPicture(replica->GetObject(), {.width = 256, .height = 256})->ReadPixels();
+        }
         seen.left |= seen.atDesk && nearest > LeftReach;
         heard_ |= replica->voice->audioSource->IsPlaying();
     }
@@ -79,6 +83,7 @@ void OthersPassengers::Expect(Driver& driver) {
             return complete();
         },
         20s);
+    if (atDesk_) driver.Shot("others-passenger", *atDesk_);
     driver.Expect(heard_, "a line of another gate's passenger heard here");
 }
 

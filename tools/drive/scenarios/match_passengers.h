@@ -3,6 +3,7 @@
 #include <map>
 
 #include "drive/driver.h"
+#include "engine/render/image.h"
 
 namespace velmora::drive {
 
@@ -24,6 +25,8 @@ private:
 
     std::map<std::uint32_t, Seen> passengers_;
     bool heard_ = false;
+    /// The first seen at another gate's desk, as he stood there.
+    std::optional<Image> atDesk_;
     float closest_ = 1000;
 };
 
