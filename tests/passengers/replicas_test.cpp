@@ -12,6 +12,7 @@
 #include "scenes/game.h"
 #include "scenes/people/figure.h"
 #include "server/server.h"
+#include "support/app_services_fakes.h"
 #include "support/game_test.h"
 #include "waves/api/waves_provider.h"
 #include "waves/looks/passenger_template_factory.h"
@@ -118,6 +119,22 @@ TEST_F(PassengerReplicas, TheOthersDressABaldPassengerInHisOwnersSevenPartsAndFo
     body.root->Find("Hips")->SetPosition({3, 1, 4});
     const auto theirHips = theirs->GetObject().Find("Figure")->Find("Hips");
     EXPECT_TRUE(Soon([&] { return glm::distance(theirHips->Position(), Vec3(3, 1, 4)) < 0.01f; }));
+}
+
+TEST_F(PassengerReplicas, ABoneTheBodyLacksIsReportedAndStaysStill) {
+    const AnalyticsRecorder analytics;
+    auto bones = Bones();
+    std::erase_if(bones, [](const Ref<Object>& bone) { return bone->Name() == "LeftFoot"; });
+    const auto passenger = Traveller();
+    const auto own = Spawn<PassengerReplica>("replicas/passenger");
+    own->SetUp(*passenger, bones);
+
+    const auto& reports = analytics.Events("tec_missing_replica_transform");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["id"], passenger->id);
+    EXPECT_EQ(reports[0]["body"], "Male");
+    EXPECT_EQ(reports[0]["passenger_view_generation_prefab"], passenger->theme->passengerViewGenerationBlueprint);
+    EXPECT_EQ(reports[0]["is_fixed"], false);
 }
 
 TEST_F(PassengerReplicas, AHeadShrinksAndGrowsOnTheOthersMachinesOnly) {
