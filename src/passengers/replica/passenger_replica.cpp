@@ -186,6 +186,7 @@ void EccentricPassengerReplica::Spawned() {
 }
 
 Task<> EccentricPassengerReplica::Dress(waves::ThemePtr theme) {
+    Ref<Object> unpacking;
     try {
         auto blueprint = co_await foundation::RefCountAssetLoader::LoadAssetAsyncRefCounted<ObjectTemplate>(
             theme->passengerViewGenerationBlueprint);
@@ -193,7 +194,7 @@ Task<> EccentricPassengerReplica::Dress(waves::ThemePtr theme) {
         assets_.push_back(blueprint);
 
         // Unpacked where nothing of it runs: only its meshes are wanted.
-        auto& unpacking = GetObject().AddChild("Unpacking").SetActive(false);
+        unpacking = GetObject().AddChild("Unpacking").SetActive(false);
         Object& instance = blueprint->Asset()->Instantiate(unpacking);
         const auto controller = instance.GetInChildren<Animator>(Inactive::Include);
         Object& skeleton = *hipsTransform->Parent();
@@ -208,12 +209,12 @@ Task<> EccentricPassengerReplica::Dress(waves::ThemePtr theme) {
             }
             mesh->GetObject().SetActive(true);
         }
-        unpacking.Destroy();
         isDressed_ = true;
     } catch (...) {
         const Error error = Error::Current();
         Log::Error("The special passenger's replica could not be dressed: {}", error.Message());
     }
+    if (unpacking) unpacking->Destroy();
 }
 
 void EccentricPassengerReplica::RetargetSkinnedMeshRenderer(SkinnedMeshRenderer& mesh, Object& newSkeletonRoot) {
