@@ -98,6 +98,8 @@ public:
     /// He is disposed or destroyed.
     Observable<Unit> OnReplicaDisposed() const { return onReplicaDisposed_; }
     void DisposeReplica() { onReplicaDisposed_.OnNext(); }
+    /// The network object of his replica, for what he wears to hang from; 0 while he has none.
+    std::uint32_t replicaOwnerId = 0;
 
 private:
     void OnDestroyed() override { DisposeReplica(); }

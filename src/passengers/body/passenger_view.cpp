@@ -124,6 +124,7 @@ void PassengerView::SpawnWearableItems(const std::vector<items::ItemPtr>& wearab
             SpawnItem<PassengerWearableItem>(*data, *Body().wearableTransformContainer,
                                              items::PassengerItemType::Wearable, routes_.itemsRespawnPositions);
         wearableItems_.emplace_back(item);
+        if (Body().replicaOwnerId != 0) item.InitMultiplayer(Body().replicaOwnerId);
         if (CoversHair(item)) item.OnGrabbed().Take(1).Subscribe(hatWatches_, [this] { SetHairActive(true); });
     }
     if (std::ranges::any_of(wearableItems_, CoversHair)) SetHairActive(false);

@@ -74,6 +74,7 @@ PassengerViewGeneration& AddBody(Object& root, const Figure& figure) {
     for (const auto& pocket : figure.pockets) body.passengerItemsScanArea.emplace_back(AddPocket(*pocket));
     AddHead(body, figure);
     AddRagdoll(body, figure);
+    AddPassengerReplicaSpawner(body, figure);
     return body;
 }
 
@@ -154,6 +155,7 @@ void RegisterPassengerTemplates() {
         return HasModel(key) ? std::make_shared<CharacterPartConfig>(LoadModelMesh(key)) : nullptr;
     });
     RegisterVoices();
+    RegisterPassengerReplicas();
 }
 
 }  // namespace velmora::scenes

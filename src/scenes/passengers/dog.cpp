@@ -24,15 +24,6 @@ constexpr std::pair<const char*, const char*> SoundOfTrigger[]{
     {DogConstants::DeathAnimatorTrigger, "fx/dog_whine"},
 };
 
-void AddVoice(DogView& dog) {
-    for (const auto& [trigger, key] : SoundOfTrigger) {
-        auto& sound = foundation::AddSound(dog.GetObject(), key);
-        dog.TriggerEvents().Subscribe(sound, [&sound, trigger](const std::string& fired) {
-            if (fired == trigger) sound.Reproduce();
-        });
-    }
-}
-
 foundation::ScaleTweener& AddEmoji(Object& anchor, const std::string& name) {
     auto& pop = anchor.AddChild(name)
                     .SetActive(false)
@@ -48,12 +39,21 @@ foundation::ScaleTweener& AddEmoji(Object& anchor, const std::string& name) {
 
 }  // namespace
 
+void AddDogVoice(Object& dog, const Observable<std::string>& triggers) {
+    for (const auto& [trigger, key] : SoundOfTrigger) {
+        auto& sound = foundation::AddSound(dog, key);
+        triggers.Subscribe(sound, [&sound, trigger](const std::string& fired) {
+            if (fired == trigger) sound.Reproduce();
+        });
+    }
+}
+
 DogView& AddDog(Object& booth) {
     auto& root = booth.AddChild("Dog").SetLocalPose(layout::Dog.ToPose()).With(Model("dog"));
     auto& dog = root.Add<DogView>();
     dog.animator = root.Add<Animator>("dog");
     dog.hiddenItemFoundMusic = foundation::AddSound(root, "fx/dog_found");
-    AddVoice(dog);
+    AddDogVoice(root, dog.TriggerEvents());
 
     auto& overHead = *root.Find("Emoji");
     overHead.Add<foundation::BillboardObject>();

@@ -49,8 +49,11 @@ PassengersLineView& AddLine(Object& booth, PassengerOptions options) {
 
 PassengerFittings AddPassengers(Object& booth, PassengerOptions options) {
     const BuildScope scope;
-    return {AddLine(booth, options), AddPassports(booth, options.slot), AddDog(booth),
-            AddWantedBoard(booth, options.slot)};
+    auto& line = AddLine(booth, options);
+    auto& passports = AddPassports(booth, options.slot);
+    auto& dog = AddDog(booth);
+    AddDogMultiplayerView(dog, options.slot);
+    return {line, passports, dog, AddWantedBoard(booth, options.slot)};
 }
 
 PhotoStudio& AddPhotoStudio(Object& parent, int height, float aspect) {

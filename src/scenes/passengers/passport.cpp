@@ -72,6 +72,7 @@ void BuildPassport(Object& passport, const Names& names) {
     AddHover(grab);
     AddRespawnOnRelease(passport).saveInitialPosition = true;
     MakeTappable(passport, {.size = 0.66f, .spins = false});
+    AddPassportReplicaSpawner(passport);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 
 // Other players receive these records as raw memory, so their layout is a wire format and nothing in them is trusted.
 
+namespace velmora::net {
+class Archive;
+}
+
 namespace velmora::passengers {
 class IEccentricPassengerRepository;
 }
@@ -65,5 +69,9 @@ struct NetworkEccentricPassengerData {
 };
 
 static_assert(sizeof(NetworkEccentricPassengerData) == 8);
+
+/// Word by word, in the order of their fields.
+void Transfer(net::Archive& archive, NetworkPassengerData& record);
+void Transfer(net::Archive& archive, NetworkEccentricPassengerData& record);
 
 }  // namespace velmora::waves

@@ -5,7 +5,6 @@
 namespace velmora::waves {
 namespace {
 
-constexpr std::string_view FemaleShapeBlendShapeName = "HeadBlendShape.FemaleShape";
 constexpr float FemaleShapeMaleWeight = 30;
 constexpr float FemaleShapeFemaleWeight = 100;
 

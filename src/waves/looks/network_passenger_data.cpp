@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/net/archive.h"
 #include "passengers/api/eccentric_passengers.h"
 #include "round/api/progression.h"
 
@@ -68,6 +69,16 @@ std::optional<NetworkEccentricPassengerData> NetworkEccentricPassengerData::From
     const auto number = text::Parse<std::int32_t>(passenger.eccentricId);
     if (!number) return std::nullopt;
     return NetworkEccentricPassengerData{.eccentricId = *number};
+}
+
+void Transfer(net::Archive& archive, NetworkPassengerData& record) {
+    archive(record.beardId, record.eyebrowsId, record.hairId, record.torsoId, record.skinTone, record.pantsId,
+            record.shoesId, record.headId, record.leftHandId, record.rightHandId, record.themeNameLength,
+            record.themeName, record.isMale);
+}
+
+void Transfer(net::Archive& archive, NetworkEccentricPassengerData& record) {
+    archive(record.eccentricId, record.isProgressive);
 }
 
 ThemePtr NetworkEccentricPassengerData::ToTheme(const passengers::IEccentricPassengerRepository& eccentrics,

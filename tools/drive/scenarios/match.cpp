@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "drive/officer.h"
+#include "drive/scenarios/match_passengers.h"
 #include "drive/steps.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_library.h"
@@ -390,11 +391,12 @@ const Scenario Match("match", [](Driver& driver) {
         driver.Shot("blinded");
     };
     // Now and then the last to be seated has nobody at his desk in his first round: the next one brings a line.
-    int judged = PlayRound(driver, officer, [] {}, sabotage);
+    OthersPassengers othersPassengers;
+    int judged = PlayRound(driver, officer, [&] { othersPassengers.Watch(); }, sabotage);
     for (int round = 1; round < RoundsToMeetAPassenger && judged == 0; ++round) {
         AwaitResult(driver);
         driver.WaitFor("the next round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
-        judged = PlayRound(driver, officer, [] {}, sabotage);
+        judged = PlayRound(driver, officer, [&] { othersPassengers.Watch(); }, sabotage);
     }
     driver.Expect(judged > 0, "a passenger at the desk during the round");
     // The talker is muted by now, and this player never spoke.
@@ -403,6 +405,7 @@ const Scenario Match("match", [](Driver& driver) {
     driver.Expect(bytesPerSecond < MostBytesPerSecond, fmt::format("under {} bytes a second", MostBytesPerSecond));
     const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    othersPassengers.Expect(driver);
     for (const auto& [shooter, guest] : guests) {
         for (const auto& [victim, target] : guests) {
             if (!guest->Says(fmt::format("{} {}", Shot, victim))) continue;
