@@ -46,17 +46,36 @@ TEST_F(WaveRules, TheClockReadsMinutesSecondsAndHundredths) {
     EXPECT_FALSE(WaveTimeLeft(60s).LessThanAMinute());
 }
 
-TEST_F(WaveRules, DifficultyFollowsTheCurrentWave) {
+TEST_F(WaveRules, TheFirstWaveIsEasyAndTheEighthHard) {
     const auto configuration = WavesProvider::WaveConfigurationRepository();
-    for (const auto& [number, mood] :
-         {std::pair{1, "calm"}, {2, "nervous"}, {3, "nervous"}, {4, "aggressive"}, {99, "aggressive"}}) {
-        SetWaveNumber(number);
-        EXPECT_EQ(configuration->GetMood(), mood);
+    // A wave is built while the one before it is still current.
+    const auto build = [&](int wave) { SetWaveNumber(wave - 1); };
+    for (const auto& [wave, mood] : {std::pair{1, "calm"},
+                                     {3, "calm"},
+                                     {4, "nervous"},
+                                     {6, "nervous"},
+                                     {7, "aggressive"},
+                                     {8, "aggressive"},
+                                     {99, "aggressive"}}) {
+        build(wave);
+        EXPECT_EQ(configuration->GetMood(), mood) << "wave " << wave;
     }
-    std::set<int> passengers;
-    for (int i = 0; i < 50; ++i) passengers.insert(configuration->GetPassengers());
-    EXPECT_EQ(passengers, (std::set{8, 9, 10}));
-    EXPECT_EQ(configuration->GetSeconds(8), 280s);
+    const auto draws = [](const std::function<int()>& draw) {
+        std::set<int> drawn;
+        for (int i = 0; i < 50; ++i) drawn.insert(draw());
+        return drawn;
+    };
+    const auto passengers = [&] { return configuration->GetPassengers(); };
+    const auto criminals = [&] { return configuration->GetCriminals(); };
+
+    build(1);
+    EXPECT_EQ(draws(passengers), (std::set{4, 5}));
+    EXPECT_EQ(draws(criminals), (std::set{1}));
+    EXPECT_EQ(configuration->GetSeconds(4), 200s);
+    build(8);
+    EXPECT_EQ(draws(passengers), (std::set{8, 9, 10}));
+    EXPECT_EQ(draws(criminals), (std::set{4, 5}));
+    EXPECT_EQ(configuration->GetSeconds(8), 240s);
 }
 
 TEST_F(WaveRules, ALevelThatWouldBreakAWaveIsRefused) {

@@ -49,5 +49,20 @@ class Bake(unittest.TestCase):
         self.assertTrue((self.folder / "second" / take["file"]).exists())
 
 
+class Speech(unittest.TestCase):
+    def test_every_speaker_has_a_line_for_every_moment(self):
+        sys.path.insert(0, str(TOOL))
+        from recipes import read_sounds
+
+        keys = read_sounds(KIT.parent).keys()
+        moments = [key.split("/") for key in keys if key.startswith("voice/")]
+        speakers = {words[-1] for words in moments}
+        # A mood of a moment is colour on top: the moment's own lines serve every mood.
+        for moment in sorted({words[1] for words in moments}):
+            with self.subTest(moment):
+                heard = {words[-1] for words in moments if len(words) == 3 and words[1] == moment}
+                self.assertEqual(speakers - heard, set())
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -37,6 +37,8 @@ void PassportSpawner::Start() {
 void PassportSpawner::OnPassengerReachInspection(const waves::PassengerPtr& passenger) {
     DestroyPassport("OnPassengerReachInspection");
     SetCurrentPassport(passportTemplate.Instantiate(passportContainer).Get<PassportView>());
+    // It lands on the desk with its photo in it: an empty frame would be the first thing the officer reads.
+    currentPassport_->GetObject().SetActive(false);
 
     if (!currentPassport_->SetDataForEccentric(passenger->eccentricId))
         currentPassport_->SetDataFor(passenger->IsMale());
@@ -57,15 +59,25 @@ void PassportSpawner::SetCurrentPassport(Ref<PassportView> passport) {
 }
 
 Task<> PassportSpawner::AddPhoto(waves::PassengerPtr passenger) {
+    const auto lay = [this] {
+        if (currentPassport_) currentPassport_->GetObject().SetActive(true);
+    };
     std::shared_ptr<Texture> photo;
-    if (passenger->theme->HasFixedPhoto()) {
-        fixedPhoto_ = co_await PhotoStudio::LoadFixedPhoto(passenger->theme);
-        photo = fixedPhoto_->Asset();
-    } else {
-        photo = co_await studio->Photograph(*passenger, AllowedOnPhoto(passenger->wearableItems));
+    try {
+        if (passenger->theme->HasFixedPhoto()) {
+            fixedPhoto_ = co_await PhotoStudio::LoadFixedPhoto(passenger->theme);
+            photo = fixedPhoto_->Asset();
+        } else {
+            photo = co_await studio->Photograph(*passenger, AllowedOnPhoto(passenger->wearableItems));
+        }
+    } catch (...) {
+        // Without its photo the passport is still needed to give a verdict.
+        lay();
+        throw;
     }
     if (!currentPassport_) co_return;
     currentPassport_->SetMainTextureTo(photo);
+    lay();
 
     const auto album = waves::WavesProvider::CriminalFailedRepository();
     if (passenger->isCriminal) {

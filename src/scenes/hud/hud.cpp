@@ -74,16 +74,17 @@ void AddWantedPictures(Object& scene, const PlayerRig& rig, int slot) {
 }  // namespace
 
 Hud AddHud(Object& scene, const PlayerRig& rig, SettingsPlace place, int slot) {
-    auto& corner = kit::Row(rig.screen).At(ui::TopRight, -kit::Margin, -kit::Margin).Named("Corner");
-    auto& leftOfSettings = kit::Row(corner);
+    // A column down the right edge: anything wider there would hide the flight board's corner and clock.
+    auto& corner = kit::Column(rig.screen).At(ui::TopRight, -kit::Margin, -kit::Margin).Named("Corner");
     AddSettings(scene, corner, place);
+    auto& belowSettings = kit::Column(corner);
     // In a match the player's seat is not known yet, and each seat's faces come to life only for its own player.
     if (place == SettingsPlace::Match) {
         for (int seat = 0; seat < int(layout::SeatOrigins.size()); ++seat) AddWantedPictures(scene, rig, seat);
     } else {
         AddWantedPictures(scene, rig, slot);
     }
-    return {leftOfSettings, AddForbiddenItems(scene)};
+    return {belowSettings, AddForbiddenItems(scene)};
 }
 
 }  // namespace velmora::scenes

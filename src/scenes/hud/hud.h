@@ -11,7 +11,7 @@ class ScreenView;
 namespace velmora::scenes {
 
 struct Hud {
-    /// The row in the top right corner, which ends in the settings button. What is added stands left of that.
+    /// The column in the top right corner, under the settings button. What is added to it stands below.
     ui::Layout& corner;
     ui::Canvas& forbiddenItems;
 };

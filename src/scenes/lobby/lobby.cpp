@@ -3,7 +3,6 @@
 #include "commerce/expansions/carousel.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
-#include "foundation/scene_service/scene_service.h"
 #include "mobile/lobby/lobby_screens.h"
 #include "multiplayer/lobby/lobby_buttons.h"
 #include "multiplayer/lobby/lobby_widgets.h"
@@ -95,17 +94,12 @@ void BuildLobby(Object& scene) {
 
     auto& play = kit::HeroButton(menu, "common.play", "play_arrow").At(ui::Bottom, 0, 2 * kit::Margin).Named("Play");
     play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
-    // The other modes sit side by side at the top, beside the settings.
+    // The rating and the other modes wait at the top, beside the settings. Beside the places, the row would reach
+    // the play button in the longer languages.
     auto& modes = kit::Row(menu).At(ui::TopRight, -kit::Margin - 76, -kit::Margin);
-    auto& match = kit::TileButton(modes, "common.match", "groups").Named("Match");
-    auto& versus = match.GetObject().Add<multiplayer::PlaySkinnedButton>();
-    versus.button = match;
-    versus.gameMode = waves::GameMode::Multiplayer;
-    auto& bombs = kit::TileButton(modes, "round.bomb_mode", "warning").Named("Bomb mode");
-    auto& bombMode = bombs.GetObject().Add<multiplayer::PlayButton>();
-    bombMode.button = bombs;
-    bombMode.gameMode = waves::GameMode::Sentrova;
-    bombMode.sceneName = foundation::scene_names::GameplaySentrova;
+    AddRatingPanel(scene, kit::TileButton(modes, "rating.open", "star"));
+    AddGameModes(scene, modes);
+    AddGreetings(menu);
     AddSettings(scene, menu, SettingsPlace::Lobby).At(ui::TopRight, -kit::Margin, -kit::Margin);
     AddCoinCounter(menu).At(ui::TopLeft, kit::Margin, -kit::Margin);
     AddCarousel(menu);
@@ -118,7 +112,6 @@ void BuildLobby(Object& scene) {
     kit::TileButton(places, "common.shop", "storefront").Named("Shop").OnClick().Subscribe(shop, [&shop] {
         shop.Show();
     });
-    AddRatingPanel(scene, kit::TileButton(places, "rating.open", "star"));
     const LobbyTour tour{scene, rig, {menu, scene.AddChild("Menu").SetPose(lounge::MenuView.spot.ToPose())}};
 
     AddPassage(tour, tour.menu, AddStop(tour, "Ranking", scene, lounge::LeaderboardView.spot.ToPose()), ranking);

@@ -29,6 +29,11 @@ void AddRankingBoard(Object& room);
 /// The wardrobe's shelves, the avatar before the mirror, and the avatar shop.
 void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button& opener);
 
+/// The button to the panel of game modes, at the end of the row, and the panel.
+void AddGameModes(Object& scene, ui::Layout& row);
+/// Over the play button: a greeting for whoever comes, or a word of comfort after a lost game.
+void AddGreetings(ui::Canvas& menu);
+
 /// The four stands, each with an expansion for sale or to be played.
 void AddStands(const LobbyTour& tour, ui::Button& opener);
 /// The special offers made when the lobby opens.

@@ -166,7 +166,7 @@ void AddInGameShop(Object& scene) {
 }  // namespace
 
 void AddPlayShop(Object& scene, Object& booth, const PlayerRig& rig, const Hud& hud, const Inspection& tools) {
-    AddCoinCounter(hud.corner);
+    AddCoinCounter(hud.corner, true);
     AddNoEnoughCoinsPopup(scene);
     auto& shop = AddShopScreen(scene);
     AddAvatarHands(rig);

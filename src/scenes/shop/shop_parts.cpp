@@ -131,10 +131,18 @@ void AddNoEnoughCoinsPopup(Object& scene) {
     view.purchaseButton = kit::MainButton(answers, "common.buy", "add_shopping_cart").Growing().Named("Buy coins");
 }
 
-ui::Layout& AddCoinCounter(kit::Parent parent) {
-    auto& pill = kit::Pill(parent, "Coins").Padded(18, 8).AtLeast(140, 56);
+ui::Layout& AddCoinCounter(kit::Parent parent, bool upright) {
+    auto& pill = kit::Pill(parent, "Coins");
     auto& display = pill.GetObject().Add<commerce::UserResourceDisplay>();
-    display.text = kit::Text(pill, "<sprite=0> 0", kit::Heading).OneLine();
+    if (upright) {
+        pill.Padded(6, 6).AtLeast(56, 64);
+        display.normalFormat = "<sprite=0>\n{0}";
+        display.limitFormat = "<sprite=0>\n{0}\n<color=#E5484D>MAX</color>";
+        display.text = kit::Text(pill, "<sprite=0>\n0", kit::Strong);
+    } else {
+        pill.Padded(18, 8).AtLeast(140, 56);
+        display.text = kit::Text(pill, "<sprite=0> 0", kit::Heading).OneLine();
+    }
 
     // The shower starts in the middle of the screen and ends on the counter.
     auto& canvas = *pill.GetObject().GetInParents<ui::Canvas>();

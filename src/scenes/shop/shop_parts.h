@@ -29,8 +29,9 @@ void AddStoreSheet(Object& services);
 ObjectTemplate ExpansionCard(const Expansion& expansion, bool highlighted, std::string source);
 /// The popup that a purchase without coins enough opens, with a coin pack on offer.
 void AddNoEnoughCoinsPopup(Object& scene);
-/// The player's coins in a pill, and the shower of coins that flies into it when he earns some.
-ui::Layout& AddCoinCounter(kit::Parent parent);
+/// The player's coins in a pill, and the shower of coins that flies into it when he earns some. An upright one
+/// shows the coin over the amount, to stand in a narrow column.
+ui::Layout& AddCoinCounter(kit::Parent parent, bool upright = false);
 /// The shop screen, which lists the expansions, with the note that cheers each one obtained. It starts hidden.
 mobile::MobileShopView& AddShopScreen(Object& scene);
 

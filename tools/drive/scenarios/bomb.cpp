@@ -194,6 +194,7 @@ const Scenario Bomb("bomb", [](Driver& driver) {
     ReachLobby(driver);
     Officer officer(driver);
     BombWatch watch;
+    driver.Tap("Modes");
     driver.Tap("Bomb mode");
     driver.WaitForScene(foundation::scene_names::GameplaySentrova);
 

@@ -29,6 +29,9 @@ void RestartWhileLoading(Driver& driver) {
 const Scenario Boot("boot", [](Driver& driver) {
     driver.Shot("preload");
     ReachLobby(driver);
+    // The menu shows once the camera has glided into place.
+    driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Play"); });
+    driver.Wait(500ms);
     driver.Shot("lobby");
     driver.Relaunch();
     driver.WaitFor("the loading scene", [] { return bool(Scenes::Find(Loading)); });

@@ -149,6 +149,7 @@ void Judge(Officer& officer) {
 }
 
 void EnterMatch(Driver& driver) {
+    driver.Tap("Modes");
     driver.Tap("Match");
     driver.WaitForScene(foundation::scene_names::Multiplayer);
     driver.WaitFor("a seat", [] { return multiplayer::IsSeat(LocalSeat()); }, LongestStart);

@@ -136,8 +136,41 @@ void TourEmergency(Driver& driver) {
     Shoot(driver, "news", {studio->ToWorld(layout::Eye)}, scenes::NewsRoom::FieldOfView);
 }
 
+/// The greeting over the play button, the panel of game modes, and the way back from a match that has not begun.
+void TourLobbyMenu(Driver& driver) {
+    driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Modes"); });
+    driver.Wait(500ms);
+    driver.Expect(driver.Shows("Ready for your shift?") && !driver.Shows("That flight got away!"),
+                  "the first-visit greeting");
+    driver.Shot("greeting");
+    driver.Tap("Modes");
+    driver.Wait(500ms);
+    driver.Shot("modes");
+    for (const char* mode : {"Play classic", "Buy shop.zombie", "Bomb mode", "Match"})
+        driver.Expect(driver.CanTap(mode), fmt::format("the mode button \"{}\"", mode));
+    driver.Tap("Close modes");
+    driver.Expect(!driver.CanTap("Play classic"), "the panel of modes to close");
+
+    // A button takes one press a second.
+    driver.Wait(1s);
+    driver.Tap("Modes");
+    driver.Tap("Match");
+    driver.Tap("Back to lobby");
+    driver.Wait(500ms);
+    driver.Shot("leave-match");
+    driver.Tap("Leave match no");
+    driver.Expect(!driver.CanTap("Leave match yes") && Scenes::Find(names::Multiplayer), "to stay in the match");
+    // Once seated, the way out is in the settings.
+    driver.Wait(1s);
+    driver.Tap("settings");
+    driver.Tap("common.quit");
+    driver.Tap("Leave yes");
+    driver.WaitForScene(names::Lobby);
+}
+
 const Scenario Places("places", [](Driver& driver) {
     ReachLobby(driver);
+    TourLobbyMenu(driver);
     TourLounge(driver);
     TourCheckpoint(driver);
     WatchTheDoomedFlight(driver);

@@ -125,6 +125,16 @@ const Scenario Defeat("defeat", [](Driver& driver) {
         "the clock to run out", [&, wave = officer.WavesFinished()] { return officer.WavesFinished() > wave; }, 10min);
     loseTo(ScreenNames::TimesUp);
     driver.Expect(officer.AwaitPassenger() != nullptr, "a passenger in the new game");
+
+    // Back in the lobby, the officer at the reception has a word of comfort.
+    driver.Tap("settings");
+    driver.Tap("common.quit");
+    driver.Tap("Leave yes");
+    driver.WaitForScene("LobbyV2");
+    driver.WaitFor("a word of comfort", [&] { return driver.Shows("That flight got away!"); });
+    driver.Wait(500ms);
+    driver.Shot("comfort");
+    driver.Expect(!driver.Shows("Ready for your shift?"), "no greeting for a newcomer");
 });
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "commerce/api/skins.h"
+#include "foundation/scene_service/scene_service.h"
+#include "multiplayer/lobby/lobby_buttons.h"
+#include "scenes/lobby/lobby_parts.h"
+#include "scenes/shop/shop_parts.h"
+
+namespace velmora::scenes {
+namespace {
+
+using waves::GameMode;
+
+constexpr float PanelWidth = 720;
+constexpr float CardHeight = 96;
+constexpr float GreetingWidth = 640;
+/// Over the head of the officer at the reception, who stands in the middle of the menu's view.
+constexpr float GreetingLift = 30;
+
+/// One way to play: its icon, its name over a line that says what it is, and what starts it on the right.
+ui::Layout& AddModeCard(ui::Layout& list, std::string_view icon, std::string_view titleKey, std::string_view textKey) {
+    auto& card = kit::Card(list, std::string(titleKey)).Tall(CardHeight).Padded(18, 10).Gap(16);
+    kit::Icon(card, icon, 44, palette::Yellow);
+    auto& words = kit::Column(card, 2).Growing();
+    kit::Label(words, titleKey, kit::Strong).OneLine().Aligned(ui::Left);
+    kit::Label(words, textKey, kit::Caption).Aligned(ui::Left);
+    return kit::Row(card, 8);
+}
+
+ui::Button& AddStart(ui::Layout& row, std::string name) {
+    return kit::Button(row, "common.play", "play_arrow", kit::Approve).Named(std::move(name));
+}
+
+/// A speech bubble with a badge, a title and a line, shown or hidden as a whole.
+Object& AddGreeting(ui::Group& place, std::string name, std::string_view icon, Color badge, std::string_view key) {
+    auto& card = kit::Card(place, std::move(name), palette::Navy).Wide(GreetingWidth).Padded(18, 12).Gap(14);
+    card.At(ui::Bottom).Hidden();
+    card.GetObject().Get<ui::Image>()->Bordered(3, badge);
+    kit::PopIn(card);
+    // The tail points down at the officer, whose words these are.
+    kit::Icon(card, "arrow_drop_down", 96, palette::Navy).At(ui::Bottom, 0, -56);
+    kit::Badge(card, icon, badge, 56);
+    auto& words = kit::Column(card, 2).Growing();
+    kit::Label(words, std::string(key) + "_title", kit::Heading).OneLine().Aligned(ui::Left);
+    kit::Label(words, std::string(key) + "_text", kit::Body).Aligned(ui::Left);
+    return card.GetObject();
+}
+
+}  // namespace
+
+void AddGameModes(Object& scene, ui::Layout& row) {
+    auto& opener = kit::TileButton(row, "lobby.modes", "sports_esports").Named("Modes");
+    const auto popup = kit::Popup(scene, "Modes panel", "lobby.modes_title", PanelWidth);
+    popup.root.SetActive(false);
+    auto& list = kit::Column(popup.panel, 10);
+
+    auto& classic =
+        AddStart(AddModeCard(list, "flight_takeoff", "lobby.classic", "lobby.classic_text"), "Play classic");
+    auto& checkpoint = classic.GetObject().Add<multiplayer::PlaySkinnedButton>();
+    checkpoint.button = classic;
+    checkpoint.gameMode = GameMode::Classic;
+
+    // The haunted terminal is an expansion: bought here, or played once it is the player's.
+    const auto& zombies = Expansions().front();
+    AddSaleOrUse(AddModeCard(list, zombies.icon, zombies.key, "lobby.zombie_text"), zombies, "Modes");
+
+    auto& bombs = AddStart(AddModeCard(list, "warning", "round.bomb_mode", "lobby.bomb_text"), "Bomb mode");
+    auto& bombMode = bombs.GetObject().Add<multiplayer::PlayButton>();
+    bombMode.button = bombs;
+    bombMode.gameMode = GameMode::Sentrova;
+    bombMode.sceneName = foundation::scene_names::GameplaySentrova;
+
+    auto& match = AddStart(AddModeCard(list, "groups", "common.match", "lobby.match_text"), "Match");
+    auto& versus = match.GetObject().Add<multiplayer::PlaySkinnedButton>();
+    versus.button = match;
+    versus.gameMode = GameMode::Multiplayer;
+
+    auto& selection = opener.GetObject().Add<multiplayer::SelectGameModeButton>();
+    selection.button = opener;
+    selection.selectGameMode = popup.root;
+    selection.closeButton = kit::CloseButton(popup.panel).Named("Close modes");
+}
+
+void AddGreetings(ui::Canvas& menu) {
+    auto& place = kit::Group(menu, "Greetings").At(ui::Center, 0, GreetingLift).Sized(GreetingWidth, 1);
+    place.blocksTouches = false;
+    auto& view = place.GetObject().Add<multiplayer::LobbyView>();
+    view.firstViewContainer = AddGreeting(place, "First visit", "waving_hand", palette::Sky, "lobby.first");
+    view.replayViewContainer = AddGreeting(place, "After a defeat", "replay", palette::Yellow, "lobby.replay");
+}
+
+}  // namespace velmora::scenes
