@@ -30,7 +30,8 @@ ui::Button& AddStart(ui::Layout& row, std::string name) {
 }
 
 /// A speech bubble with a badge, a title and a line, shown or hidden as a whole.
-Object& AddGreeting(ui::Group& place, std::string name, std::string_view icon, Color badge, std::string_view key) {
+Object& AddGreeting(ui::Group& place, std::string name, std::string_view icon, Color badge, const std::string& title,
+                    const std::string& text) {
     auto& card = kit::Card(place, std::move(name), palette::Navy).Wide(GreetingWidth).Padded(18, 12).Gap(14);
     card.At(ui::Bottom).Hidden();
     card.GetObject().Get<ui::Image>()->Bordered(3, badge);
@@ -39,8 +40,8 @@ Object& AddGreeting(ui::Group& place, std::string name, std::string_view icon, C
     kit::Icon(card, "arrow_drop_down", 96, palette::Navy).At(ui::Bottom, 0, -56);
     kit::Badge(card, icon, badge, 56);
     auto& words = kit::Column(card, 2).Growing();
-    kit::Label(words, std::string(key) + "_title", kit::Heading).OneLine().Aligned(ui::Left);
-    kit::Label(words, std::string(key) + "_text", kit::Body).Aligned(ui::Left);
+    kit::Label(words, title, kit::Heading).OneLine().Aligned(ui::Left);
+    kit::Label(words, text, kit::Body).Aligned(ui::Left);
     return card.GetObject();
 }
 
@@ -83,8 +84,10 @@ void AddGreetings(ui::Canvas& menu) {
     auto& place = kit::Group(menu, "Greetings").At(ui::Center, 0, GreetingLift).Sized(GreetingWidth, 1);
     place.blocksTouches = false;
     auto& view = place.GetObject().Add<multiplayer::LobbyView>();
-    view.firstViewContainer = AddGreeting(place, "First visit", "waving_hand", palette::Sky, "lobby.first");
-    view.replayViewContainer = AddGreeting(place, "After a defeat", "replay", palette::Yellow, "lobby.replay");
+    view.firstViewContainer =
+        AddGreeting(place, "First visit", "waving_hand", palette::Sky, "lobby.first_title", "lobby.first_text");
+    view.replayViewContainer =
+        AddGreeting(place, "After a defeat", "replay", palette::Yellow, "lobby.replay_title", "lobby.replay_text");
 }
 
 }  // namespace velmora::scenes
