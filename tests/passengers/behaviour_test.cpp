@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.h"
 #include "passengers/api/voice.h"
+#include "passengers/behaviour/bomb_states.h"
 #include "passengers/body/ragdoll_hits.h"
 #include "passengers/booth_test.h"
 #include "passengers/voice/voice_view.h"
@@ -110,6 +111,13 @@ TEST_F(Behaviour, AnUnknownStateIsReportedAndChangesNothing) {
     EXPECT_TRUE(IsIn("PassengerIdleState"));
     EXPECT_THAT(Logged(LogType::Error),
                 testing::Contains("[PassengerStateMachine] State not found: PassengerJugglingState]"));
+}
+
+TEST_F(Behaviour, APartOfANameFindsTheFirstStateInOrder) {
+    // The bomb states come before the reactions that are named in scene data.
+    Receive(Traveller());
+    Ask("edState");
+    EXPECT_TRUE(Front().Presenter().StateMachine().IsInState<PassengerScaredState>());
 }
 
 TEST_F(Behaviour, AStubbornPassengerLeavesOnceAHardBlowHasFelledHim) {

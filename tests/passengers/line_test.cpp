@@ -1,4 +1,5 @@
 #include "passengers/booth_test.h"
+#include "passengers/line/disconnect_view.h"
 #include "round/api/bomb.h"
 #include "round/api/environment.h"
 
@@ -108,6 +109,19 @@ TEST_F(Line, AnExplosionSendsAwayOnlyTheTrainingTerrorist) {
     Advance(10s);
     ASSERT_EQ(verdicts.size(), 1u);
     EXPECT_FALSE(verdicts[0].wasAccepted);
+}
+
+TEST_F(Line, LeavingTheMatchEmptiesTheLine) {
+    Board({.passengersData = Travellers(3)});
+    ASSERT_TRUE(
+        AdvanceUntil([] { return PassengersLineProvider::PassengersInLineRepository()->HasPassengersWaiting(); }));
+
+    Object& back = Object::Create("Back to lobby");
+    auto& leave = back.AddChild("Yes").Add<ui::Button>();
+    back.Add<DisconnectFromServerView>().confirmButton = leave;
+    Advance(0.1s);
+    leave.Click();
+    EXPECT_FALSE(PassengersLineProvider::PassengersInLineRepository()->HasPassengersWaiting());
 }
 
 }  // namespace

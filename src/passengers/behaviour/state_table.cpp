@@ -39,16 +39,16 @@ void PassengerStateMachine::CreateStates(const StateContext& context) {
     addTimed(KeyOf(Names::Pepper), {"pepperGas", 6600ms, EyesClosed, "suffers"});
     Add<PassengerWoodooState>(context);
     Add<PassengerStubbornState>(context);
+    Add<PassengerCarryBombState>(context);
+    Add<PassengerArmsUpState>(context);
+    Add<PassengerScaredState>(context);
+    Add<PassengerBurningState>(context);
     addTimed("PassengerFlashedState", {"camera", 5700ms, EyesClosed});
     addHeld("PassengerSelfieState", {"selfie", Happy, Releases::PhoneReleased, "selfieToIdle"});
     addHeld("PassengerDanceState", {"dance", Happy, Releases::RadioReleased, "danceToIdle"});
     addHeld(Names::Fireworks, {"firework", EyesClosed, Releases::FireworkReleased, "fireworkToIdle", Surprise});
     addHeld("PassengerCrucifixState", {"crucifix", EyesClosed, Releases::CrucifixReleased, "crucifixToIdle"});
     addTimed("PassengerHornState", {"horn", 4s, EyesClosed});
-    Add<PassengerCarryBombState>(context);
-    Add<PassengerArmsUpState>(context);
-    Add<PassengerScaredState>(context);
-    Add<PassengerBurningState>(context);
 }
 
 }  // namespace velmora::passengers

@@ -21,6 +21,7 @@
 #include "multiplayer/session/matchmaking.h"
 #include "multiplayer/voice/mute_console.h"
 #include "multiplayer/voice/speaker_view.h"
+#include "passengers/line/disconnect_view.h"
 #include "scenes/booth/layout.h"
 #include "scenes/hud/hud.h"
 #include "scenes/hud/settings.h"
@@ -90,6 +91,7 @@ void AddLoadingScreen(Object& scene) {
     toLobby.confirmationPopup = leave.GetObject();
     toLobby.confirm = *leave.acceptButton;
     toLobby.cancel = *leave.cancelButton;
+    back.GetObject().Add<passengers::DisconnectFromServerView>().confirmButton = *leave.acceptButton;
     scene.Add<MultiplayerLoadingScreen>().loadingScreen = screen.GetObject();
 }
 
