@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "drive/officer.h"
+#include "drive/scenarios/match_netextras.h"
 #include "drive/steps.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_library.h"
@@ -208,12 +209,7 @@ int SeatOf(const std::string& name) {
     return found == players.end() ? multiplayer::NoSeat : int(found - players.begin());
 }
 
-Ref<multiplayer::SabotageGun> HeldGun() {
-    for (const auto& gun : Scenes::FindComponents<multiplayer::SabotageGun>()) {
-        if (gun->itemController->Selected().Value()) return gun;
-    }
-    return nullptr;
-}
+Ref<multiplayer::SabotageGun> HeldGun() { return HeldSabotageGun(); }
 
 /// Takes the sabotage gun out of the passenger's suitcase or pockets, looks about until its line ends at another gate,
 /// and fires. Returns the seat shot at.
@@ -247,14 +243,9 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
         fmt::print("Officer{} could not pick the sabotage gun up\n", driver.Options().seed);
         return multiplayer::NoSeat;
     }
-    // A drag would throw what is held, so the officer turns only by the camera's buttons.
-    for (const int node : {mobile::CameraNodes::Luggage, mobile::CameraNodes::Passenger, mobile::CameraNodes::Dog}) {
-        if (!HeldGun() || HeldGun()->TargetedArea().Value() != multiplayer::NoSeat) break;
-        officer.LookAt(node);
-        driver.Wait(500ms);
-    }
+    officer.LookAt(mobile::CameraNodes::Passenger);
+    const int seat = AimSabotageGun(driver);
     const auto held = HeldGun();
-    const int seat = held ? held->TargetedArea().Value() : multiplayer::NoSeat;
     if (seat == multiplayer::NoSeat) {
         fmt::print("Officer{} cannot aim at another gate: {}\n", driver.Options().seed,
                    held ? fmt::format("the line ends at {} {} {}", held->end->Position().x, held->end->Position().y,
@@ -263,7 +254,7 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
         return seat;
     }
     driver.Shot("aim");
-    driver.Tap("player.use");
+    driver.Tap("common.use");
     driver.Wait(500ms);
     return seat;
 }
@@ -320,21 +311,29 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     Tell(driver, Seated);
     Officer officer(driver);
     const auto stop = driver.Options().game.dataDirectory / StopFile;
+    // Told as the results stand, also while the officer is busy at his desk, and again once the last points are in.
+    CompositeDisposable results;
+    MultiplayerMatchProvider::CurrentMultiplayerState().Subscribe(results, [&](const auto& state) {
+        if (state.stateName == MultiplayerMatchState::Results)
+            rx::Timer(500ms).Subscribe(results, [&] { Tell(driver, Result()); });
+        if (state.stateName == MultiplayerMatchState::FlightResults) Tell(driver, Result());
+    });
     MultiplayerMatchState last = Phase();
     const auto blinders = Scenes::FindComponents<multiplayer::PlayerAppliedSabotagesView>();
     const auto eyes = std::ranges::find_if(blinders, [](const auto& view) { return !view->isReplica; });
     driver.Expect(eyes != blinders.end(), "the officer's eyes");
     const Ref<Object> camera = (*eyes)->targets.at(0).transform;
-    bool wasBlinded = false;
+    // Watched each frame: the ink is gone again before a busy officer looks up.
+    rx::EveryFrame().Subscribe(results, [&, wasBlinded = false]() mutable {
+        if (wasBlinded ||
+            std::ranges::none_of(camera->Children(), [](const auto& child) { return child->Name() == Ink; }))
+            return;
+        wasBlinded = true;
+        Tell(driver, Blinded);
+    });
     while (!fs::exists(stop)) {
-        if (!wasBlinded &&
-            std::ranges::any_of(camera->Children(), [](const auto& child) { return child->Name() == Ink; })) {
-            wasBlinded = true;
-            driver.Shot("blinded");
-            Tell(driver, Blinded);
-        }
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
-        if (Phase() != last && (last = Phase()) == MultiplayerMatchState::Results) Tell(driver, Result());
+        last = Phase();
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
         if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat)
             Tell(driver, fmt::format("{} {}", Shot,
