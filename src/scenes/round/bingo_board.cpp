@@ -86,7 +86,7 @@ BingoRewardDecalView& AddDecal(Object& board) {
 
 }  // namespace
 
-void AddBingoBoard(Object& booth, Camera& eye) {
+Object& AddBingoBoard(Object& booth, Camera& eye) {
     auto& board = booth.AddChild("Bingo board").SetLocalPose(layout::BingoBoard.spot.ToPose());
     const ItemParts parts = AddItemParts(board, "things/bingo_board");
     board.Add<BoxCollider>(parts.bounds.Size(), parts.bounds.Center());
@@ -120,6 +120,7 @@ void AddBingoBoard(Object& booth, Camera& eye) {
     auto& tip = AddTooltip<BingoFTUETooltipView>(board, "round.tip.bingo", {0, parts.bounds.max.y + 0.02f, 0});
     tip.grabInteractable = parts.grab;
     tip.onScan = sensor.OnScanStarted();
+    return board;
 }
 
 }  // namespace velmora::scenes

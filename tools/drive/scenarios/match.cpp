@@ -3,6 +3,7 @@
 #include <fstream>
 #include <regex>
 
+#include "drive/lossy_link.h"
 #include "drive/officer.h"
 #include "drive/scenarios/match_netextras.h"
 #include "drive/steps.h"
@@ -372,10 +373,8 @@ const Scenario Match("match", [](Driver& driver) {
 
     // A round played to its end, on which all three agree.
     Officer officer(driver);
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    AwaitFreshRound(driver);
     driver.Shot("round");
-    const auto runner = Scenes::FindComponent<net::NetworkRunner>();
-    const auto [bytesBefore, roundBegan] = std::pair(runner->BytesSent(), WallClock::now());
     std::map<std::string, const Guest*> guests{{fmt::format("Officer{}", Authority), &first},
                                                {fmt::format("Officer{}", Talker), &second}};
     bool hasShot = false;
@@ -396,10 +395,6 @@ const Scenario Match("match", [](Driver& driver) {
         judged = PlayRound(driver, officer, [] {}, sabotage);
     }
     driver.Expect(judged > 0, "a passenger at the desk during the round");
-    // The talker is muted by now, and this player never spoke.
-    const double bytesPerSecond = (runner->BytesSent() - bytesBefore) / Seconds(WallClock::now() - roundBegan).count();
-    fmt::print("bytes sent per second in a round: {:.0f}\n", bytesPerSecond);
-    driver.Expect(bytesPerSecond < MostBytesPerSecond, fmt::format("under {} bytes a second", MostBytesPerSecond));
     const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
     for (const auto& [shooter, guest] : guests) {
@@ -442,6 +437,58 @@ const Scenario Match("match", [](Driver& driver) {
         "the newcomer in the free seat", [] { return SeatOf(fmt::format("Officer{}", Newcomer)) == 0; }, LongestStart);
     driver.WaitFor("the newcomer's avatar", [] { return bool(ReplicaOf(fmt::format("Officer{}", Newcomer))); }, 20s);
     newcomer->Stop();
+    second.Stop();
+    first.Stop();
+    driver.RelaunchAgainst("");
+});
+
+/// What the match's authority sends in a round, without his voice, held to its budget. He has the most to send: the
+/// match's own state besides his player's.
+const Scenario MatchTraffic("match-traffic", [](Driver& driver) {
+    const auto server = StartServer(driver.Options().game.dataDirectory / "server");
+    driver.KeepRealTime(true);
+    driver.RelaunchAgainst(server->Url());
+    ReachLobby(driver);
+    EnterMatch(driver);
+    Guest first(driver, server->Url(), Authority), second(driver, server->Url(), Newcomer);
+    driver.WaitFor("the guests' seats", [&] { return first.IsSeated() && second.IsSeated(); }, LongestStart);
+    Officer officer(driver);
+    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    const auto runner = Scenes::FindComponent<net::NetworkRunner>();
+    driver.Expect(runner->LocalPlayer() == runner->ActivePlayers().front(), "the match's authority");
+    const auto [bytesBefore, roundBegan] = std::pair(runner->BytesSent(), WallClock::now());
+    PlayRound(driver, officer);
+    const double bytesPerSecond = (runner->BytesSent() - bytesBefore) / Seconds(WallClock::now() - roundBegan).count();
+    fmt::print("bytes sent per second in a round: {:.0f} of at most {:.0f}\n", bytesPerSecond, MostBytesPerSecond);
+    driver.Expect(bytesPerSecond < MostBytesPerSecond, fmt::format("under {} bytes a second", MostBytesPerSecond));
+    second.Stop();
+    first.Stop();
+    driver.RelaunchAgainst("");
+});
+
+/// A round over a poor line: each datagram between the three players and the relay may be lost, and all come late.
+const Scenario MatchOverALossyLine("match-lossy", [](Driver& driver) {
+    const auto server = StartServer(driver.Options().game.dataDirectory / "server");
+    const std::string direct = server->Url();
+    const LossyLink line(std::uint16_t(std::stoi(direct.substr(direct.rfind(':') + 1))), {}, driver.Options().seed);
+    const std::string url = fmt::format("http://127.0.0.1:{}", line.Port());
+    driver.KeepRealTime(true);
+    driver.RelaunchAgainst(url);
+    Guest first(driver, url, Authority);
+    driver.WaitFor("the first guest's seat", [&] { return first.IsSeated(); }, LongestStart);
+    Guest second(driver, url, Newcomer);
+    ReachLobby(driver);
+    EnterMatch(driver);
+    driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
+    Officer officer(driver);
+    AwaitFreshRound(driver);
+    PlayRound(driver, officer);
+    const std::string result = AwaitResult(driver);
+    const auto tallies = MultiplayerMatchProvider::GetMatchStateInformation().Value().passengersTypeProcessed;
+    driver.Expect(std::ranges::any_of(tallies, [](const auto& tally) { return tally.CalculateTotalPoints() > 0; }),
+                  "points booked over the line");
+    driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    fmt::print("datagrams lost on the line: {} of {}\n", line.Dropped(), line.Dropped() + line.Passed());
     second.Stop();
     first.Stop();
     driver.RelaunchAgainst("");

@@ -1,6 +1,7 @@
 #include "drive/scenarios/match_netextras.h"
 
 #include "multiplayer/api/match_provider.h"
+#include "multiplayer/match/match_controller.h"
 #include "scenes/booth/layout.h"
 
 namespace velmora::drive {
@@ -17,6 +18,8 @@ constexpr int MostDrags = 4;
 /// Upwards first: the view looks down at the desk, and the shot must carry past the booth's wall.
 constexpr float LiftPixels = 180;
 constexpr auto StepTime = 150ms;
+/// Enough of a round left for the first passenger to reach the desk and be judged.
+constexpr Seconds FreshRound = 18s;
 
 /// The nearest gate that somebody else sits at.
 int NearestOtherGate() {
@@ -73,6 +76,20 @@ int AimSabotageGun(Driver& driver) {
     }
     driver.Wait(200ms);
     return Aimed();
+}
+
+void AwaitFreshRound(Driver& driver) {
+    using multiplayer::MultiplayerMatchState;
+    const auto phase = [] {
+        return multiplayer::MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName;
+    };
+    const auto left = [] {
+        const auto match = Scenes::FindComponent<multiplayer::MultiplayerMatchController>();
+        return match->CurrentTimer.Get().RemainingTime(match->Runner()).value_or(0s);
+    };
+    if (phase() == MultiplayerMatchState::Round && left() >= FreshRound) return;
+    driver.WaitFor("the round under way to end", [&] { return phase() != MultiplayerMatchState::Round; }, 60s);
+    driver.WaitFor("a round", [&] { return phase() == MultiplayerMatchState::Round; }, 60s);
 }
 
 }  // namespace velmora::drive
