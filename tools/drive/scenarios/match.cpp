@@ -13,6 +13,7 @@
 #include "engine/net/voice_chat.h"
 #include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
+#include "items/api/luggage.h"
 #include "items/api/passenger_item.h"
 #include "mobile/api/mobile_state.h"
 #include "multiplayer/api/match_provider.h"
@@ -222,8 +223,13 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
         return packed.itemData->HasCategory(items::PassengerItemCategory::Sabotage);
     });
     if (inSuitcase) {
+        // The suitcase comes out of the tunnel and opens before the gun can be seen.
+        bool isOpen = false;
+        CompositeDisposable watching;
+        items::LuggageInspectionEventsProvider::OnLuggageOpenedEvent().Subscribe(watching, [&] { isOpen = true; });
         officer.LookAt(mobile::CameraNodes::Luggage);
-        driver.Wait(2s);
+        driver.WaitWhile([&] { return !isOpen; }, 12s);
+        driver.Wait(1500ms);
     } else {
         officer.SweepPockets();
     }
@@ -308,9 +314,10 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         net::VoiceRecorder::SetInput(
             [] { return OpenMicrophone(SoundLibrary::Clip(SoundLibrary::Keys("announcer/").front())); });
     ReachLobby(driver);
+    // Before the match, so that he hears of the first passenger who reaches his desk.
+    Officer officer(driver);
     EnterMatch(driver);
     Tell(driver, Seated);
-    Officer officer(driver);
     const auto stop = driver.Options().game.dataDirectory / StopFile;
     // Told as the results stand, also while the officer is busy at his desk, and again once the last points are in.
     CompositeDisposable results;
@@ -355,6 +362,7 @@ const Scenario Match("match", [](Driver& driver) {
     Guest second(driver, server->Url(), Talker);
     ReachLobby(driver);
     driver.Shot("lobby");
+    Officer officer(driver);
     EnterMatch(driver);
     driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
     const auto seated = MultiplayerMatchProvider::GetMatchStateInformation().Value();
@@ -372,8 +380,7 @@ const Scenario Match("match", [](Driver& driver) {
     Mute(driver, fmt::format("Officer{}", Talker));
 
     // A round played to its end, on which all three agree.
-    Officer officer(driver);
-    AwaitFreshRound(driver);
+    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
     std::map<std::string, const Guest*> guests{{fmt::format("Officer{}", Authority), &first},
                                                {fmt::format("Officer{}", Talker), &second}};
@@ -387,7 +394,7 @@ const Scenario Match("match", [](Driver& driver) {
         driver.WaitFor(fmt::format("{} to be blinded", victim), [&] { return guests.at(victim)->Says(Blinded); }, 10s);
         driver.Shot("blinded");
     };
-    // Now and then the last to be seated has nobody at his desk in his first round: the next one brings a line.
+    // A round that is nearly over when he is seated may end before his first passenger reaches the desk.
     int judged = PlayRound(driver, officer, [] {}, sabotage);
     for (int round = 1; round < RoundsToMeetAPassenger && judged == 0; ++round) {
         AwaitResult(driver);
@@ -449,10 +456,10 @@ const Scenario MatchTraffic("match-traffic", [](Driver& driver) {
     driver.KeepRealTime(true);
     driver.RelaunchAgainst(server->Url());
     ReachLobby(driver);
+    Officer officer(driver);
     EnterMatch(driver);
     Guest first(driver, server->Url(), Authority), second(driver, server->Url(), Newcomer);
     driver.WaitFor("the guests' seats", [&] { return first.IsSeated() && second.IsSeated(); }, LongestStart);
-    Officer officer(driver);
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     const auto runner = Scenes::FindComponent<net::NetworkRunner>();
     driver.Expect(runner->LocalPlayer() == runner->ActivePlayers().front(), "the match's authority");
@@ -478,10 +485,10 @@ const Scenario MatchOverALossyLine("match-lossy", [](Driver& driver) {
     driver.WaitFor("the first guest's seat", [&] { return first.IsSeated(); }, LongestStart);
     Guest second(driver, url, Newcomer);
     ReachLobby(driver);
+    Officer officer(driver);
     EnterMatch(driver);
     driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
-    Officer officer(driver);
-    AwaitFreshRound(driver);
+    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     PlayRound(driver, officer);
     const std::string result = AwaitResult(driver);
     const auto tallies = MultiplayerMatchProvider::GetMatchStateInformation().Value().passengersTypeProcessed;

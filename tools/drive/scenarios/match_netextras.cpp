@@ -1,7 +1,6 @@
 #include "drive/scenarios/match_netextras.h"
 
 #include "multiplayer/api/match_provider.h"
-#include "multiplayer/match/match_controller.h"
 #include "scenes/booth/layout.h"
 
 namespace velmora::drive {
@@ -17,9 +16,7 @@ constexpr int StepsADrag = 10;
 constexpr int MostDrags = 4;
 /// Upwards first: the view looks down at the desk, and the shot must carry past the booth's wall.
 constexpr float LiftPixels = 180;
-constexpr auto StepTime = 150ms;
-/// Enough of a round left for the first passenger to reach the desk and be judged.
-constexpr Seconds FreshRound = 18s;
+constexpr auto StepTime = 80ms;
 
 /// The nearest gate that somebody else sits at.
 int NearestOtherGate() {
@@ -60,7 +57,7 @@ int AimSabotageGun(Driver& driver) {
         if (!HeldSabotageGun()) fmt::print("Officer{} lost the sabotage gun {}\n", driver.Options().seed, when);
     };
     lost("before aiming");
-    driver.Drag(DragStart, DragStart + Vec2(0, LiftPixels), 500ms);
+    driver.Drag(DragStart, DragStart + Vec2(0, LiftPixels), 300ms);
     lost("looking up");
     for (int drag = 0; drag < MostDrags && HeldSabotageGun() && Aimed() == NoSeat; ++drag) {
         Vec2 finger = DragStart - Vec2(way * StepPixels * StepsADrag / 2, 0);
@@ -76,20 +73,6 @@ int AimSabotageGun(Driver& driver) {
     }
     driver.Wait(200ms);
     return Aimed();
-}
-
-void AwaitFreshRound(Driver& driver) {
-    using multiplayer::MultiplayerMatchState;
-    const auto phase = [] {
-        return multiplayer::MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName;
-    };
-    const auto left = [] {
-        const auto match = Scenes::FindComponent<multiplayer::MultiplayerMatchController>();
-        return match->CurrentTimer.Get().RemainingTime(match->Runner()).value_or(0s);
-    };
-    if (phase() == MultiplayerMatchState::Round && left() >= FreshRound) return;
-    driver.WaitFor("the round under way to end", [&] { return phase() != MultiplayerMatchState::Round; }, 60s);
-    driver.WaitFor("a round", [&] { return phase() == MultiplayerMatchState::Round; }, 60s);
 }
 
 }  // namespace velmora::drive

@@ -13,8 +13,4 @@ Ref<multiplayer::SabotageGun> HeldSabotageGun();
 /// or multiplayer::NoSeat when none could be reached.
 int AimSabotageGun(Driver& driver);
 
-/// Until a round begins, unless one has only just begun: who is seated late in a round has nobody at his desk before
-/// it ends, for his line walks in from the far end of the hall.
-void AwaitFreshRound(Driver& driver);
-
 }  // namespace velmora::drive
