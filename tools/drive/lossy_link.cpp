@@ -137,6 +137,8 @@ void LossyLink::Run() {
             timeout = std::clamp(int(wait.count()), 0, timeout);
         }
         poll(watched.data(), watched.size(), timeout);
+        // Those who come in this round were not watched yet.
+        const std::size_t watchedPeers = peers.size(), watchedPipes = pipes.size();
 
         while (!line.empty() && line.front().due <= Clock::now()) {
             const Delayed& due = line.front();
@@ -170,12 +172,12 @@ void LossyLink::Run() {
                 }
             }
         }
-        for (std::size_t i = 0; i < peers.size(); ++i) {
+        for (std::size_t i = 0; i < watchedPeers; ++i) {
             if (watched[3 + i].revents & POLLIN) carry(peers[i].upstream, datagrams_, &peers[i].address, nullptr);
         }
-        const std::size_t firstPipe = 3 + peers.size();
-        std::vector<Pipe> open;
-        for (std::size_t i = 0; i < pipes.size(); ++i) {
+        const std::size_t firstPipe = 3 + watchedPeers;
+        std::vector<Pipe> open(pipes.begin() + std::ptrdiff_t(watchedPipes), pipes.end());
+        for (std::size_t i = 0; i < watchedPipes; ++i) {
             const short fromGame = watched[firstPipe + 2 * i].revents,
                         fromServer = watched[firstPipe + 2 * i + 1].revents;
             bool alive = true;
