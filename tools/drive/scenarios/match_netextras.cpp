@@ -1,5 +1,6 @@
 #include "drive/scenarios/match_netextras.h"
 
+#include "engine/core/enum_names.h"
 #include "multiplayer/api/match_provider.h"
 #include "scenes/booth/layout.h"
 
@@ -54,7 +55,10 @@ int AimSabotageGun(Driver& driver) {
     // The view turns the way the finger drags.
     const float way = scenes::layout::SeatOrigins[target].x > scenes::layout::SeatOrigins[own].x ? 1.0f : -1.0f;
     const auto lost = [&](std::string_view when) {
-        if (!HeldSabotageGun()) fmt::print("Officer{} lost the sabotage gun {}\n", driver.Options().seed, when);
+        if (HeldSabotageGun()) return;
+        const auto phase = multiplayer::MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName;
+        fmt::print("Officer{} lost the sabotage gun {}, in the match's {}\n", driver.Options().seed, when,
+                   EnumName(phase));
     };
     lost("before aiming");
     driver.Drag(DragStart, DragStart + Vec2(0, LiftPixels), 300ms);
