@@ -25,6 +25,7 @@ public:
     Ref<Object> targetTransform;
     /// The key of a networked template with a BingoReplica.
     std::string replicaPrefab;
+    /// The seat's board, whose hand-held controls the copy's networked controller is to mirror.
     Ref<round::BingoView> view;
 
     void Replicate() override;

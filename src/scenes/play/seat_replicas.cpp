@@ -21,17 +21,16 @@ constexpr auto BingoReplicaKey = "replicas/bingo";
 /// Where a bomb goes off: over the desk, between the officer and the passenger.
 constexpr Vec3 OverTheDesk = layout::InspectionSpot * 0.6f + Vec3(0, 1.2f, 0);
 
-/// The sight and sound of a blast, which plays again each time the object is switched on.
-void AddBlast(Object& parent, Vec3 localPosition) {
+/// The sight and sound of a blast without its reach, which plays again each time the object is switched on.
+Object& AddBlast(Object& parent, Vec3 localPosition) {
     const std::string blast = BlastExplosion().effect.name;
-    for (const auto& [code, effect] : MirroredExplosions()) {
-        if (effect.name != blast) continue;
-        auto& explosion = parent.AddChild("Explosion", localPosition).With(effect.build);
-        // It stays, to be played again.
-        if (const auto fades = explosion.Get<items::TemporaryVFX>()) fades->Remove();
-        explosion.SetActive(false);
-        parent.Get<NetworkMultiplayerBombFeedback>()->explosion = explosion;
-    }
+    const auto mirrored = MirroredExplosions();
+    const auto sight = std::ranges::find(mirrored, blast, [](const auto& explosion) { return explosion.effect.name; });
+    if (sight == mirrored.end()) throw KeyNotFoundException("The blast has no mirrored sight");
+    auto& explosion = parent.AddChild("Explosion", localPosition).With(sight->effect.build);
+    // It stays, to be played again.
+    if (const auto fades = explosion.Get<items::TemporaryVFX>()) fades->Remove();
+    return explosion.SetActive(false);
 }
 
 void BuildBombReplica(Object& replica) {
@@ -63,8 +62,9 @@ void BuildBingoReplica(Object& replica) {
 void AddSeatReplicas(Object& scene, Object& booth, int slot, Camera& eye) {
     auto& feedback = scene.AddChild(fmt::format("Bomb feedback {}", slot), booth.Position());
     feedback.Add<net::NetworkObject>(fmt::format("BombFeedback{}", slot));
-    feedback.Add<NetworkMultiplayerBombFeedback>().slot = slot;
-    AddBlast(feedback, OverTheDesk);
+    auto& blast = feedback.Add<NetworkMultiplayerBombFeedback>();
+    blast.slot = slot;
+    blast.explosion = AddBlast(feedback, OverTheDesk);
 
     auto& cutter = AddWireCutter(booth).Add<CableCutterMultiplayerView>();
     cutter.slot = slot;
