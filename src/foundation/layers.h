@@ -40,6 +40,9 @@ constexpr std::string_view Scanner = "Scanner";
 // Taken or pressed by the secondary hand, with a tap.
 constexpr std::string_view Item = "Item";
 constexpr std::string_view Button = "Button";
+/// Also on an item that points where the camera looks: a drag turns the view to aim it, and it stays in the hand as
+/// the camera travels.
+constexpr std::string_view AimedWithTheView = "AimedWithTheView";
 
 /// Pressed for as long as the finger is down, at any pace and whatever the hands hold: the keys of a held device.
 constexpr std::string_view Key = "Key";

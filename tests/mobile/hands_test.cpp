@@ -129,6 +129,36 @@ TEST_F(Hands, AnItemComesAlongToThePassengerButNowhereElse) {
     EXPECT_FALSE(toy.IsSelected());
 }
 
+TEST_F(Hands, AHeldGunIsAimedByDraggingTheViewFarPastItsConeAndKeptUntilTapped) {
+    auto& gun = Toy({0, 1, 1.5f}, 0.1f, {.spins = false});
+    gun.GetObject().AddTag(std::string(tags::AimedWithTheView));
+    Tap(OnScreen(gun));
+    Click("player.luggage");
+    Click("player.passenger");
+    ASSERT_TRUE(gun.IsSelected());
+    const Object& lens = rig.camera.GetObject();
+    const auto yaw = [&] { return DeltaAngle(0, EulerAngles(lens.Rotation()).y); };
+
+    // Far enough to the left to face the next gate, which no node looks at, and no end of a drag is a tap.
+    for (int drag = 0; drag < 2; ++drag) {
+        Press({1100, 400});
+        DragTo({200, 400}, 1s);
+        Lift();
+    }
+    Advance(CinematicConstants::IdleTime + 1s);
+    EXPECT_TRUE(gun.IsSelected());
+    EXPECT_EQ(CurrentNode(), CameraNodes::Passenger);
+    EXPECT_NEAR(Angle(lens.Forward(), layout::CameraNodes[0].spot.Rotation() * axis::Forward),
+                CinematicConstants::AimingClampAngle, 0.1f);
+    EXPECT_LT(yaw(), -75);
+    EXPECT_LT(Angle(gun.GetObject().Position() - lens.Position(), lens.Forward()), 30);
+
+    // Let go, the view glides back to its node.
+    Tap(OnScreen(gun), 1s);
+    EXPECT_FALSE(gun.IsSelected());
+    EXPECT_LT(Angle(lens.Forward(), layout::CameraNodes[0].spot.Rotation() * axis::Forward), 0.1f);
+}
+
 TEST_F(Hands, TheUseButtonShowsWhileItsItemIsHeldAndPullsTheTrigger) {
     auto& toy = Toy({0, 1, 1.5f});
     scenes::AddUseAction(toy.GetObject());

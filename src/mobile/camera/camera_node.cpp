@@ -25,15 +25,21 @@ void CameraNodePreview::CancelTraveling() {
     isTraveling_ = false;
 }
 
-int CameraNodePreview::ClampCameraMaxRotation() {
-    if (!camera) return NoCameraTransition;
+bool CameraNodePreview::ClampCameraWithin(float degrees) {
+    if (!camera) return false;
     const Object& node = GetObject();
     Object& lens = camera->GetObject();
-    if (Angle(node.Forward(), lens.Forward()) <= cameraClampAngleInDegrees) return NoCameraTransition;
+    if (Angle(node.Forward(), lens.Forward()) <= degrees) return false;
 
-    const Quat toEdge =
-        RotateTowards(Quat(), FromToRotation(node.Forward(), lens.Forward()), cameraClampAngleInDegrees);
+    const Quat toEdge = RotateTowards(Quat(), FromToRotation(node.Forward(), lens.Forward()), degrees);
     lens.SetRotation(LookRotation(toEdge * node.Forward()));
+    return true;
+}
+
+int CameraNodePreview::ClampCameraMaxRotation() {
+    if (!ClampCameraWithin(cameraClampAngleInDegrees)) return NoCameraTransition;
+    const Object& node = GetObject();
+    const Object& lens = camera->GetObject();
     const float side = node.ToLocal(lens.Position() + lens.Forward()).x;
     constexpr float Rounding = 1e-4f;
     return side > Rounding ? rightCameraTransitionId : side < -Rounding ? leftCameraTransitionId : NoCameraTransition;

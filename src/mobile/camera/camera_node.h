@@ -25,6 +25,8 @@ public:
 
     /// Holds the camera inside the cone, and returns the node that should take over, if any.
     int ClampCameraMaxRotation();
+    /// Holds the camera inside a cone of this many degrees about the node's direction. False when it was inside.
+    bool ClampCameraWithin(float degrees);
 
     /// Puts the camera here at once.
     void SetCamera();

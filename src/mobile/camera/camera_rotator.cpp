@@ -20,10 +20,16 @@ void CameraRotator::Start() {
     mobileInput->OnMoved().Subscribe(*this, [this](const TouchInput& touch) { TouchMoveUpdate(touch); });
 }
 
+bool CameraRotator::IsAiming() const {
+    const auto aims = [](const auto& hand) { return hand->AimsWithTheView(); };
+    const auto isFree = [&](const auto& hand) { return hand->HandIsEmpty() || aims(hand); };
+    return std::ranges::any_of(mobileInteractors, aims) && std::ranges::all_of(mobileInteractors, isFree);
+}
+
 void CameraRotator::TouchMoveUpdate(const TouchInput& touch) {
     const bool handsAreEmpty =
         std::ranges::all_of(mobileInteractors, [](const auto& hand) { return hand->HandIsEmpty(); });
-    if (!handsAreEmpty || isBlocked_ || TouchUtils::IsTouchOverUI(touch)) return;
+    if (!(handsAreEmpty || IsAiming()) || isBlocked_ || TouchUtils::IsTouchOverUI(touch)) return;
 
     const Vec2 turn = TakeDrag(touch) * rotationSensitivity / SensitivityPixels;
     Object& camera = playerCamera->GetObject();

@@ -7,7 +7,8 @@ namespace velmora::mobile {
 
 class IMobileInteractor;
 
-/// Lets the player look around with one finger while both hands are empty. The cinematic camera sets the limits.
+/// Lets the player look around with one finger while both hands are empty, or while what they hold is aimed with the
+/// view. The cinematic camera sets the limits.
 class CameraRotator final : public Component {
 public:
     Ref<Camera> playerCamera;
@@ -18,6 +19,8 @@ public:
 
     /// Replaces the block that is pending, also a longer one.
     void BlockCameraRotationFor(Seconds span);
+    /// A hand holds what is aimed with the view, and the other hand nothing else.
+    bool IsAiming() const;
 
 private:
     void Start() override;

@@ -48,7 +48,7 @@ void CinematicController::Start() {
 void CinematicController::LateUpdate() {
     if (GetCurrentIndex() < 0) return;
     CameraNodePreview& node = *cameraNodes.at(GetCurrentIndex());
-    if (node.IsTraveling()) return;
+    if (node.IsTraveling() || Aim(node)) return;
 
     if (startCounting_) idleTime_ -= Time::Delta();
     if (idleTime_ <= 0s) {
@@ -57,6 +57,21 @@ void CinematicController::LateUpdate() {
         node.StartTraveling().Subscribe(*this);
     }
     if (const int neighbour = node.ClampCameraMaxRotation(); neighbour >= 0) StartTraveling(neighbour);
+}
+
+bool CinematicController::Aim(CameraNodePreview& node) {
+    const bool aiming = cameraRotator && cameraRotator->IsAiming();
+    if (aiming) {
+        node.ClampCameraWithin(CinematicConstants::AimingClampAngle);
+        idleTime_ = CinematicConstants::IdleTime;
+        startCounting_ = false;
+    } else if (std::exchange(wasAiming_, false)) {
+        // Out of its cone, the camera would be handed on to a neighbour it was never turned towards.
+        node.StartTraveling().Subscribe(*this);
+        return true;
+    }
+    wasAiming_ = aiming;
+    return aiming;
 }
 
 void CinematicController::CancelTravels() {

@@ -56,6 +56,8 @@ void MobileInteractor::OnStart() {
     });
 }
 
+bool MobileInteractor::AimsWithTheView() const { return Holds(foundation::tags::AimedWithTheView); }
+
 Ref<Interactable> MobileInteractor::GetInteractableAt(Vec2 screenPosition) const {
     const auto touched =
         ObjectUnderFinger(*playerCamera, screenPosition, maxInteractionDistance, interactableLayerMask);

@@ -13,6 +13,8 @@ public:
     virtual Observable<Unit> OnObjectGrabbed() const = 0;
     virtual void ReleaseGrabbedObject() = 0;
     virtual bool HandIsEmpty() const = 0;
+    /// What it holds points where the camera looks, so a drag aims it instead of letting it go.
+    virtual bool AimsWithTheView() const = 0;
     /// Only the secondary hand takes what it is offered.
     virtual void GrabObject(Interactable& interactable) = 0;
 };
@@ -33,6 +35,7 @@ public:
     Observable<Unit> OnObjectGrabbed() const override { return onObjectGrabbed_; }
     void ReleaseGrabbedObject() override;
     bool HandIsEmpty() const override { return !grabbedObject_; }
+    bool AimsWithTheView() const override;
     void GrabObject(Interactable&) override {}
 
     /// Swaps what it holds for this. Refused while the finger is dragging.

@@ -41,7 +41,9 @@ void MobileSecondaryInteractor::OnStart() {
     mobileInput->OnSwipe().Subscribe(*this, [this](const TouchInput& swipe) { TouchSwipeUpdate(swipe); });
 }
 
-bool MobileSecondaryInteractor::ShouldReleaseObjectOnTravel(int node) const { return node != CameraNodes::Passenger; }
+bool MobileSecondaryInteractor::ShouldReleaseObjectOnTravel(int node) const {
+    return node != CameraNodes::Passenger && !AimsWithTheView();
+}
 
 void MobileSecondaryInteractor::TouchBeganUpdate(const TouchInput& touch) {
     if (TouchUtils::IsTouchOverUI(touch)) return;
@@ -50,7 +52,9 @@ void MobileSecondaryInteractor::TouchBeganUpdate(const TouchInput& touch) {
 }
 
 void MobileSecondaryInteractor::TouchReleaseUpdate(const TouchInput& touch) {
-    if (!TouchUtils::IsTouchOverUI(touch)) {
+    // The end of a drag that aimed is no tap.
+    const bool aimed = moving_ && AimsWithTheView();
+    if (!aimed && !TouchUtils::IsTouchOverUI(touch)) {
         // Looked for first: a held container is no longer under the finger once the tap has let it go.
         const auto area = GetHiddenArea(touch.position);
         // A pocket shields the limb behind it.

@@ -6,11 +6,13 @@
 #include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
 #include "foundation/palette.h"
+#include "multiplayer/bomb/bomb_replicas.h"
 #include "round/bomb/bomb_reactions.h"
 #include "round/bomb/bomb_view.h"
 #include "round/tutorial/tooltips.h"
 #include "scenes/items/explosions.h"
 #include "scenes/kit/kit.h"
+#include "scenes/play/seat_replicas.h"
 #include "scenes/player/touch_items.h"
 #include "scenes/round/tooltips.h"
 
@@ -111,6 +113,9 @@ void BuildBombDevice(const ItemParts& item) {
                   .bombExplosion = AddSound(item.root, "fx/bomb_explosion")};
     view.audio.bombExplosion->unParent = true;
     item.root.Add<round::BombInTerroristHandView>();
+    auto& mirrored = item.root.Add<multiplayer::BombMultiplayerView>();
+    mirrored.replicaPrefab = BombReplicaKey;
+    mirrored.followReference = item.root;
 
     // Held, the display is at the top of the view: the label sits just above it.
     const Object& display = Anchor(item, "Display");

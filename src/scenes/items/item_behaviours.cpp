@@ -381,7 +381,7 @@ void SabotageGunPickup(const ItemParts& item) {
     sparkle.controller = item.controller;
     sparkle.particles = AddParticles(item.root, glitter, item.bounds.Center());
 
-    // Aimed by looking, fired with "use": the line shows where the shot comes down.
+    // Aimed by dragging the view, fired with "use": the line shows where the shot comes down.
     auto& gun = item.root.Add<multiplayer::SabotageGun>();
     gun.itemController = item.controller;
     gun.launchPoint = item.Muzzle();
@@ -399,6 +399,7 @@ void SabotageGunPickup(const ItemParts& item) {
     gun.depletedAudio = AddSound(item.root, "fx/trigger");
     item.HoldLikeAGun();
     MakeTappable(item.root, {.size = 0.5f, .spins = false});
+    item.root.AddTag(std::string(foundation::tags::AimedWithTheView));
     AddUseAction(item.root);
 
     auto& hint =

@@ -18,13 +18,11 @@
 #include "scenes/round/page.h"
 
 namespace velmora::scenes {
-namespace {
 
 using namespace round;
 using foundation::AddSound;
 
-/// The jaws open by this much either way.
-constexpr float JawOpenYaw = 16;
+namespace {
 
 void AddReactions(const BombDressing& dressing) {
     dressing.alarms.Parent()->Add<BombActiveFeedbacksView>().alarms = dressing.alarms;
@@ -32,7 +30,9 @@ void AddReactions(const BombDressing& dressing) {
     for (const auto& civilian : dressing.civilians) civilian->GetObject().Add<CivilianView>().animator = civilian;
 }
 
-void AddWireCutter(Object& booth) {
+}  // namespace
+
+Object& AddWireCutter(Object& booth) {
     auto& cutter = booth.AddChild("Wire cutter").SetLocalPose(layout::WireCutter.ToPose());
     cutter.AddTag(std::string(foundation::tags::CableCutter));
     cutter.Add<RigidBody>(0.3f).SetKinematic(true);
@@ -40,13 +40,16 @@ void AddWireCutter(Object& booth) {
     view.interactable = cutter.Add<GrabInteractable>();
     view.upperPart = cutter.AddChild("Upper").With(Model("things/cutter/upper"));
     view.lowerPart = cutter.AddChild("Lower").With(Model("things/cutter/lower"));
-    view.defaultUpperPartLocalEulerAngles = {0, JawOpenYaw, 0};
-    view.defaultLowerPartLocalEulerAngles = {0, -JawOpenYaw, 0};
+    view.defaultUpperPartLocalEulerAngles = {0, WireCutterJawOpenYaw, 0};
+    view.defaultLowerPartLocalEulerAngles = {0, -WireCutterJawOpenYaw, 0};
     view.jawOffset = {0, 0.014f, 0.05f};
     view.closeAudioResource = AddSound(cutter, "fx/cutter_close");
     cutter.Add<BoxCollider>(Vec3(0.05f, 0.03f, 0.26f), Vec3(0, 0.014f, -0.04f));
     cutter.Add<SphereCollider>(0.015f, view.jawOffset).AsTrigger();
+    return cutter;
 }
+
+namespace {
 
 void AddRadio(Object& booth, GameStateController& round) {
     auto& radio =

@@ -31,6 +31,7 @@
 #include "scenes/people/figure.h"
 #include "scenes/places/match_hall.h"
 #include "scenes/play/play.h"
+#include "scenes/play/seat_replicas.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/round/boards.h"
 #include "scenes/round/round.h"
@@ -230,7 +231,10 @@ void AddMatchSounds(Object& scene) {
 
 }  // namespace
 
-void RegisterMatchReplicas() { Assets::RegisterTemplate(PlayerReplica, BuildPlayerReplica); }
+void RegisterMatchReplicas() {
+    Assets::RegisterTemplate(PlayerReplica, BuildPlayerReplica);
+    RegisterSeatReplicas();
+}
 
 void BuildMultiplayer(Object& scene) {
     scene.AddChild("GameMode").Add<waves::SetGameModeOnAwake>().gameMode = waves::GameMode::Multiplayer;
@@ -249,6 +253,7 @@ void BuildMultiplayer(Object& scene) {
     }
 
     const auto rig = AddPlayerRig(scene, seats[0].booth->Position());
+    for (int slot = 0; slot < SeatCount; ++slot) AddSeatReplicas(scene, *seats[slot].booth, slot, rig.camera);
     rig.root.Add<RepositionOnConfirmPosition>().prefab = PlayerReplica;
     auto& blinded = rig.root.Add<PlayerAppliedSabotagesView>();
     blinded.sabotages = Sabotages();

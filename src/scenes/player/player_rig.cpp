@@ -160,6 +160,7 @@ PlayerRig AddPlayerRig(Object& scene, Vec3 boothOrigin) {
     rotator.playerCamera = camera;
     rotator.mobileInput = input;
     rotator.rotationSensitivity = LookSensitivity;
+    cinematics.cameraRotator = rotator;
     auto& primaryHand = AddPrimaryHand(root, rotator);
     auto& secondaryHand = AddSecondaryHand(root, rotator);
     AddKeyFinger(root, camera, input);

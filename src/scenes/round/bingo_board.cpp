@@ -88,7 +88,7 @@ BingoRewardDecalView& AddDecal(Object& board) {
 
 }  // namespace
 
-void AddBingoBoard(Object& booth, Camera& eye) {
+Object& AddBingoBoard(Object& booth, Camera& eye) {
     auto& board = booth.AddChild("Bingo board").SetLocalPose(layout::BingoBoard.spot.ToPose());
     // Without bingo there is no card to show.
     board.Add<app_services::FeatureToggleFixtureEnabler>(app_services::FeatureTogglesIds::IsBingoEnabled);
@@ -124,6 +124,7 @@ void AddBingoBoard(Object& booth, Camera& eye) {
     auto& tip = AddTooltip<BingoFTUETooltipView>(board, "round.tip.bingo", {0, parts.bounds.max.y + 0.02f, 0});
     tip.grabInteractable = parts.grab;
     tip.onScan = sensor.OnScanStarted();
+    return board;
 }
 
 }  // namespace velmora::scenes

@@ -10,6 +10,6 @@ namespace velmora::scenes {
 
 /// The bingo card on its board by the luggage table. Taken with a tap, it scans what the camera looks at with its own
 /// button: the passenger from the desk, or the table from the luggage camera.
-void AddBingoBoard(Object& booth, Camera& eye);
+Object& AddBingoBoard(Object& booth, Camera& eye);
 
 }  // namespace velmora::scenes

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <regex>
 
+#include "drive/lossy_link.h"
 #include "drive/officer.h"
+#include "drive/scenarios/match_netextras.h"
 #include "drive/scenarios/match_passengers.h"
 #include "drive/steps.h"
 #include "engine/audio/microphone.h"
@@ -12,6 +14,7 @@
 #include "engine/net/voice_chat.h"
 #include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
+#include "items/api/luggage.h"
 #include "items/api/passenger_item.h"
 #include "mobile/api/mobile_state.h"
 #include "multiplayer/api/match_provider.h"
@@ -210,12 +213,7 @@ int SeatOf(const std::string& name) {
     return found == players.end() ? multiplayer::NoSeat : int(found - players.begin());
 }
 
-Ref<multiplayer::SabotageGun> HeldGun() {
-    for (const auto& gun : Scenes::FindComponents<multiplayer::SabotageGun>()) {
-        if (gun->itemController->Selected().Value()) return gun;
-    }
-    return nullptr;
-}
+Ref<multiplayer::SabotageGun> HeldGun() { return HeldSabotageGun(); }
 
 /// Takes the sabotage gun out of the passenger's suitcase or pockets, looks about until its line ends at another gate,
 /// and fires. Returns the seat shot at.
@@ -227,8 +225,13 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
         return packed.itemData->HasCategory(items::PassengerItemCategory::Sabotage);
     });
     if (inSuitcase) {
+        // The suitcase comes out of the tunnel and opens before the gun can be seen.
+        bool isOpen = false;
+        CompositeDisposable watching;
+        items::LuggageInspectionEventsProvider::OnLuggageOpenedEvent().Subscribe(watching, [&] { isOpen = true; });
         officer.LookAt(mobile::CameraNodes::Luggage);
-        driver.Wait(2s);
+        driver.WaitWhile([&] { return !isOpen; }, 12s);
+        driver.Wait(1500ms);
     } else {
         officer.SweepPockets();
     }
@@ -249,14 +252,9 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
         fmt::print("Officer{} could not pick the sabotage gun up\n", driver.Options().seed);
         return multiplayer::NoSeat;
     }
-    // A drag would throw what is held, so the officer turns only by the camera's buttons.
-    for (const int node : {mobile::CameraNodes::Luggage, mobile::CameraNodes::Passenger, mobile::CameraNodes::Dog}) {
-        if (!HeldGun() || HeldGun()->TargetedArea().Value() != multiplayer::NoSeat) break;
-        officer.LookAt(node);
-        driver.Wait(500ms);
-    }
+    officer.LookAt(mobile::CameraNodes::Passenger);
+    const int seat = AimSabotageGun(driver);
     const auto held = HeldGun();
-    const int seat = held ? held->TargetedArea().Value() : multiplayer::NoSeat;
     if (seat == multiplayer::NoSeat) {
         fmt::print("Officer{} cannot aim at another gate: {}\n", driver.Options().seed,
                    held ? fmt::format("the line ends at {} {} {}", held->end->Position().x, held->end->Position().y,
@@ -265,7 +263,7 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
         return seat;
     }
     driver.Shot("aim");
-    driver.Tap("player.use");
+    driver.Tap("common.use");
     driver.Wait(500ms);
     return seat;
 }
@@ -318,25 +316,34 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         net::VoiceRecorder::SetInput(
             [] { return OpenMicrophone(SoundLibrary::Clip(SoundLibrary::Keys("announcer/").front())); });
     ReachLobby(driver);
+    // Before the match, so that he hears of the first passenger who reaches his desk.
+    Officer officer(driver);
     EnterMatch(driver);
     Tell(driver, Seated);
-    Officer officer(driver);
     const auto stop = driver.Options().game.dataDirectory / StopFile;
+    // Told as the results stand, also while the officer is busy at his desk, and again once the last points are in.
+    CompositeDisposable results;
+    MultiplayerMatchProvider::CurrentMultiplayerState().Subscribe(results, [&](const auto& state) {
+        if (state.stateName == MultiplayerMatchState::Results)
+            rx::Timer(500ms).Subscribe(results, [&] { Tell(driver, Result()); });
+        if (state.stateName == MultiplayerMatchState::FlightResults) Tell(driver, Result());
+    });
     MultiplayerMatchState last = Phase();
     const auto blinders = Scenes::FindComponents<multiplayer::PlayerAppliedSabotagesView>();
     const auto eyes = std::ranges::find_if(blinders, [](const auto& view) { return !view->isReplica; });
     driver.Expect(eyes != blinders.end(), "the officer's eyes");
     const Ref<Object> camera = (*eyes)->targets.at(0).transform;
-    bool wasBlinded = false;
+    // Watched each frame: the ink is gone again before a busy officer looks up.
+    rx::EveryFrame().Subscribe(results, [&, wasBlinded = false]() mutable {
+        if (wasBlinded ||
+            std::ranges::none_of(camera->Children(), [](const auto& child) { return child->Name() == Ink; }))
+            return;
+        wasBlinded = true;
+        Tell(driver, Blinded);
+    });
     while (!fs::exists(stop)) {
-        if (!wasBlinded &&
-            std::ranges::any_of(camera->Children(), [](const auto& child) { return child->Name() == Ink; })) {
-            wasBlinded = true;
-            driver.Shot("blinded");
-            Tell(driver, Blinded);
-        }
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
-        if (Phase() != last && (last = Phase()) == MultiplayerMatchState::Results) Tell(driver, Result());
+        last = Phase();
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
         if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat)
             Tell(driver, fmt::format("{} {}", Shot,
@@ -357,6 +364,7 @@ const Scenario Match("match", [](Driver& driver) {
     Guest second(driver, server->Url(), Talker);
     ReachLobby(driver);
     driver.Shot("lobby");
+    Officer officer(driver);
     EnterMatch(driver);
     driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
     const auto seated = MultiplayerMatchProvider::GetMatchStateInformation().Value();
@@ -374,11 +382,8 @@ const Scenario Match("match", [](Driver& driver) {
     Mute(driver, fmt::format("Officer{}", Talker));
 
     // A round played to its end, on which all three agree.
-    Officer officer(driver);
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
-    const auto runner = Scenes::FindComponent<net::NetworkRunner>();
-    const auto [bytesBefore, roundBegan] = std::pair(runner->BytesSent(), WallClock::now());
     std::map<std::string, const Guest*> guests{{fmt::format("Officer{}", Authority), &first},
                                                {fmt::format("Officer{}", Talker), &second}};
     bool hasShot = false;
@@ -391,7 +396,7 @@ const Scenario Match("match", [](Driver& driver) {
         driver.WaitFor(fmt::format("{} to be blinded", victim), [&] { return guests.at(victim)->Says(Blinded); }, 10s);
         driver.Shot("blinded");
     };
-    // Now and then the last to be seated has nobody at his desk in his first round: the next one brings a line.
+    // A round that is nearly over when he is seated may end before his first passenger reaches the desk.
     OthersPassengers othersPassengers;
     int judged = PlayRound(driver, officer, [&] { othersPassengers.Watch(); }, sabotage);
     for (int round = 1; round < RoundsToMeetAPassenger && judged == 0; ++round) {
@@ -400,10 +405,6 @@ const Scenario Match("match", [](Driver& driver) {
         judged = PlayRound(driver, officer, [&] { othersPassengers.Watch(); }, sabotage);
     }
     driver.Expect(judged > 0, "a passenger at the desk during the round");
-    // The talker is muted by now, and this player never spoke.
-    const double bytesPerSecond = (runner->BytesSent() - bytesBefore) / Seconds(WallClock::now() - roundBegan).count();
-    fmt::print("bytes sent per second in a round: {:.0f}\n", bytesPerSecond);
-    driver.Expect(bytesPerSecond < MostBytesPerSecond, fmt::format("under {} bytes a second", MostBytesPerSecond));
     const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
     othersPassengers.Expect(driver);
@@ -447,6 +448,58 @@ const Scenario Match("match", [](Driver& driver) {
         "the newcomer in the free seat", [] { return SeatOf(fmt::format("Officer{}", Newcomer)) == 0; }, LongestStart);
     driver.WaitFor("the newcomer's avatar", [] { return bool(ReplicaOf(fmt::format("Officer{}", Newcomer))); }, 20s);
     newcomer->Stop();
+    second.Stop();
+    first.Stop();
+    driver.RelaunchAgainst("");
+});
+
+/// What the match's authority sends in a round, without his voice, held to its budget. He has the most to send: the
+/// match's own state besides his player's.
+const Scenario MatchTraffic("match-traffic", [](Driver& driver) {
+    const auto server = StartServer(driver.Options().game.dataDirectory / "server");
+    driver.KeepRealTime(true);
+    driver.RelaunchAgainst(server->Url());
+    ReachLobby(driver);
+    Officer officer(driver);
+    EnterMatch(driver);
+    Guest first(driver, server->Url(), Authority), second(driver, server->Url(), Newcomer);
+    driver.WaitFor("the guests' seats", [&] { return first.IsSeated() && second.IsSeated(); }, LongestStart);
+    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    const auto runner = Scenes::FindComponent<net::NetworkRunner>();
+    driver.Expect(runner->LocalPlayer() == runner->ActivePlayers().front(), "the match's authority");
+    const auto [bytesBefore, roundBegan] = std::pair(runner->BytesSent(), WallClock::now());
+    PlayRound(driver, officer);
+    const double bytesPerSecond = (runner->BytesSent() - bytesBefore) / Seconds(WallClock::now() - roundBegan).count();
+    fmt::print("bytes sent per second in a round: {:.0f} of at most {:.0f}\n", bytesPerSecond, MostBytesPerSecond);
+    driver.Expect(bytesPerSecond < MostBytesPerSecond, fmt::format("under {} bytes a second", MostBytesPerSecond));
+    second.Stop();
+    first.Stop();
+    driver.RelaunchAgainst("");
+});
+
+/// A round over a poor line: each datagram between the three players and the relay may be lost, and all come late.
+const Scenario MatchOverALossyLine("match-lossy", [](Driver& driver) {
+    const auto server = StartServer(driver.Options().game.dataDirectory / "server");
+    const std::string direct = server->Url();
+    const LossyLink line(std::uint16_t(std::stoi(direct.substr(direct.rfind(':') + 1))), {}, driver.Options().seed);
+    const std::string url = fmt::format("http://127.0.0.1:{}", line.Port());
+    driver.KeepRealTime(true);
+    driver.RelaunchAgainst(url);
+    Guest first(driver, url, Authority);
+    driver.WaitFor("the first guest's seat", [&] { return first.IsSeated(); }, LongestStart);
+    Guest second(driver, url, Newcomer);
+    ReachLobby(driver);
+    Officer officer(driver);
+    EnterMatch(driver);
+    driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
+    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    PlayRound(driver, officer);
+    const std::string result = AwaitResult(driver);
+    const auto tallies = MultiplayerMatchProvider::GetMatchStateInformation().Value().passengersTypeProcessed;
+    driver.Expect(std::ranges::any_of(tallies, [](const auto& tally) { return tally.CalculateTotalPoints() > 0; }),
+                  "points booked over the line");
+    driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    fmt::print("datagrams lost on the line: {} of {}\n", line.Dropped(), line.Dropped() + line.Passed());
     second.Stop();
     first.Stop();
     driver.RelaunchAgainst("");
