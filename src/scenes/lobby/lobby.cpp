@@ -101,6 +101,7 @@ void BuildLobby(Object& scene) {
     auto& versus = match.GetObject().Add<multiplayer::PlaySkinnedButton>();
     versus.button = match;
     versus.gameMode = waves::GameMode::Multiplayer;
+    AddMatchClosedNotice(scene, match, versus);
     auto& bombs = kit::TileButton(modes, "round.bomb_mode", "warning").Named("Bomb mode");
     auto& bombMode = bombs.GetObject().Add<multiplayer::PlayButton>();
     bombMode.button = bombs;

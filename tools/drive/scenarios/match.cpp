@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "drive/officer.h"
+#include "drive/scenarios/match_avatars.h"
 #include "drive/steps.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_library.h"
@@ -316,6 +317,8 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         net::VoiceRecorder::SetInput(
             [] { return OpenMicrophone(SoundLibrary::Clip(SoundLibrary::Keys("announcer/").front())); });
     ReachLobby(driver);
+    const int seed = driver.Options().seed;
+    DressForMatch(driver, seed == Talker ? MatchLook::Werewolf : seed == Authority ? MatchLook::Cap : MatchLook::AsIs);
     EnterMatch(driver);
     Tell(driver, Seated);
     Officer officer(driver);
@@ -327,6 +330,7 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     const Ref<Object> camera = (*eyes)->targets.at(0).transform;
     bool wasBlinded = false;
     while (!fs::exists(stop)) {
+        TellLooks([&](std::string_view look) { Tell(driver, look); });
         if (!wasBlinded &&
             std::ranges::any_of(camera->Children(), [](const auto& child) { return child->Name() == Ink; })) {
             wasBlinded = true;
@@ -368,6 +372,9 @@ const Scenario Match("match", [](Driver& driver) {
                    }) == 2;
         },
         20s);
+    ExpectLooks(
+        driver, Talker, [&](std::string_view line) { return second.Says(line); }, Authority,
+        [&](std::string_view line) { return first.Says(line); });
 
     Mute(driver, fmt::format("Officer{}", Talker));
 

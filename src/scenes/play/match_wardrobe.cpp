@@ -1,0 +1,73 @@
+#include "scenes/play/match_wardrobe.h"
+
+#include "multiplayer/lobby/match_widgets.h"
+#include "scenes/kit/kit.h"
+#include "scenes/lobby/lobby_parts.h"
+#include "scenes/places/lounge.h"
+#include "scenes/places/props.h"
+
+namespace velmora::scenes {
+namespace {
+
+/// From the officer's feet to the mirror, which his eye then sees whole with the avatar before it.
+constexpr layout::Spot MirrorAhead{{0, 0, 4.3f}};
+/// Its ceiling is just under the hall's floor.
+constexpr float RoomHeight = 3.85f;
+/// In metres: as far as the room's corners.
+constexpr float WardrobeDepth = 7;
+
+}  // namespace
+
+void AddMatchWardrobe(Object& scene, const PlayerRig& rig, ui::Layout& corner,
+                      multiplayer::RepositionOnConfirmPosition& seat) {
+    auto& place = scene.AddChild("Wardrobe place");
+    auto& wardrobe = place.AddChild("Wardrobe");
+    AddBackdrop(wardrobe, "places/fitting_room", MirrorAhead);
+    AddWardrobeFittings(scene, AddWardrobeCorner(wardrobe, MirrorAhead));
+    auto& fittingSpot = place.AddChild("Fitting spot");
+    wardrobe.SetActive(false);
+    auto& under = place.Add<multiplayer::ReplaceWardrobe>();
+    under.wardrobe = wardrobe;
+    under.depth = -RoomHeight;
+
+    auto& screen = kit::Screen(scene, "MatchWardrobe");
+    screen.GetObject().SetActive(false);
+    AddAvatarChoice(screen);
+    auto& back = kit::MainButton(screen, "match.to_desk", "arrow_back")
+                     .At(ui::BottomRight, -kit::Margin, kit::Margin)
+                     .Named("Back to desk");
+
+    auto& opener = kit::IconButton(corner, "checkroom").Named("Match wardrobe");
+    auto& down = opener.GetObject().Add<multiplayer::TransferPositionWardrobeMultiplayerView>();
+    down.player = seat;
+    down.wardrobe = wardrobe;
+    down.playerCamera = rig.camera;
+    down.button = opener;
+    down.actorTransform = rig.root;
+    down.destinyPositionTransform = fittingSpot;
+    down.destiny = "view_match_wardrobe";
+    down.source = "Match";
+    down.wardrobeFarClip = WardrobeDepth;
+
+    auto& up = back.GetObject().Add<multiplayer::TransferBackPositionMultiplayerView>();
+    up.player = seat;
+    up.wardrobe = wardrobe;
+    up.playerCamera = rig.camera;
+    up.button = back;
+    up.actorTransform = rig.root;
+    up.destiny = "view_match_desk";
+    up.source = "MatchWardrobe";
+
+    // The desk's buttons stay at the desk.
+    const Ref<Object> wardrobeScreen = screen.GetObject(), deskScreen = rig.screen.GetObject();
+    down.OnClick().Subscribe(down, [wardrobeScreen, deskScreen] {
+        wardrobeScreen->SetActive(true);
+        deskScreen->SetActive(false);
+    });
+    up.OnClick().Subscribe(up, [wardrobeScreen, deskScreen] {
+        wardrobeScreen->SetActive(false);
+        deskScreen->SetActive(true);
+    });
+}
+
+}  // namespace velmora::scenes
