@@ -6,7 +6,9 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/network_runner.h"
+#include "engine/net/voice_chat.h"
 #include "foundation/audio/sounds.h"
+#include "multiplayer/api/player_voice.h"
 #include "scenes/lobby/avatars.h"
 #include "server/server.h"
 #include "support/app_services_fakes.h"
@@ -34,6 +36,9 @@ protected:
             auto& view = replica.AddChild("Avatar");
             auto& body = view.Add<PlayerAvatarView>();
             body.avatars = scenes::AvatarCatalogue();
+            body.networkPlayerSpeaker = replica.Add<multiplayer::NetworkPlayerSpeaker>();
+            auto& mouth = replica.AddChild("Voice");
+            mouth.Add<net::VoiceSpeaker>().source = mouth.Add<AudioSource>();
             view.Add<PlayerReplicaWearablesView>().playerAvatarView = body;
             replica.Add<WerewolfHowlMultiplayer>().audioResource = foundation::AddSound(replica, "fx/werewolf_howl");
         });
@@ -99,6 +104,11 @@ TEST_F(AvatarReplicas, TheOthersSeeTheChosenAvatarInWhatItWears) {
     EXPECT_EQ(slots[2], Cap.KinetraId());
     EXPECT_EQ(slots[7], Shirt.KinetraId());
     EXPECT_EQ(net::Archive::Pack(slots).size(), PlayerReplicaWearablesView::WearablesSlotsLength * 4);
+    // The body's mouth moves with the voice that comes from the replica.
+    const auto lipSync =
+        BodyView(theirs)->CurrentInstance()->instance->GetInChildren<multiplayer::PlayerAvatarVoiceLipSync>();
+    ASSERT_TRUE(lipSync);
+    EXPECT_TRUE(Soon([&] { return lipSync->voice == theirs->Find("Voice")->Get<AudioSource>(); }));
     // The owner sees himself in the mirror, not on his replica.
     EXPECT_EQ(Shown(own), PlayerAvatarView::Uninitialized);
 
