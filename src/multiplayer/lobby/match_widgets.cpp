@@ -60,7 +60,11 @@ void MultiplayerFeatureBlockedView::Start() {
 }
 
 void MultiplayerFeatureBlockedView::Block() {
-    if (buttonRenderer) buttonRenderer->color = deactivatedMaterial;
+    if (buttonRenderer) {
+        // Flat, with none of the light that a working button catches.
+        buttonRenderer->color = deactivatedMaterial;
+        buttonRenderer->bottomColor.reset();
+    }
     if (playButton) playButton->RemoveListeners();
     rx::NextFrame().Subscribe(*this, [this] {
         simpleInteractable->OnClick().ThrottleFirst(1s, Clock::Real).Subscribe(*this, [this] {

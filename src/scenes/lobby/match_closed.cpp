@@ -5,6 +5,7 @@ namespace velmora::scenes {
 
 void AddMatchClosedNotice(Object& scene, ui::Button& match, multiplayer::PlaySkinnedButton& play) {
     const auto popup = kit::Popup(scene, "Match closed", "match.closed");
+    popup.root.SetActive(false);
     kit::Label(popup.panel, "match.closed_text");
     auto& ok = kit::MainButton(popup.panel, "common.ok", "check").Named("Match closed ok");
     ok.OnClick().Subscribe(ok, [&root = popup.root] { root.SetActive(false); });
