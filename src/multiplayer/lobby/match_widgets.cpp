@@ -33,6 +33,7 @@ void ReplaceWardrobe::Start() {
 }
 
 void MuteButtonView::Start() {
+    if (meshRenderer) offShade_ = meshRenderer->bottomColor;
     ForceHide();
     OnClick().Subscribe(*this, [this] { Show(!popUp->IsActive()); });
 }
@@ -41,7 +42,9 @@ void MuteButtonView::ForceHide() { Show(false); }
 
 void MuteButtonView::Show(bool shown) {
     popUp->SetActive(shown);
-    if (meshRenderer) meshRenderer->color = shown ? openButton : offButton;
+    if (!meshRenderer) return;
+    meshRenderer->color = shown ? openButton : offButton;
+    meshRenderer->bottomColor = shown ? std::nullopt : offShade_;
 }
 
 void BackAndMuteButtonSwitch::Start() {

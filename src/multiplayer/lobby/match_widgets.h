@@ -86,6 +86,9 @@ public:
 private:
     void Start() override;
     void Show(bool shown);
+
+    /// The off face's own shading, which the open face goes without.
+    std::optional<Color> offShade_;
 };
 
 /// Keeps the voices popup and the confirmation of leaving from being open together.
