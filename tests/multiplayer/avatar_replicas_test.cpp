@@ -9,6 +9,7 @@
 #include "engine/net/voice_chat.h"
 #include "foundation/audio/sounds.h"
 #include "multiplayer/api/player_voice.h"
+#include "multiplayer/players/replica_body.h"
 #include "scenes/lobby/avatars.h"
 #include "server/server.h"
 #include "support/app_services_fakes.h"
@@ -40,6 +41,11 @@ protected:
             auto& mouth = replica.AddChild("Voice");
             mouth.Add<net::VoiceSpeaker>().source = mouth.Add<AudioSource>();
             view.Add<PlayerReplicaWearablesView>().playerAvatarView = body;
+            auto& aim = view.Add<multiplayer::ReplicaBodyTargets>();
+            aim.avatarView = body;
+            aim.sabotages = view.Add<multiplayer::PlayerAppliedSabotagesView>();
+            aim.sabotages->targets = {{multiplayer::SabotageTarget::Head, view.AddChild("Head")}};
+            aim.outline = view.Add<multiplayer::Highlightable>();
             replica.Add<WerewolfHowlMultiplayer>().audioResource = foundation::AddSound(replica, "fx/werewolf_howl");
         });
         for (int player = 0; player < 2; ++player) {
@@ -79,6 +85,10 @@ protected:
         const auto& body = BodyView(replica)->CurrentInstance();
         return body && body->instance ? body->Avatar->id : PlayerAvatarView::Uninitialized;
     }
+    static int Bodies(const Ref<Object>& replica) {
+        return int(std::ranges::count_if(replica->Find("Avatar")->Children(),
+                                         [](const auto& child) { return child->Name() == "Body"; }));
+    }
     static std::vector<PlayerWearable> Worn(const Ref<Object>& replica) {
         const auto& body = BodyView(replica)->CurrentInstance();
         const auto wearables = body ? body->instance->GetInChildren<WearablesComponent>() : nullptr;
@@ -109,6 +119,10 @@ TEST_F(AvatarReplicas, TheOthersSeeTheChosenAvatarInWhatItWears) {
         BodyView(theirs)->CurrentInstance()->instance->GetInChildren<multiplayer::PlayerAvatarVoiceLipSync>();
     ASSERT_TRUE(lipSync);
     EXPECT_TRUE(Soon([&] { return lipSync->voice == theirs->Find("Voice")->Get<AudioSource>(); }));
+    // A landed sabotage and the seat's outline are for the body that he chose.
+    const auto aim = theirs->GetInChildren<multiplayer::ReplicaBodyTargets>();
+    EXPECT_EQ(aim->sabotages->targets.at(0).transform, BodyView(theirs)->CurrentInstance()->instance->Find("Head"));
+    EXPECT_FALSE(aim->outline->renderers.empty());
     // The owner sees himself in the mirror, not on his replica.
     EXPECT_EQ(Shown(own), PlayerAvatarView::Uninitialized);
 
@@ -120,7 +134,7 @@ TEST_F(AvatarReplicas, TheOthersSeeTheChosenAvatarInWhatItWears) {
     Select(avatar_ids::Werewolf);
     ASSERT_TRUE(Soon([&] { return Shown(theirs) == avatar_ids::Werewolf; }));
     Step(2);
-    EXPECT_EQ(theirs->Find("Avatar")->Children().size(), 1u);
+    EXPECT_EQ(Bodies(theirs), 1);
     EXPECT_THAT(Worn(theirs), IsEmpty());
     EXPECT_THAT(WardrobesProvider::GetCurrentEquippedWearables()->Execute(), IsEmpty());
 
@@ -143,7 +157,7 @@ TEST_F(AvatarReplicas, ABodyComesOnlyWithAChoiceAndAnUnknownOneIsTheOfficer) {
 
     BodyView(own)->AvatarId.Set(99);
     ASSERT_TRUE(Soon([&] { return Shown(theirs) == avatar_ids::Default; }));
-    EXPECT_EQ(theirs->Find("Avatar")->Children().size(), 1u);
+    EXPECT_EQ(Bodies(theirs), 1);
 }
 
 TEST_F(AvatarReplicas, AHowlIsHeardAtTheWerewolfsReplicaByTheOthersOnly) {
