@@ -33,7 +33,7 @@ void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button
 /// glass.
 void AddWardrobeFittings(Object& scene, const WardrobeCorner& corner);
 /// The list of avatars to look at, buy and wear, on the left of a screen.
-ui::Layout& AddAvatarChoice(ui::Canvas& screen);
+ui::Layout& AddAvatarChoice(kit::Parent parent);
 
 /// Closes the match button while matches are switched off, with the notice that says so.
 void AddMatchClosedNotice(Object& scene, ui::Button& match, multiplayer::PlaySkinnedButton& play);

@@ -147,8 +147,8 @@ void AddWardrobeFittings(Object& scene, const WardrobeCorner& corner) {
     for (const auto& each : catalogue->avatars) selection.items.push_back(AddSplash(glass, each));
 }
 
-ui::Layout& AddAvatarChoice(ui::Canvas& screen) {
-    auto& panel = kit::Panel(screen, "Avatars").At(ui::Left, kit::Margin, -20).Gap(10);
+ui::Layout& AddAvatarChoice(kit::Parent parent) {
+    auto& panel = kit::Panel(parent, "Avatars").At(ui::Left, kit::Margin, -20).Gap(10);
     kit::Label(panel, "shop.avatars", kit::Heading).OneLine();
     for (const auto& each : AvatarCatalogue()->avatars) AddAvatarButton(panel, each);
     return panel;

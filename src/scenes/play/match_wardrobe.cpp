@@ -5,6 +5,7 @@
 #include "scenes/lobby/lobby_parts.h"
 #include "scenes/places/lounge.h"
 #include "scenes/places/props.h"
+#include "scenes/shop/shop_parts.h"
 
 namespace velmora::scenes {
 namespace {
@@ -32,7 +33,28 @@ void AddMatchWardrobe(Object& scene, const PlayerRig& rig, ui::Layout& corner,
 
     auto& screen = kit::Screen(scene, "MatchWardrobe");
     screen.GetObject().SetActive(false);
-    AddAvatarChoice(screen);
+    // The shelves, or the avatars over the left ones: a button on each goes to the other.
+    auto& shelves = kit::Group(screen, "Shelves").Filling();
+    auto& avatars = kit::Group(screen, "Avatar choice").Filling();
+    avatars.GetObject().SetActive(false);
+    AddAvatarChoice(avatars);
+    auto& toAvatars =
+        kit::Button(shelves, "match.avatars", "face").At(ui::BottomLeft, kit::Margin, kit::Margin).Named("To avatars");
+    auto& toShelves = kit::Button(avatars, "shop.shelves", "grid_view")
+                          .At(ui::BottomLeft, kit::Margin, kit::Margin)
+                          .Named("To shelves");
+    const Ref<Object> shelvesShown = shelves.GetObject(), avatarsShown = avatars.GetObject();
+    toAvatars.OnClick().Subscribe(toAvatars, [shelvesShown, avatarsShown] {
+        shelvesShown->SetActive(false);
+        avatarsShown->SetActive(true);
+    });
+    toShelves.OnClick().Subscribe(toShelves, [shelvesShown, avatarsShown] {
+        avatarsShown->SetActive(false);
+        shelvesShown->SetActive(true);
+    });
+    // Things on the shelves are bought with coins here as in the lobby.
+    AddCoinCounter(screen).At(ui::TopLeft, kit::Margin, -kit::Margin);
+    AddNoEnoughCoinsPopup(scene);
     auto& back = kit::MainButton(screen, "match.to_desk", "arrow_back")
                      .At(ui::BottomRight, -kit::Margin, kit::Margin)
                      .Named("Back to desk");

@@ -18,6 +18,8 @@ using namespace commerce;
 namespace avatar_ids = scenes::avatar_ids;
 
 constexpr auto Cap = "wear_hat_0001";
+/// Dearer than anything a new officer has.
+constexpr auto Crown = "wear_hat_0003";
 
 void Go(Driver& driver, std::string_view button) {
     driver.Tap(button);
@@ -73,9 +75,15 @@ void VisitWardrobe(Driver& driver) {
     driver.WaitFor("the wardrobe under the seat", [&] { return driver.CanTap("Back to desk"); }, 10s);
     driver.Expect(rig->Position().y < -1, "the officer below his seat");
     driver.Expect(Camera::Main()->farClip < 10, "the hall above left undrawn");
+    Go(driver, "To avatars");
     driver.Expect(driver.CanTap("Avatar Werewolf"), "the avatars to choose from");
-    driver.Wait(500ms);
     driver.Shot("match_wardrobe");
+    // Its shelves sell as the lobby's do, and say so when the coins are too few.
+    Go(driver, "To shelves");
+    driver.Shot("match_shelves");
+    driver.Tap(Crown);
+    driver.WaitFor("the want of coins", [&] { return driver.CanTap("No coins close"); }, 10s);
+    driver.Tap("No coins close");
     Go(driver, "Back to desk");
     driver.Expect(glm::distance(rig->Position(), desk) < 0.01f, "the officer back at his desk");
     driver.Expect(!driver.CanTap("Back to desk"), "the wardrobe closed");
