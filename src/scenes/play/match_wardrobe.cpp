@@ -1,6 +1,8 @@
 #include "scenes/play/match_wardrobe.h"
 
+#include "engine/render/camera.h"
 #include "multiplayer/lobby/match_widgets.h"
+#include "scenes/booth/layout.h"
 #include "scenes/kit/kit.h"
 #include "scenes/lobby/lobby_parts.h"
 #include "scenes/places/lounge.h"
@@ -26,6 +28,15 @@ void AddMatchWardrobe(Object& scene, const PlayerRig& rig, ui::Layout& corner,
     AddBackdrop(wardrobe, "places/fitting_room", MirrorAhead);
     AddWardrobeFittings(scene, AddWardrobeCorner(wardrobe, MirrorAhead));
     auto& fittingSpot = place.AddChild("Fitting spot");
+    // An eye of its own, where the desk's stands: the officer's may be on a camera node far from his feet.
+    const layout::CameraNode& desk = layout::CameraNodes.front();
+    auto& eye = fittingSpot.AddChild("Fitting room eye").SetLocalPose(desk.spot.ToPose()).Add<Camera>();
+    eye.fieldOfView = desk.fieldOfView;
+    eye.layers = rig.camera.layers;
+    eye.background = rig.camera.background;
+    eye.postProcessing = rig.camera.postProcessing;
+    eye.depth = rig.camera.depth;
+    eye.SetEnabled(false);
     wardrobe.SetActive(false);
     auto& under = place.Add<multiplayer::ReplaceWardrobe>();
     under.wardrobe = wardrobe;
@@ -63,7 +74,7 @@ void AddMatchWardrobe(Object& scene, const PlayerRig& rig, ui::Layout& corner,
     auto& down = opener.GetObject().Add<multiplayer::TransferPositionWardrobeMultiplayerView>();
     down.player = seat;
     down.wardrobe = wardrobe;
-    down.playerCamera = rig.camera;
+    down.playerCamera = eye;
     down.button = opener;
     down.actorTransform = rig.root;
     down.destinyPositionTransform = fittingSpot;
@@ -82,13 +93,18 @@ void AddMatchWardrobe(Object& scene, const PlayerRig& rig, ui::Layout& corner,
 
     // The desk's buttons stay at the desk.
     const Ref<Object> wardrobeScreen = screen.GetObject(), deskScreen = rig.screen.GetObject();
-    down.OnClick().Subscribe(down, [wardrobeScreen, deskScreen] {
+    const Ref<Camera> fittingEye = eye, deskEye = rig.camera;
+    down.OnClick().Subscribe(down, [wardrobeScreen, deskScreen, fittingEye, deskEye] {
         wardrobeScreen->SetActive(true);
         deskScreen->SetActive(false);
+        deskEye->SetEnabled(false);
+        fittingEye->SetEnabled(true);
     });
-    up.OnClick().Subscribe(up, [wardrobeScreen, deskScreen] {
+    up.OnClick().Subscribe(up, [wardrobeScreen, deskScreen, fittingEye, deskEye] {
         wardrobeScreen->SetActive(false);
         deskScreen->SetActive(true);
+        fittingEye->SetEnabled(false);
+        deskEye->SetEnabled(true);
     });
 }
 

@@ -18,6 +18,8 @@ using namespace commerce;
 namespace avatar_ids = scenes::avatar_ids;
 
 constexpr auto Cap = "wear_hat_0001";
+/// Where the officer's camera watches the planes leave, from his feet.
+constexpr Vec3 TakeOffNode{-0.5f, 2, 6.7f};
 /// Dearer than anything a new officer has.
 constexpr auto Crown = "wear_hat_0003";
 
@@ -71,9 +73,17 @@ void ShotOf(Driver& driver, std::string_view shot, std::string_view name) {
 void VisitWardrobe(Driver& driver) {
     const auto rig = Scenes::FindObject(std::string(foundation::PlayerRigName));
     const Vec3 desk = rig->Position();
+    // The officer's camera may be on any of its nodes, as on the take-off one while the planes leave.
+    auto& deskEye = Camera::Main()->GetObject();
+    const Vec3 onTheDesk = deskEye.LocalPosition();
+    deskEye.SetLocalPosition(TakeOffNode);
     Go(driver, "Match wardrobe");
     driver.WaitFor("the wardrobe under the seat", [&] { return driver.CanTap("Back to desk"); }, 10s);
     driver.Expect(rig->Position().y < -1, "the officer below his seat");
+    const auto drawing = std::ranges::count_if(Scenes::FindComponents<Camera>(), [](const Ref<Camera>& camera) {
+        return camera->IsEnabled() && camera->GetObject().IsActive() && !camera->target;
+    });
+    driver.Expect(drawing == 1 && Camera::Main()->GetObject().Position().y < 0, "one eye, in the fitting room");
     driver.Expect(Camera::Main()->farClip < 10, "the hall above left undrawn");
     Go(driver, "To avatars");
     driver.Expect(driver.CanTap("Avatar Werewolf"), "the avatars to choose from");
@@ -85,7 +95,9 @@ void VisitWardrobe(Driver& driver) {
     driver.WaitFor("the want of coins", [&] { return driver.CanTap("No coins close"); }, 10s);
     driver.Tap("No coins close");
     Go(driver, "Back to desk");
+    deskEye.SetLocalPosition(onTheDesk);
     driver.Expect(glm::distance(rig->Position(), desk) < 0.01f, "the officer back at his desk");
+    driver.Expect(Camera::Main() == deskEye.Get<Camera>(), "the officer's own eye again");
     driver.Expect(!driver.CanTap("Back to desk"), "the wardrobe closed");
 }
 
