@@ -10,7 +10,7 @@ Observable<Unit> PressSource::OnClickAsObservable() const {
 }
 
 void PlaySkinnedButton::Start() {
-    button.OnClickAsObservable().Subscribe(*this, [this] {
+    button.OnClickAsObservable().Subscribe(presses_, [this] {
         const bool skinned = gameMode == waves::GameMode::Skinned || gameMode == waves::GameMode::Multiplayer;
         LoadGameplay(gameMode, skinned ? skin : nullptr);
     });

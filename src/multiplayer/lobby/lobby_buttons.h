@@ -27,8 +27,14 @@ public:
     waves::GameMode gameMode = waves::GameMode::Skinned;
     commerce::SkinPtr skin;
 
+    /// From now on its presses start nothing.
+    void RemoveListeners() { presses_.Clear(); }
+
 private:
     void Start() override;
+    void OnDestroyed() override { presses_.Dispose(); }
+
+    CompositeDisposable presses_;
 };
 
 /// Starts a game mode in a scene of its own choosing.

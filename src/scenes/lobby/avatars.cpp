@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/render/model.h"
 #include "engine/render/picture.h"
+#include "multiplayer/api/player_voice.h"
 #include "scenes/kit/kit.h"
 #include "scenes/people/figure.h"
 
@@ -25,6 +26,8 @@ constexpr Vec3 HandTurn{10, 0, 0};
 ObjectTemplate Body(std::string model, bool dressable) {
     return {"Body", [model = std::move(model), dressable](Object& object) {
                 const Figure figure = AddAvatar(object, model);
+                // Its mouth moves with the voice of the player whom it stands for in a match.
+                figure.root->Add<multiplayer::PlayerAvatarVoiceLipSync>().anim = figure.animator;
                 if (!dressable) return;
                 auto& wearables = figure.root->Add<commerce::WearablesComponent>();
                 wearables.headAttachments = figure.root;

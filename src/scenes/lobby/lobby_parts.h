@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiplayer/lobby/lobby_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/places/lounge.h"
 
@@ -28,6 +29,14 @@ void AddPassage(const LobbyTour& tour, const LobbyStop& from, const LobbyStop& t
 void AddRankingBoard(Object& room);
 /// The wardrobe's shelves, the avatar before the mirror, and the avatar shop.
 void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button& opener);
+/// What the wardrobe holds wherever it stands: the shelves, the avatar before the mirror and the portraits on the
+/// glass.
+void AddWardrobeFittings(Object& scene, const WardrobeCorner& corner);
+/// The list of avatars to look at, buy and wear, on the left of a screen.
+ui::Layout& AddAvatarChoice(kit::Parent parent);
+
+/// Closes the match button while matches are switched off, with the notice that says so.
+void AddMatchClosedNotice(Object& scene, ui::Button& match, multiplayer::PlaySkinnedButton& play);
 
 /// The button to the panel of game modes, at the end of the row, and the panel.
 void AddGameModes(Object& scene, ui::Layout& row);

@@ -73,6 +73,7 @@ void AddGameModes(Object& scene, ui::Layout& row) {
     auto& versus = match.GetObject().Add<multiplayer::PlaySkinnedButton>();
     versus.button = match;
     versus.gameMode = GameMode::Multiplayer;
+    AddMatchClosedNotice(scene, match, versus);
 
     auto& selection = opener.GetObject().Add<multiplayer::SelectGameModeButton>();
     selection.button = opener;

@@ -129,9 +129,9 @@ void AddAvatarButton(ui::Layout& list, const PlayerAvatarPtr& avatar) {
 
 }  // namespace
 
-void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button& opener) {
+void AddWardrobeFittings(Object& scene, const WardrobeCorner& corner) {
     auto& cabinets = corner.root;
-    AddShelves(cabinets, tour.scene);
+    AddShelves(cabinets, scene);
     const auto catalogue = AvatarCatalogue();
 
     auto& avatar = AddAt(cabinets, "Avatar", wardrobe::Avatar);
@@ -139,6 +139,24 @@ void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button
     auto& dresser = avatar.Add<PlayerAvatarWearablesView>();
     dresser.localPlayerAvatarView = body;
     dresser.wearablesSupportedPlayerAvatar = catalogue->avatars.front();
+
+    // Over the glass: the portrait of an avatar that is being looked at but not worn.
+    auto& glass = kit::WorldCanvas(cabinets, "Splash", {0, 1.3f, -0.03f}, {1.4f, 2.3f}, 460);
+    auto& selection = glass.GetObject().Add<PlayerAvatarShopSelectionView>();
+    selection.mirror = corner.mirror.GetObject();
+    for (const auto& each : catalogue->avatars) selection.items.push_back(AddSplash(glass, each));
+}
+
+ui::Layout& AddAvatarChoice(kit::Parent parent) {
+    auto& panel = kit::Panel(parent, "Avatars").At(ui::Left, kit::Margin, -20).Gap(10);
+    kit::Label(panel, "shop.avatars", kit::Heading).OneLine();
+    for (const auto& each : AvatarCatalogue()->avatars) AddAvatarButton(panel, each);
+    return panel;
+}
+
+void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button& opener) {
+    auto& cabinets = corner.root;
+    AddWardrobeFittings(tour.scene, corner);
 
     const auto shelves = AddStop(tour, "Wardrobe", cabinets, wardrobe::ShelvesView.spot.ToPose());
     const auto mirror = AddStop(tour, "Mirror", cabinets, wardrobe::MirrorView.spot.ToPose());
@@ -151,16 +169,7 @@ void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button
                kit::Button(mirror.screen, "shop.shelves", "grid_view")
                    .At(ui::BottomRight, -kit::Margin, kit::Margin)
                    .Named("To shelves"));
-
-    auto& panel = kit::Panel(mirror.screen, "Avatars").At(ui::Left, kit::Margin, -20).Gap(10);
-    kit::Label(panel, "shop.avatars", kit::Heading).OneLine();
-    for (const auto& each : catalogue->avatars) AddAvatarButton(panel, each);
-
-    // Over the glass: the portrait of an avatar that is being looked at but not worn.
-    auto& glass = kit::WorldCanvas(cabinets, "Splash", {0, 1.3f, -0.03f}, {1.4f, 2.3f}, 460);
-    auto& selection = glass.GetObject().Add<PlayerAvatarShopSelectionView>();
-    selection.mirror = corner.mirror.GetObject();
-    for (const auto& each : catalogue->avatars) selection.items.push_back(AddSplash(glass, each));
+    AddAvatarChoice(mirror.screen);
 }
 
 }  // namespace velmora::scenes

@@ -1,4 +1,6 @@
 #include "app_services/api/remote_config.h"
+#include "commerce/avatars/avatar_replicas.h"
+#include "commerce/wardrobes/replica_wearables.h"
 #include "engine/audio/sound_library.h"
 #include "engine/net/network_transform.h"
 #include "engine/net/voice_chat.h"
@@ -13,10 +15,12 @@
 #include "multiplayer/api/replicas.h"
 #include "multiplayer/boards/result_feedback.h"
 #include "multiplayer/lobby/lobby_buttons.h"
+#include "multiplayer/lobby/match_widgets.h"
 #include "multiplayer/match/match_controller.h"
 #include "multiplayer/match/match_sounds.h"
 #include "multiplayer/match/seating.h"
 #include "multiplayer/players/player_replica.h"
+#include "multiplayer/players/replica_body.h"
 #include "multiplayer/sabotage/sabotage_gun.h"
 #include "multiplayer/session/matchmaking.h"
 #include "multiplayer/voice/mute_console.h"
@@ -27,9 +31,11 @@
 #include "scenes/hud/settings.h"
 #include "scenes/items/inspection.h"
 #include "scenes/kit/kit.h"
+#include "scenes/lobby/avatars.h"
 #include "scenes/passengers/passengers.h"
 #include "scenes/people/figure.h"
 #include "scenes/places/match_hall.h"
+#include "scenes/play/match_wardrobe.h"
 #include "scenes/play/play.h"
 #include "scenes/play/seat_replicas.h"
 #include "scenes/player/player_rig.h"
@@ -44,6 +50,7 @@ using namespace multiplayer;
 
 constexpr auto PlayerReplica = "replicas/player";
 constexpr Vec3 NameAboveHead{0, 2.05f, 0};
+constexpr Vec3 HeadBeforeItsBody{0, 1.6f, 0};
 constexpr Vec2 NameBoard{1.2f, 0.24f};
 constexpr Vec3 ResultAboveHead{0, 2.35f, 0};
 constexpr Vec3 InFrontOfTheEyes{0, 0, 0.1f};
@@ -79,7 +86,7 @@ void AddMatch(Object& scene, const std::array<MatchSeat, SeatCount>& seats) {
 }
 
 /// Covers the hall until the player has a seat, with the way back to the lobby.
-void AddLoadingScreen(Object& scene) {
+BackToLobbyButton& AddLoadingScreen(Object& scene) {
     auto& screen = kit::Screen(scene, "MatchLoading", kit::order::Popup);
     kit::Backdrop(screen);
     auto& column = kit::Column(kit::Panel(screen).At(ui::Center));
@@ -94,6 +101,7 @@ void AddLoadingScreen(Object& scene) {
     toLobby.cancel = *leave.cancelButton;
     back.GetObject().Add<passengers::DisconnectFromServerView>().confirmButton = *leave.acceptButton;
     scene.Add<MultiplayerLoadingScreen>().loadingScreen = screen.GetObject();
+    return toLobby;
 }
 
 /// One other player on the voice panel: his name, and the switches for his voice and for a report.
@@ -114,7 +122,7 @@ ObjectTemplate MuteConsoleRow() {
 }
 
 /// The panel of voices behind a button in the corner: the others, to mute or report, and the player's own microphone.
-void AddMuteConsole(Object& scene, ui::Layout& corner) {
+MuteButtonView& AddMuteConsole(Object& scene, ui::Layout& corner) {
     auto& opener = kit::IconButton(corner, "record_voice_over").Named("Voices");
     const auto popup = kit::Popup(scene, "Voices panel", "match.voices", 640);
     auto& console = popup.root.SetActive(false).Add<MuteConsoleView>();
@@ -133,8 +141,14 @@ void AddMuteConsole(Object& scene, ui::Layout& corner) {
     console.unmuteMyself->GetObject().SetActive(false);
     console.unmuteAllButton->GetObject().SetActive(false);
     auto& close = kit::CloseButton(popup.panel).Named("Close voices");
-    opener.OnClick().Subscribe(console, [&root = popup.root] { root.SetActive(true); });
-    close.OnClick().Subscribe(console, [&root = popup.root] { root.SetActive(false); });
+    auto& toggle = opener.GetObject().Add<MuteButtonView>();
+    toggle.button = opener;
+    toggle.popUp = popup.root;
+    toggle.meshRenderer = opener.GetObject().Get<ui::Image>();
+    toggle.offButton = toggle.meshRenderer->color;
+    toggle.openButton = palette::Sky;
+    close.OnClick().Subscribe(console, [&toggle] { toggle.ForceHide(); });
+    return toggle;
 }
 
 /// What each sabotage does to its victim: the blinding one covers his eyes with ink.
@@ -161,17 +175,24 @@ void BuildPlayerReplica(Object& replica) {
     replica.Add<net::NetworkObject>();
     replica.Add<net::NetworkTransform>();
     auto& view = replica.AddChild("Avatar");
-    const Figure avatar = AddAvatar(view, "avatars/default");
     replica.Add<HideSelfViewReplica>().view = view;
+    // The body that he chose, dressed in what he wears.
+    auto& body = view.Add<commerce::PlayerAvatarView>();
+    body.avatars = AvatarCatalogue();
+    view.Add<commerce::PlayerReplicaWearablesView>().playerAvatarView = body;
+    replica.Add<commerce::WerewolfHowlMultiplayer>().audioResource = foundation::AddSound(replica, "fx/werewolf_howl");
 
     replica.Add<PlayerSabotageLauncher>();
     auto& sabotages = view.Add<PlayerAppliedSabotagesView>();
     sabotages.isReplica = true;
     sabotages.sabotages = Sabotages();
-    sabotages.targets = {{SabotageTarget::Head, avatar.head}};
+    sabotages.targets = {{SabotageTarget::Head, view.AddChild("Head", HeadBeforeItsBody)}};
     auto& outline = view.Add<Highlightable>();
-    for (const auto& [part, renderer] : avatar.parts) outline.renderers.emplace_back(renderer);
     for (const Color color : SeatColors) outline.outlines.push_back({color, 5});
+    auto& aim = view.Add<ReplicaBodyTargets>();
+    aim.avatarView = body;
+    aim.sabotages = sabotages;
+    aim.outline = outline;
 
     auto& tag = kit::WorldCanvas(replica, "Name", NameAboveHead, NameBoard, 48);
     auto& pill = kit::Pill(tag).At(ui::Center);
@@ -190,6 +211,7 @@ void BuildPlayerReplica(Object& replica) {
     player.speaker = speaker;
     player.speakerView = speakerView;
     player.displayNameText = name;
+    body.networkPlayerSpeaker = speaker;
 
     // The verdict on his flight, over his head once the flights have left.
     auto& verdict = kit::WorldCanvas(replica, "Result", ResultAboveHead, NameBoard, 48);
@@ -254,13 +276,19 @@ void BuildMultiplayer(Object& scene) {
 
     const auto rig = AddPlayerRig(scene, seats[0].booth->Position());
     for (int slot = 0; slot < SeatCount; ++slot) AddSeatReplicas(scene, *seats[slot].booth, slot, rig.camera);
-    rig.root.Add<RepositionOnConfirmPosition>().prefab = PlayerReplica;
+    auto& seat = rig.root.Add<RepositionOnConfirmPosition>();
+    seat.prefab = PlayerReplica;
     auto& blinded = rig.root.Add<PlayerAppliedSabotagesView>();
     blinded.sabotages = Sabotages();
     blinded.targets = {{SabotageTarget::Head, rig.camera.GetObject()}};
-    AddMuteConsole(scene, AddHud(scene, rig, SettingsPlace::Match).corner);
+    AddAvatarHands(rig);
+    auto& corner = AddHud(scene, rig, SettingsPlace::Match).corner;
+    auto& voices = AddMuteConsole(scene, corner);
+    AddMatchWardrobe(scene, rig, corner, seat);
     AddMatchSounds(scene);
-    AddLoadingScreen(scene);
+    auto& popups = scene.Add<BackAndMuteButtonSwitch>();
+    popups.backToLobbyButton = AddLoadingScreen(scene);
+    popups.muteButton = voices;
 }
 
 }  // namespace velmora::scenes

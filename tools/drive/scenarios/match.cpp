@@ -5,6 +5,7 @@
 
 #include "drive/lossy_link.h"
 #include "drive/officer.h"
+#include "drive/scenarios/match_avatars.h"
 #include "drive/scenarios/match_netextras.h"
 #include "drive/scenarios/match_passengers.h"
 #include "drive/steps.h"
@@ -316,6 +317,8 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         net::VoiceRecorder::SetInput(
             [] { return OpenMicrophone(SoundLibrary::Clip(SoundLibrary::Keys("announcer/").front())); });
     ReachLobby(driver);
+    const int seed = driver.Options().seed;
+    DressForMatch(driver, seed == Talker ? MatchLook::Werewolf : seed == Authority ? MatchLook::Cap : MatchLook::AsIs);
     // Before the match, so that he hears of the first passenger who reaches his desk.
     Officer officer(driver);
     EnterMatch(driver);
@@ -342,6 +345,7 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         Tell(driver, Blinded);
     });
     while (!fs::exists(stop)) {
+        TellLooks([&](std::string_view look) { Tell(driver, look); });
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
         last = Phase();
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
@@ -378,6 +382,9 @@ const Scenario Match("match", [](Driver& driver) {
                    }) == 2;
         },
         20s);
+    ExpectLooks(
+        driver, Talker, [&](std::string_view line) { return second.Says(line); }, Authority,
+        [&](std::string_view line) { return first.Says(line); });
 
     Mute(driver, fmt::format("Officer{}", Talker));
 
@@ -398,11 +405,12 @@ const Scenario Match("match", [](Driver& driver) {
     };
     // A round that is nearly over when he is seated may end before his first passenger reaches the desk.
     OthersPassengers othersPassengers;
-    int judged = PlayRound(driver, officer, [&] { othersPassengers.Watch(); }, sabotage);
+    othersPassengers.Follow();
+    int judged = PlayRound(driver, officer, [] {}, sabotage);
     for (int round = 1; round < RoundsToMeetAPassenger && judged == 0; ++round) {
         AwaitResult(driver);
         driver.WaitFor("the next round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
-        judged = PlayRound(driver, officer, [&] { othersPassengers.Watch(); }, sabotage);
+        judged = PlayRound(driver, officer, [] {}, sabotage);
     }
     driver.Expect(judged > 0, "a passenger at the desk during the round");
     const std::string result = AwaitResult(driver);

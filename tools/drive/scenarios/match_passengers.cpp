@@ -42,6 +42,10 @@ bool IsDressed(const PassengerReplicaBase& replica) {
 
 }  // namespace
 
+void OthersPassengers::Follow() {
+    rx::EveryFrame().Subscribe(following_, [this] { Watch(); });
+}
+
 void OthersPassengers::Watch() {
     const auto desks = OtherDesks();
     const auto replicas = OthersReplicas();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "drive/driver.h"
+#include "engine/reactive/disposable.h"
 #include "engine/render/image.h"
 
 namespace velmora::drive {
@@ -11,7 +12,8 @@ namespace velmora::drive {
 /// what he says there is heard here.
 class OthersPassengers {
 public:
-    /// Now and then during a round.
+    /// Looks at them every frame from now on, whatever this player is busy with.
+    void Follow();
     void Watch();
     /// Once a round is over: waits a little for the last of them to leave.
     void Expect(Driver& driver);
@@ -28,6 +30,7 @@ private:
     /// The first seen at another gate's desk, as he stood there.
     std::optional<Image> atDesk_;
     float closest_ = 1000;
+    CompositeDisposable following_;
 };
 
 }  // namespace velmora::drive
