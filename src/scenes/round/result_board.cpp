@@ -24,7 +24,9 @@ constexpr kit::TextStyle Note{24, ui::Typeface::Regular, palette::Mist};
 constexpr kit::TextStyle Line{21, ui::Typeface::Bold};
 
 constexpr int PhotoSlots = 6;
-constexpr int ConfettiPieces = 160;
+constexpr int ConfettiBurst = 120;
+/// Pieces a second after the first burst, for as long as the page is up.
+constexpr float ConfettiRain = 45;
 constexpr int ItemSlots = 12;
 
 /// A page that is heard to turn.
@@ -107,7 +109,10 @@ WaveProgressionSlotView& AddLevelSlot(kit::Parent row) {
 void AddConfetti(ui::Layout& page, Object& board) {
     auto& confetti = board.AddChild("Confetti", {0, layout::ResultBoard.size.y / 2, 0}).SetActive(false);
     confetti.SetLocalRotation(Euler({-90, 0, 0}));
-    confetti.Add<ParticleSystem>(Confetti(ConfettiPieces));
+    ParticleSettings rain = Confetti(ConfettiBurst);
+    rain.rate = ConfettiRain;
+    rain.loops = true;
+    confetti.Add<ParticleSystem>(rain);
     page.GetObject().Add<ActiveWithMeComponent>().gameObjects = {confetti};
 }
 
