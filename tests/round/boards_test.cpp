@@ -82,6 +82,15 @@ TEST_F(Boards, TheLeaderboardKeepsANewRankUnlessItWasHiddenFirst) {
     EXPECT_EQ(scoring->GetHighScore(), 700);
 }
 
+TEST_F(Boards, ConfettiFliesOnlyWhileTheVictoryIsUp) {
+    const auto confetti = booth->Find("Confetti");
+    EXPECT_FALSE(confetti->IsActive());
+    TurnOn("MissionCompleted");
+    EXPECT_TRUE(confetti->IsActive());
+    TurnOn("WaveProgression");
+    EXPECT_FALSE(confetti->IsActive());
+}
+
 TEST_F(Boards, ABreachTooBigForTheBoardIsOnlyAWarning) {
     const auto view = booth->GetInChildren<DudivizaBreachView>(Inactive::Include);
     view->illegalItems.clear();

@@ -1,10 +1,13 @@
+#include "engine/render/particles.h"
 #include "foundation/audio/sounds.h"
+#include "round/environment/scenery_views.h"
 #include "round/progression/progression_board.h"
 #include "round/rules/game_rules_constants.h"
 #include "round/scoring/ranking_item_view.h"
 #include "round/screens/defeat_screens.h"
 #include "round/screens/flight_screens.h"
 #include "round/screens/leaderboard_screen.h"
+#include "scenes/items/effects.h"
 #include "scenes/round/boards.h"
 #include "scenes/round/page.h"
 #include "waves/api/character_theme.h"
@@ -21,6 +24,9 @@ constexpr kit::TextStyle Note{24, ui::Typeface::Regular, palette::Mist};
 constexpr kit::TextStyle Line{21, ui::Typeface::Bold};
 
 constexpr int PhotoSlots = 6;
+constexpr int ConfettiBurst = 120;
+/// Pieces a second after the first burst, for as long as the page is up.
+constexpr float ConfettiRain = 45;
 constexpr int ItemSlots = 12;
 
 /// A page that is heard to turn.
@@ -97,6 +103,17 @@ WaveProgressionSlotView& AddLevelSlot(kit::Parent row) {
     kit::PopIn(complete);
     slot.completeContainer = complete.GetObject();
     return slot;
+}
+
+/// Thrown over the board for as long as its page is up.
+void AddConfetti(ui::Layout& page, Object& board) {
+    auto& confetti = board.AddChild("Confetti", {0, layout::ResultBoard.size.y / 2, 0}).SetActive(false);
+    confetti.SetLocalRotation(Euler({-90, 0, 0}));
+    ParticleSettings rain = Confetti(ConfettiBurst);
+    rain.rate = ConfettiRain;
+    rain.loops = true;
+    confetti.Add<ParticleSystem>(rain);
+    page.GetObject().Add<ActiveWithMeComponent>().gameObjects = {confetti};
 }
 
 }  // namespace
@@ -194,7 +211,9 @@ void AddResultBoard(Object& booth, ScreenView& screens, Bombs bombs) {
 
     AsLevelScreen<ScreenWithLevelText>(screens, AddNotice(canvas, "round.gate_closed", "flight_takeoff", palette::Sky),
                                        ScreenNames::BoardingClose);
-    AsLevelScreen<ScreenMissionCompleted>(screens, AddNotice(canvas, "round.victory", "check", palette::Green));
+    auto& victory = AddNotice(canvas, "round.victory", "check", palette::Green);
+    AsLevelScreen<ScreenMissionCompleted>(screens, victory);
+    AddConfetti(victory, *canvas.Parent());
     AsLevelScreen<ScreenTimesUp>(screens, AddNotice(canvas, "round.left_behind", "timer_off", palette::Red));
     AsLevelScreen<ScreenPlaneExploded>(screens,
                                        AddNotice(canvas, "round.exploded", "local_fire_department", palette::Red));
