@@ -1,7 +1,9 @@
+#include "app_services/translation/translator_provider.h"
 #include "commerce/api/expansions.h"
 #include "commerce/cross_promo/cross_promo_props.h"
 #include "commerce/expansions/carousel.h"
 #include "commerce/resources/resource_display.h"
+#include "commerce/shop/shop.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/layout.h"
 #include "mobile/lobby/lobby_screens.h"
@@ -153,6 +155,19 @@ TEST_F(LobbyBoard, AnEmptyMonthCrownsNobodyAndAnErrorHidesTheRows) {
     EXPECT_TRUE(view->errorMessage->IsActiveSelf());
     EXPECT_FALSE(view->itemsContainer->IsActiveSelf());
     EXPECT_EQ(view->guardOfTheMonthText->GetText(), "");
+}
+
+TEST(StorePrices, WhatTheStoreGivesAwayIsFreeInThePlayersLanguage) {
+    backend::IAPProduct given, sold;
+    given.priceLocalized = "Free";
+    given.isoCurrency = backend::LocalizedPrice::NoCurrency;
+    sold.priceLocalized = "1,99 €";
+    sold.isoCurrency = "EUR";
+    app_services::TranslatorProvider::InitTranslator("de");
+    EXPECT_EQ(ShownPrice(given), "Gratis");
+    EXPECT_EQ(ShownPrice(sold), "1,99 €");
+    app_services::TranslatorProvider::InitTranslator("en");
+    EXPECT_EQ(ShownPrice(given), "Free");
 }
 
 TEST(BatHits, SoundsFollowTheSwingsSpeedEvenWhenItIsNoNumber) {

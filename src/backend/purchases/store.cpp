@@ -1,12 +1,6 @@
 #include "backend/purchases/store.h"
 
 namespace velmora::backend {
-namespace {
-
-/// The standard code for "no currency": nothing in this store is paid for.
-constexpr auto NoCurrency = "XXX";
-
-}  // namespace
 
 Observable<Unit> FreeStoreAdapter::RegisterProducts(const std::string&,
                                                     const std::vector<InAppProductRegistration>& registrations) {
@@ -22,7 +16,7 @@ Observable<LocalizedPrice> FreeStoreAdapter::Localize(const std::string& storePr
         if (!self->productIds_.contains(storeProductId)) {
             throw IAPProductIdNotRegisteredException("Store product id " + storeProductId + " is not registered ");
         }
-        return LocalizedPrice{NoCurrency, "Free"};
+        return LocalizedPrice{LocalizedPrice::NoCurrency, "Free"};
     });
 }
 

@@ -21,6 +21,9 @@ struct InAppProductRegistration {
 };
 
 struct LocalizedPrice {
+    /// The standard code for "no currency": what is given away.
+    static constexpr auto NoCurrency = "XXX";
+
     std::string isoCurrency;
     std::string price;
 };

@@ -3,6 +3,7 @@
 #include "app_services/api/analytics.h"
 #include "app_services/api/event_names.h"
 #include "app_services/api/remote_config.h"
+#include "app_services/api/translate.h"
 #include "backend/api/user_login.h"
 #include "backend/platform/platform_services_provider.h"
 #include "commerce/api/user_resources.h"
@@ -132,6 +133,11 @@ std::vector<std::string> ProductsAssignedTo(const UserCredential& player) {
 }
 
 }  // namespace
+
+std::string ShownPrice(const backend::IAPProduct& product) {
+    if (product.isoCurrency == backend::LocalizedPrice::NoCurrency) return Translate("shop.free");
+    return product.priceLocalized;
+}
 
 Observable<backend::IAPProduct> IPurchaseService::FindIAPProduct(std::string productId) const {
     return Pick(GetIAPProducts(), std::move(productId));

@@ -45,6 +45,10 @@ public:
     Observable<backend::ExchangeProduct> FindExchangeProduct(std::string productId) const;
 };
 
+/// A store product's price as the player reads it: the store's own text, or "Free" in his language when the store
+/// gives the product away.
+std::string ShownPrice(const backend::IAPProduct& product);
+
 /// Buys a product for coins.
 class IExchangeProductAction {
 public:

@@ -34,7 +34,7 @@ void ExchangeShopProductPriceView::Start() {
 
 void IAPShopProductPriceView::Start() {
     ShopProvider::GetPurchaseService()->FindIAPProduct(productId).Subscribe(
-        *this, [this](const backend::IAPProduct& product) { priceText->SetText(product.priceLocalized); });
+        *this, [this](const backend::IAPProduct& product) { priceText->SetText(ShownPrice(product)); });
 }
 
 void IapShopProductRewardView::Start() {

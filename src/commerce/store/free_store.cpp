@@ -49,7 +49,7 @@ Observable<Unit> StoreSheetView::Ask(const backend::IAPProduct& product) {
     return rx::Defer([this, product] {
         if (content->IsActiveSelf()) return rx::Empty();
         asking_.OnNext(product.id);
-        priceText->SetText(product.priceLocalized);
+        priceText->SetText(ShownPrice(product));
         content->SetActive(true);
         return confirmButton->OnClick().TakeUntil(cancelButton->OnClick()).Take(1).Finally([content = content] {
             if (content) content->SetActive(false);

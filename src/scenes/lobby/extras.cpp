@@ -1,3 +1,4 @@
+#include "app_services/api/translate.h"
 #include "commerce/api/skins.h"
 #include "commerce/cross_promo/cross_promo.h"
 #include "commerce/expansions/buy_expansion_button.h"
@@ -86,7 +87,8 @@ void AddPoster(Object& room) {
     kit::Icon(link, "open_in_new", 22);
     auto& opener = link.GetObject().Add<mobile::RemoteConfigLinkButton>();
     opener.buttonInteractable = link;
-    opener.buttonText = kit::ButtonText(link, "", kit::Dark);
+    // The caption that a remote value gives is in one language; without one the button speaks the player's.
+    opener.buttonText = kit::ButtonText(link, app_services::Translate("places.poster_link"), kit::Dark);
     opener.buttonTextRemoteConfigId = "lobby_right_button_text";
     opener.buttonLinkRemoteConfigId = "lobby_right_button_link";
 }
