@@ -5,6 +5,7 @@
 #include "foundation/layers.h"
 #include "items/guard/standing_guard.h"
 #include "items/respawn/respawn_triggers.h"
+#include "multiplayer/api/replicas.h"
 #include "scenes/booth/layout.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/luggage.h"
@@ -30,7 +31,14 @@ void AddTitle(Object& board, std::string_view key, std::string_view icon, Color 
     kit::Label(title, key, {30, ui::Typeface::Black, ink}).OneLine();
 }
 
-PremiumItemsShopMachineView& AddToolRack(Object& booth) {
+/// In a match only the seat's own player has its tools; the others see copies of them.
+template <class T>
+T& OwnedBySeat(T& tool, int slot) {
+    tool.GetObject().template Add<multiplayer::DestroyNotMineMultiplayerView>().slot = slot;
+    return tool;
+}
+
+PremiumItemsShopMachineView& AddToolRack(Object& booth, int slot) {
     constexpr float LowerShelf = -0.3f, UpperShelf = 0.02f, Depth = -0.1f;
 
     auto& rack = Place(booth, "Tool rack", layout::ToolRack.spot).With(Model("things/rack/shelves"));
@@ -42,9 +50,9 @@ PremiumItemsShopMachineView& AddToolRack(Object& booth) {
     auto& view = rack.Add<PremiumItemsShopMachineView>();
     view.productId = commerce::ProductIds::PremiumTools;
     view.locks = rack.AddChild("Locks").With(Model("things/rack/locks"));
-    view.items = {BuildFlamethrower(Place(rack, "flamethrower", {{-0.1f, LowerShelf, Depth}, 90})),
-                  BuildPepperSpray(Place(rack, "pepper_spray", {{-0.18f, UpperShelf, Depth}, 150})),
-                  BuildVoodooSpray(Place(rack, "voodoo_spray", {{0.18f, UpperShelf, Depth}, 150}))};
+    view.items = {OwnedBySeat(BuildFlamethrower(Place(rack, "flamethrower", {{-0.1f, LowerShelf, Depth}, 90})), slot),
+                  OwnedBySeat(BuildPepperSpray(Place(rack, "pepper_spray", {{-0.18f, UpperShelf, Depth}, 150})), slot),
+                  OwnedBySeat(BuildVoodooSpray(Place(rack, "voodoo_spray", {{0.18f, UpperShelf, Depth}, 150})), slot)};
     return view;
 }
 
@@ -101,7 +109,7 @@ Inspection AddInspection(Object& booth, int slot) {
             .denyStamp = BuildStamp(Place(booth, "Deny stamp", layout::DenyStamp), StampType::Deny),
             .wand = BuildWand(Place(booth, "Wand", layout::Wand)),
             .taser = BuildTaser(Place(booth, "taser", layout::Taser)),
-            .rack = AddToolRack(booth),
+            .rack = AddToolRack(booth, slot),
             .belt = AddLuggageBelt(booth, slot),
             .forbiddenItems = AddForbiddenItemsBoard(booth),
             .guard = AddGuard(booth)};
