@@ -3,8 +3,12 @@
 #include "engine/assets/assets.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/network_transform.h"
+#include "items/api/passenger_items.h"
 #include "items/premium/premium_replica.h"
 #include "items/replica/item_controllers.h"
+#include "items/replica/luggage_replica.h"
+#include "items/replica/passenger_item_replica.h"
+#include "items/replica/tool_replicas.h"
 #include "scenes/game.h"
 #include "server/server.h"
 #include "support/game_test.h"
@@ -38,6 +42,10 @@ protected:
             copy.Add<net::NetworkObject>();
             copy.Add<NetworkedItemController>();
         });
+        Assets::RegisterTemplate("replicas/test/wearer", [](Object& wearer) {
+            wearer.Add<net::NetworkObject>();
+            wearer.AddChild("Body").AddChild("HeadAttachs", {0, 1.7f, 0});
+        });
     }
 
     [[nodiscard]] bool Soon(const std::function<bool()>& condition) {
@@ -67,6 +75,16 @@ protected:
     std::optional<server::Server> server{server::ServerOptions{.dataDirectory = DataDirectory::Path()}};
     std::vector<Ref<net::NetworkRunner>> runners;
     HeldItem& item = Object::Create("Item").Add<HeldItem>();
+};
+
+/// With the game's own templates and catalogue.
+class ItemReplicasScene : public ItemReplicas {
+protected:
+    ItemReplicasScene() { PassengerItemsProvider::PassengerItemsRepository()->LoadPointers(); }
+
+    static int HatId() {
+        return PassengerItemsProvider::PassengerItemsRepository()->GetPointerForItemName("top_hat")->id;
+    }
 };
 
 TEST_F(ItemReplicas, StateReachesLateComersWhileEventsReachOnlyThoseWhoWereThere) {
@@ -122,6 +140,98 @@ TEST_F(ItemReplicas, APremiumToolsCopyIsHiddenFromItsHolderAndSpraysForTheOthers
 
     item.Hold(false);
     ASSERT_TRUE(Soon([&] { return !jet.IsEmitting(); }));
+}
+
+TEST_F(ItemReplicasScene, ASuitcaseIsShownInItsModelAndColourAndAnUnknownModelAsTheFirst) {
+    const auto owner = Join(), other = Join();
+    auto& suitcase = Object::Create("Suitcase").SetPosition({2, 1, 0});
+    auto& lid = suitcase.AddChild("Lid", {0, 0.2f, 0});
+    const Color coral = Color::Hex(0xFF7F50);
+    auto& copy = owner->Spawn("replicas/luggage", suitcase.GetPose());
+    copy.GetObject().Get<LuggageReplica>()->SetUp(99, coral, suitcase, lid);
+    Step();
+    EXPECT_FALSE(copy.GetObject().GetInChildren<LuggageReplicaPart>());
+
+    const auto theirs = CopyOf<LuggageReplica>(copy, other);
+    const auto parts = theirs->GetObject().GetAllInChildren<LuggageReplicaPart>();
+    ASSERT_EQ(parts.size(), 2u);
+    for (const auto& part : parts) EXPECT_EQ(part->luggageRenderers.at(0)->OwnMaterial()->color, coral);
+    EXPECT_EQ(parts[0]->GetObject().Parent(), Ref(theirs->coverTransform->GetObject()));
+    EXPECT_EQ(parts[1]->GetObject().Parent(), Ref(theirs->GetObject()));
+    EXPECT_FALSE(Logged(LogType::Warning).empty());
+
+    suitcase.SetPosition({3, 1, 0});
+    ASSERT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), Vec3(3, 1, 0)) < 0.01f; }));
+    owner->Despawn(copy);
+    EXPECT_TRUE(Soon([&] { return !theirs; }));
+}
+
+TEST_F(ItemReplicasScene, AWornItemHangsOnItsWearerUntilItIsTakenAndThenFollowsIt) {
+    const auto owner = Join(), other = Join();
+    auto& wearer = owner->Spawn("replicas/test/wearer", Pose{{0, 0, 5}});
+    auto& hat = Object::Create("Hat").SetPosition({0, 1.7f, 5});
+    auto& copy = owner->Spawn("replicas/items/item");
+    auto& mine = *copy.GetObject().Get<PassengerItemReplica>();
+    mine.SetUp(HatId(), hat);
+    mine.SetParent(wearer.Id());
+    Step();
+
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    const Ref<Object> head = CopyOf<net::NetworkObject>(wearer, other)->GetObject().Find("HeadAttachs");
+    ASSERT_TRUE(Soon([&] { return theirs->GetObject().Parent() == head && theirs->meshFilter->Get<Renderer>(); }));
+    EXPECT_FALSE(mine.meshFilter->IsActiveSelf());
+
+    mine.RPC_Detach();
+    hat.SetPosition({1, 1, 4});
+    ASSERT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), Vec3(1, 1, 4)) < 0.01f; }));
+    EXPECT_NE(theirs->GetObject().Parent(), head);
+}
+
+TEST_F(ItemReplicasScene, ADenyStampIsRedToTheOthersAndUnseenByItsOwner) {
+    const auto owner = Join(), other = Join();
+    auto& stamp = Object::Create("Stamp");
+    Subject<> stamped;
+    auto& copy = owner->Spawn("replicas/tools/stamp");
+    auto& mine = *copy.GetObject().Get<StampReplica>();
+    mine.SetUp(stamp, stamped, true);
+    const auto theirs = CopyOf<StampReplica>(copy, other);
+    EXPECT_FALSE(mine.visual->IsActiveSelf() || mine.redStampMesh->IsActiveSelf());
+    EXPECT_TRUE(theirs->redStampMesh->IsActiveSelf());
+    EXPECT_FALSE(theirs->visual->IsActiveSelf());
+}
+
+TEST_F(ItemReplicasScene, ADartsImpactIsShownToTheOthersAloneAndTheNextReplacesIt) {
+    const auto owner = Join(), other = Join();
+    auto& copy = owner->Spawn("replicas/tools/taser");
+    auto& mine = *copy.GetObject().Get<TaserReplica>();
+    mine.SetUp(Object::Create("Taser"), item);
+    const auto theirs = CopyOf<TaserReplica>(copy, other);
+
+    mine.RpcOnTaserImpact(true, {0, 1, 3}, 0);
+    Step();
+    EXPECT_FALSE(mine.line1->GetObject().IsActiveSelf());
+    ASSERT_TRUE(Soon([&] { return theirs->impactParticles->IsActiveSelf(); }));
+    EXPECT_EQ(theirs->line1->points.back(), Vec3(0, 1, 3));
+
+    Advance(1500ms);
+    mine.RpcOnTaserImpact(false, {2, 1, 3}, 0);
+    ASSERT_TRUE(Soon([&] { return theirs->line1->points.back() == Vec3(2, 1, 3); }));
+    EXPECT_FALSE(theirs->impactParticles->IsActiveSelf());
+    Advance(1500ms);
+    EXPECT_TRUE(theirs->line1->GetObject().IsActiveSelf());
+    Advance(600ms);
+    EXPECT_FALSE(theirs->line1->GetObject().IsActiveSelf());
+}
+
+TEST_F(ItemReplicasScene, APeersUnknownItemIsLeftUnseenWithAWarning) {
+    const auto owner = Join(), other = Join();
+    auto& copy = owner->Spawn("replicas/items/item");
+    copy.GetObject().Get<PassengerItemReplica>()->SetUp(-7, Object::Create("Thing"));
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    Step(5);
+    EXPECT_FALSE(theirs->meshFilter->Get<Renderer>());
+    EXPECT_TRUE(Logged(LogType::Error).empty());
+    EXPECT_THAT(Logged(LogType::Warning), testing::Contains(testing::HasSubstr("-7")));
 }
 
 }  // namespace

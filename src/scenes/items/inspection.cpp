@@ -4,11 +4,13 @@
 #include "engine/render/model.h"
 #include "foundation/layers.h"
 #include "items/guard/standing_guard.h"
+#include "items/replica/tool_replicas.h"
 #include "items/respawn/respawn_triggers.h"
 #include "multiplayer/api/replicas.h"
 #include "scenes/booth/layout.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/luggage.h"
+#include "scenes/items/tool_replicas.h"
 #include "scenes/kit/kit.h"
 #include "scenes/people/figure.h"
 #include "waves/board/vr_illegal_items_list_view.h"
@@ -100,15 +102,44 @@ void AddSafeArea(Object& booth) {
     area.Add<RespawnRespawnableOnExit>().denylistTags = {std::string(foundation::tags::Scanner)};
 }
 
+StampView& SeatStamp(StampView& stamp, int slot) {
+    auto& seat = stamp.GetObject().Add<StampMultiplayerView>();
+    seat.slot = slot;
+    seat.isReject = stamp.stampType == StampType::Deny;
+    seat.replicaPrefab = ToolReplicas::Stamp;
+    seat.stampView = stamp;
+    return stamp;
+}
+
+ScannerView& SeatWand(ScannerView& wand, int slot) {
+    auto& seat = wand.GetObject().Add<ScannerMultiplayerView>();
+    seat.slot = slot;
+    seat.replicaPrefab = ToolReplicas::Wand;
+    seat.view = wand;
+    return wand;
+}
+
+Taser& SeatTaser(Taser& taser, int slot) {
+    auto& seat = taser.GetObject().Add<TaserMultiplayer>();
+    seat.slot = slot;
+    seat.targetTransform = taser.GetObject();
+    seat.replicaPrefab = ToolReplicas::Taser;
+    seat.view = taser;
+    return taser;
+}
+
 }  // namespace
 
 Inspection AddInspection(Object& booth, int slot) {
     const BuildScope scope;
     AddSafeArea(booth);
-    return {.approveStamp = BuildStamp(Place(booth, "Approve stamp", layout::ApproveStamp), StampType::Approve),
-            .denyStamp = BuildStamp(Place(booth, "Deny stamp", layout::DenyStamp), StampType::Deny),
-            .wand = BuildWand(Place(booth, "Wand", layout::Wand)),
-            .taser = BuildTaser(Place(booth, "taser", layout::Taser)),
+    auto& approve = BuildStamp(Place(booth, "Approve stamp", layout::ApproveStamp), StampType::Approve);
+    auto& deny = BuildStamp(Place(booth, "Deny stamp", layout::DenyStamp), StampType::Deny);
+    // In a match only the seat's own player has these; the others see copies of them.
+    return {.approveStamp = SeatStamp(approve, slot),
+            .denyStamp = SeatStamp(deny, slot),
+            .wand = SeatWand(BuildWand(Place(booth, "Wand", layout::Wand)), slot),
+            .taser = SeatTaser(BuildTaser(Place(booth, "taser", layout::Taser)), slot),
             .rack = AddToolRack(booth, slot),
             .belt = AddLuggageBelt(booth, slot),
             .forbiddenItems = AddForbiddenItemsBoard(booth),

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "drive/officer.h"
+#include "drive/scenarios/match_items.h"
 #include "drive/steps.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_library.h"
@@ -319,6 +320,7 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     EnterMatch(driver);
     Tell(driver, Seated);
     Officer officer(driver);
+    WatchOthersItems();
     const auto stop = driver.Options().game.dataDirectory / StopFile;
     MultiplayerMatchState last = Phase();
     const auto blinders = Scenes::FindComponents<multiplayer::PlayerAppliedSabotagesView>();
@@ -335,7 +337,9 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         }
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
         if (Phase() != last && (last = Phase()) == MultiplayerMatchState::Results) Tell(driver, Result());
+        for (const auto& seen : NewlySeenItems()) Tell(driver, seen);
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
+        ShowTheWand(driver, officer);
         if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat)
             Tell(driver, fmt::format("{} {}", Shot,
                                      MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat]));
@@ -373,6 +377,7 @@ const Scenario Match("match", [](Driver& driver) {
 
     // A round played to its end, on which all three agree.
     Officer officer(driver);
+    WatchOthersItems();
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
     const auto runner = Scenes::FindComponent<net::NetworkRunner>();
@@ -381,6 +386,7 @@ const Scenario Match("match", [](Driver& driver) {
                                                {fmt::format("Officer{}", Talker), &second}};
     bool hasShot = false;
     const auto sabotage = [&] {
+        ShowTheWand(driver, officer);
         if (hasShot) return;
         const int seat = ShootSabotage(driver, officer);
         if (seat == multiplayer::NoSeat) return;
@@ -411,6 +417,13 @@ const Scenario Match("match", [](Driver& driver) {
         }
     }
     if (!hasShot) fmt::print("No sabotage gun came to a desk in this round\n");
+    driver.WaitFor(
+        "every player to see the other seats' suitcases and wands",
+        [&] {
+            return HasSeenOthersItems() && first.Says(ItemsSeen::Suitcase) && first.Says(ItemsSeen::Tool) &&
+                   second.Says(ItemsSeen::Suitcase) && second.Says(ItemsSeen::Tool);
+        },
+        40s);
 
     // The next round loses the match's authority, and ends on time all the same.
     driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);

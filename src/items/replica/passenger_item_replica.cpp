@@ -1,0 +1,128 @@
+#include "items/replica/passenger_item_replica.h"
+
+#include "engine/net/network_runner.h"
+#include "engine/net/network_transform.h"
+#include "engine/render/model.h"
+#include "engine/render/renderer.h"
+#include "items/api/passenger_items.h"
+#include "multiplayer/api/match_provider.h"
+#include "multiplayer/api/replicas.h"
+
+namespace velmora::items {
+namespace {
+
+void Attach(const Ref<MultiplayerItemController>& copy, const Ref<AbstractItemController>& controller) {
+    if (copy && controller) copy->AddItemController(*controller);
+}
+
+}  // namespace
+
+void PassengerItemReplica::SetUp(int itemId, Object& target) {
+    target_ = target;
+    ItemId.Set(itemId);
+    // Its owner sees the real item.
+    meshFilter->SetActive(false);
+}
+
+void PassengerItemReplica::SetParent(net::NetworkId replicaOwnerId) {
+    ParentOwner.Set(replicaOwnerId);
+    WithParent.Set(true);
+}
+
+void PassengerItemReplica::ChangeParent(const Ref<Object>& parent, Vec3 localPosition, Quat localRotation) {
+    if (!parent) return;
+    GetObject().SetParent(parent, false);
+    GetObject().SetLocalPose({localPosition, localRotation});
+}
+
+void PassengerItemReplica::Spawned() {
+    if (!HasStateAuthority()) InitAsClient();
+}
+
+void PassengerItemReplica::LateUpdate() {
+    if (!IsSpawned()) return;
+    if (HasStateAuthority() && !WithParent.Get() && target_) GetObject().SetPose(target_->GetPose());
+    std::exchange(onObjectValidCallback_, [] {})();
+}
+
+void PassengerItemReplica::InitAsClient() {
+    const int itemId = ItemId.Get();
+    PassengerItemsProvider::PassengerItemsRepository()->GetPassengerItemById(itemId).ToObservable().Subscribe(
+        *this, [this](const ItemPtr& data) { InitAsClientFrom(data); },
+        [itemId](const Error&) { Log::Warning("A peer's item {} is not in the catalogue, and is not shown", itemId); });
+    // Its place is its parent's.
+    if (WithParent.Get()) SetPoseReplicated(false);
+}
+
+void PassengerItemReplica::InitAsClientFrom(const ItemPtr& data) {
+    data_ = data;
+    // A copy whose template shows the item already keeps its own look.
+    if (!meshFilter->Get<Renderer>()) meshFilter->With(Model(data->GetEntry()->AssetKey()));
+    InitParent();
+    for (const auto& behaviour : PassengerItemReplicaBehaviours) {
+        if (behaviour) behaviour->InitAsClientFrom(*data);
+    }
+}
+
+void PassengerItemReplica::InitParent() {
+    if (!WithParent.Get()) return;
+    const auto owner = Runner().Find(ParentOwner.Get());
+    if (!owner) return;
+    ChangeParent(owner->GetObject().Find(HeadTransformName));
+}
+
+void PassengerItemReplica::Detach() {
+    if (HasStateAuthority()) WithParent.Set(false);
+    GetObject().SetParent(GetObject().SceneRoot());
+    onObjectValidCallback_ = [this] { SetPoseReplicated(true); };
+}
+
+void PassengerItemReplica::SetPoseReplicated(bool replicated) const {
+    if (const auto pose = GetObject().Get<net::NetworkTransform>()) pose->SetEnabled(replicated);
+}
+
+void PassengerItemBaseReplicaSpawner::Start() {
+    multiplayer::MultiplayerMatchProvider::GetExecuteOnMultiplayer()->Execute(*this,
+                                                                              [this] { InitializeForMultiplayer(); });
+}
+
+Ref<PassengerItemReplica> PassengerItemBaseReplicaSpawner::Spawn() {
+    // Despawned with the item, while the session still runs.
+    const auto spawned = multiplayer::SpawnReplica(*this, replica);
+    if (!spawned) return nullptr;
+    instance_ = spawned->Get<PassengerItemReplica>();
+    instance_->SetUp(basePassengerItem->GetId(), *visual);
+    Spawned(*instance_);
+    return instance_;
+}
+
+void ControllablePassengerItemReplicaSpawner::Spawned(PassengerItemReplica& replica) {
+    Attach(replica.GetObject().Get<MultiplayerItemController>(), itemController);
+}
+
+void MultiControllerPassengerItemReplicaSpawner::Spawned(PassengerItemReplica& replica) {
+    const auto copy = replica.GetObject().Get<MultiplayerItemController>();
+    for (const auto& controller : itemControllers) Attach(copy, controller);
+}
+
+void PassengerWearableItemReplicaSpawner::Detach() {
+    if (replica_) replica_->RPC_Detach();
+}
+
+void PassengerWearableItemReplicaSpawner::InitializeForMultiplayer() {
+    if (replicaOwnerId_ == 0) {
+        // Without a copy of its wearer, whose own look shows it, it is seen once it is taken from him.
+        basePassengerItem->OnGrabbed().Take(1).Subscribe(*this, [this] { replica_ = Spawn(); });
+        return;
+    }
+    replica_ = Spawn();
+    if (!replica_) return;
+    replica_->SetParent(replicaOwnerId_);
+    basePassengerItem->OnGrabbed().Take(1).Subscribe(*this, [this] { Detach(); });
+}
+
+void PassengerWearableItemReplicaSpawner::Spawned(PassengerItemReplica& replica) {
+    Attach(replica.GetObject().Get<MultiplayerItemController>(), itemController);
+}
+
+}  // namespace velmora::items

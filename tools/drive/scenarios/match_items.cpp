@@ -1,0 +1,76 @@
+#include "drive/scenarios/match_items.h"
+
+#include "items/replica/luggage_replica.h"
+#include "items/replica/tool_replicas.h"
+
+namespace velmora::drive {
+namespace {
+
+/// Further than a hand trembles: somebody has the wand.
+constexpr float WandInUse = 0.2f;
+
+struct Sightings {
+    bool suitcase = false;
+    bool tool = false;
+    std::vector<std::string> told;
+};
+
+Sightings& Seen() {
+    static Sightings sightings;
+    return sightings;
+}
+
+/// A copy that another player owns and that shows its model here.
+bool IsOthersSuitcase(const items::LuggageReplica& copy) {
+    return copy.IsSpawned() && !copy.HasStateAuthority() &&
+           copy.GetObject().GetInChildren<items::LuggageReplicaPart>() && copy.GetObject().IsActive();
+}
+
+/// Looks each frame, since a suitcase rides by in seconds and a wand is soon put down.
+class OthersItemsWatcher final : public Component {
+    void LateUpdate() override {
+        Sightings& seen = Seen();
+        if (!seen.suitcase) {
+            const auto suitcases = Scenes::FindComponents<items::LuggageReplica>();
+            seen.suitcase = std::ranges::any_of(suitcases, [](const auto& copy) { return IsOthersSuitcase(*copy); });
+        }
+        if (seen.tool) return;
+        for (const auto& wand : Scenes::FindComponents<items::ScannerReplica>()) {
+            if (!wand->IsSpawned() || wand->HasStateAuthority()) continue;
+            const auto [rest, isNew] = restingPlaces_.try_emplace(wand.Get(), wand->GetObject().Position());
+            if (glm::distance(rest->second, wand->GetObject().Position()) > WandInUse) seen.tool = true;
+        }
+    }
+
+    std::map<const items::ScannerReplica*, Vec3> restingPlaces_;
+};
+
+}  // namespace
+
+void WatchOthersItems() { Object::Create("Watching the other seats").Add<OthersItemsWatcher>(); }
+
+std::vector<std::string> NewlySeenItems() {
+    Sightings& seen = Seen();
+    std::vector<std::string> news;
+    for (const auto& [line, sighted] : {std::pair{ItemsSeen::Suitcase, seen.suitcase}, {ItemsSeen::Tool, seen.tool}}) {
+        if (sighted && std::ranges::count(seen.told, line) == 0) news.push_back(seen.told.emplace_back(line));
+    }
+    return news;
+}
+
+bool HasSeenOthersItems() { return Seen().suitcase && Seen().tool; }
+
+void ShowTheWand(Driver& driver, Officer& officer) {
+    static bool shown = false;
+    if (shown || !officer.AtDesk()) return;
+    try {
+        officer.SweepPockets();
+        officer.PutDown();
+        shown = true;
+    } catch (const ScenarioFailure& failure) {
+        // A round that ends under the wand takes the passenger away: the next passenger sees it again.
+        fmt::print("Officer{} put the wand down: {}\n", driver.Options().seed, failure.what());
+    }
+}
+
+}  // namespace velmora::drive
