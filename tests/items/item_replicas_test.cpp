@@ -82,8 +82,8 @@ class ItemReplicasScene : public ItemReplicas {
 protected:
     ItemReplicasScene() { PassengerItemsProvider::PassengerItemsRepository()->LoadPointers(); }
 
-    static int HatId() {
-        return PassengerItemsProvider::PassengerItemsRepository()->GetPointerForItemName("top_hat")->id;
+    static int IdOf(std::string_view name) {
+        return PassengerItemsProvider::PassengerItemsRepository()->GetPointerForItemName(name)->id;
     }
 };
 
@@ -172,7 +172,7 @@ TEST_F(ItemReplicasScene, AWornItemHangsOnItsWearerUntilItIsTakenAndThenFollowsI
     auto& hat = Object::Create("Hat").SetPosition({0, 1.7f, 5});
     auto& copy = owner->Spawn("replicas/items/item");
     auto& mine = *copy.GetObject().Get<PassengerItemReplica>();
-    mine.SetUp(HatId(), hat);
+    mine.SetUp(IdOf("top_hat"), hat);
     mine.SetParent(wearer.Id());
     Step();
 
@@ -221,6 +221,26 @@ TEST_F(ItemReplicasScene, ADartsImpactIsShownToTheOthersAloneAndTheNextReplacesI
     EXPECT_TRUE(theirs->line1->GetObject().IsActiveSelf());
     Advance(600ms);
     EXPECT_FALSE(theirs->line1->GetObject().IsActiveSelf());
+}
+
+TEST_F(ItemReplicasScene, AnItemsJetSpraysFromItsCopyWhileItsHolderSprays) {
+    const auto owner = Join(), other = Join();
+    auto& copy = owner->Spawn("replicas/items/item");
+    copy.GetObject().Get<PassengerItemReplica>()->SetUp(IdOf("water_pistol"), Object::Create("Pistol"));
+    copy.GetObject().Get<MultiplayerItemController>()->AddItemController(item);
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    ASSERT_TRUE(Soon([&] { return bool(theirs->meshFilter->GetInChildren<ParticleSystem>()); }));
+    const auto jet = theirs->meshFilter->GetInChildren<ParticleSystem>();
+    EXPECT_FALSE(jet->IsEmitting());
+
+    item.Hold(true);
+    item.Pull(true);
+    ASSERT_TRUE(Soon([&] { return jet->IsEmitting(); }));
+    item.Hold(false);
+    ASSERT_TRUE(Soon([&] { return !jet->IsEmitting(); }));
+    // The sample that the jet was taken from is gone, and did nothing.
+    EXPECT_FALSE(Scenes::FindObject("Item sample"));
+    EXPECT_TRUE(Logged(LogType::Error).empty());
 }
 
 TEST_F(ItemReplicasScene, APeersUnknownItemIsLeftUnseenWithAWarning) {

@@ -40,10 +40,4 @@ void PremiumItemParticlesReplica::SetOn(bool isOn) const {
     if (particlesMarker) particlesMarker->SetEmitting(isOn);
 }
 
-void SprayItemController::OnEnabled() {
-    grabInteractable->OnSelectEntered().Subscribe(listening_, [this] { selected_.Set(true); });
-    grabInteractable->OnLastSelectExited().Subscribe(listening_, [this] { selected_.Set(false); });
-    spray->IsSpraying().Subscribe(listening_, [this](bool isSpraying) { activated_.Set(isSpraying); });
-}
-
 }  // namespace velmora::items

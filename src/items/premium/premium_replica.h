@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/interaction/grab_interactable.h"
-#include "items/behaviours/sprays.h"
+#include "items/effects/particle_effects.h"
 #include "items/replica/item_controllers.h"
 #include "multiplayer/api/replicas.h"
 
@@ -51,20 +50,6 @@ private:
     void SetOn(bool isOn) const;
 
     CompositeDisposable disposables_;
-};
-
-/// A spray as an item controller: held while a hand holds it, and active while it sprays, whether its trigger or a
-/// button on the screen set it off.
-class SprayItemController final : public AbstractItemController {
-public:
-    Ref<GrabInteractable> grabInteractable;
-    Ref<BaseSpray> spray;
-
-private:
-    void OnEnabled() override;
-    void OnDisabled() override { listening_.Clear(); }
-
-    CompositeDisposable listening_;
 };
 
 }  // namespace velmora::items

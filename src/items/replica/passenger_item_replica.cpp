@@ -1,10 +1,12 @@
 #include "items/replica/passenger_item_replica.h"
 
+#include "engine/assets/assets.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/network_transform.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "items/api/passenger_items.h"
+#include "items/effects/particle_effects.h"
 #include "multiplayer/api/match_provider.h"
 #include "multiplayer/api/replicas.h"
 
@@ -16,6 +18,46 @@ void Attach(const Ref<MultiplayerItemController>& copy, const Ref<AbstractItemCo
 }
 
 }  // namespace
+
+void PassengerItemReplicaParticlesBehaviour::InitAsClientFrom(const PassengerItemData& data) {
+    // The item's template is the only description of its jet: a sample of it, never switched on, shows where it is.
+    auto& sample = Object::Create("Item sample").SetActive(false);
+    Object& item = data.GetPrefab().Instantiate(sample);
+    if (const auto marker = item.GetInChildren<ParticlesEffectsMarker>(Inactive::Include)) {
+        for (const auto& system : marker->particles) {
+            if (!system) continue;
+            const Object& source = system->GetObject();
+            const Vec3 position = item.ToLocal(source.Position());
+            const Quat rotation = glm::conjugate(item.Rotation()) * source.Rotation();
+            auto& jet = visualTransform->AddChild("Jet", position, rotation).Add<ParticleSystem>(system->settings);
+            jet.settings.playsWhenEnabled = false;
+            particles_.emplace_back(jet);
+        }
+    }
+    sample.Destroy();
+}
+
+void PassengerItemReplicaParticlesBehaviour::OnEnabled() {
+    controller->Activated().Changes().Subscribe(following_, [this](bool isOn) { isOn ? Restart() : StopEmitting(); });
+    controller->Selected().Changes().Where([](bool held) { return !held; }).Subscribe(following_, [this] {
+        StopEmitting();
+    });
+}
+
+void PassengerItemReplicaParticlesBehaviour::Restart() const {
+    for (const auto& system : particles_) {
+        if (!system) continue;
+        system->emissionEnabled = true;
+        system->Play();
+    }
+}
+
+// What is in the air fades on.
+void PassengerItemReplicaParticlesBehaviour::StopEmitting() const {
+    for (const auto& system : particles_) {
+        if (system) system->emissionEnabled = false;
+    }
+}
 
 void PassengerItemReplica::SetUp(int itemId, Object& target) {
     target_ = target;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/network_object.h"
+#include "engine/render/particles.h"
 #include "items/api/passenger_item.h"
 #include "items/replica/item_controllers.h"
 
@@ -12,6 +13,25 @@ namespace velmora::items {
 class PassengerItemReplicaBehaviour : public Component {
 public:
     virtual void InitAsClientFrom(const PassengerItemData& data) = 0;
+};
+
+/// Gives a copy the item's own jet, which sprays while its holder sprays and stops when he stops or lets go.
+class PassengerItemReplicaParticlesBehaviour final : public PassengerItemReplicaBehaviour {
+public:
+    Ref<MultiplayerItemController> controller;
+    /// Where the jet goes, as it sits on the item's model.
+    Ref<Object> visualTransform;
+
+    void InitAsClientFrom(const PassengerItemData& data) override;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override { following_.Clear(); }
+    void Restart() const;
+    void StopEmitting() const;
+
+    std::vector<Ref<ParticleSystem>> particles_;
+    CompositeDisposable following_;
 };
 
 /// An item's copy.

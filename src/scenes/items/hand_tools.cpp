@@ -83,9 +83,7 @@ PremiumItemView& BuildPremiumSpray(Object& tool, const PremiumTool& kind) {
     holder.rb = parts.body;
 
     // The others see it from its first grab in a match, spraying when it sprays.
-    auto& controller = tool.Add<SprayItemController>();
-    controller.grabInteractable = parts.grab;
-    controller.spray = spray;
+    auto& controller = *tool.Get<SprayItemController>();
     auto& spawner = tool.Add<PremiumItemReplicaSpawner>();
     spawner.replica = kind.ReplicaKey();
     spawner.visual = parts.visual;

@@ -101,7 +101,12 @@ void BuildItemReplica(Object& replica) {
     replica.Add<net::NetworkObject>();
     replica.Add<net::NetworkTransform>();
     auto& controller = replica.Add<items::NetworkedItemController>();
-    replica.Add<items::PassengerItemReplica>().meshFilter = replica.AddChild("Mesh");
+    auto& view = replica.Add<items::PassengerItemReplica>();
+    view.meshFilter = replica.AddChild("Mesh");
+    auto& jet = replica.Add<items::PassengerItemReplicaParticlesBehaviour>();
+    jet.controller = controller;
+    jet.visualTransform = view.meshFilter;
+    view.PassengerItemReplicaBehaviours = {jet};
     auto& sounds = replica.Add<items::MultiplayerPropagatorAudioView>();
     sounds.controller = controller;
     sounds.onGrabList = {{foundation::AddSound(replica, "fx/grab")}};

@@ -63,14 +63,18 @@ bool HasSeenOthersItems() { return Seen().suitcase && Seen().tool; }
 void ShowTheWand(Driver& driver, Officer& officer) {
     static bool shown = false;
     if (shown || !officer.AtDesk()) return;
-    try {
-        officer.SweepPockets();
-        officer.PutDown();
-        shown = true;
-    } catch (const ScenarioFailure& failure) {
-        // A round that ends under the wand takes the passenger away: the next passenger sees it again.
-        fmt::print("Officer{} put the wand down: {}\n", driver.Options().seed, failure.what());
-    }
+    // The passenger may leave under the wand, when the round ends or a blow fells him: the next one sees it again.
+    const auto tryTo = [&](std::string_view what, const std::function<void()>& step) {
+        try {
+            step();
+            return true;
+        } catch (const std::exception& failure) {
+            fmt::print("Officer{} could not {}: {}\n", driver.Options().seed, what, failure.what());
+            return false;
+        }
+    };
+    shown = tryTo("sweep the wand", [&] { officer.SweepPockets(); });
+    tryTo("put the wand down", [&] { officer.PutDown(); });
 }
 
 }  // namespace velmora::drive
