@@ -17,24 +17,43 @@ void Attach(const Ref<MultiplayerItemController>& copy, const Ref<AbstractItemCo
     if (copy && controller) copy->AddItemController(*controller);
 }
 
-}  // namespace
+/// One particle system of an item's jet, where it sits on the item.
+struct Jet {
+    Pose pose;
+    ParticleSettings settings;
+};
 
-void PassengerItemReplicaParticlesBehaviour::InitAsClientFrom(const PassengerItemData& data) {
-    // The item's template is the only description of its jet: a sample of it, never switched on, shows where it is.
+/// The item's template is the only description of its jet: a sample of it, never switched on, shows where it is. Each
+/// kind of item is looked at once, since a match copies the same kinds again and again.
+const std::vector<Jet>& JetsOf(const PassengerItemData& data) {
+    static std::map<int, std::vector<Jet>> known;
+    const auto [found, isNew] = known.try_emplace(data.GetId());
+    if (!isNew) return found->second;
+
     auto& sample = Object::Create("Item sample").SetActive(false);
     Object& item = data.GetPrefab().Instantiate(sample);
     if (const auto marker = item.GetInChildren<ParticlesEffectsMarker>(Inactive::Include)) {
         for (const auto& system : marker->particles) {
             if (!system) continue;
             const Object& source = system->GetObject();
-            const Vec3 position = item.ToLocal(source.Position());
-            const Quat rotation = glm::conjugate(item.Rotation()) * source.Rotation();
-            auto& jet = visualTransform->AddChild("Jet", position, rotation).Add<ParticleSystem>(system->settings);
-            jet.settings.playsWhenEnabled = false;
-            particles_.emplace_back(jet);
+            found->second.push_back(
+                {{item.ToLocal(source.Position()), glm::conjugate(item.Rotation()) * source.Rotation()},
+                 system->settings});
         }
     }
     sample.Destroy();
+    return found->second;
+}
+
+}  // namespace
+
+void PassengerItemReplicaParticlesBehaviour::InitAsClientFrom(const PassengerItemData& data) {
+    for (const Jet& each : JetsOf(data)) {
+        auto& jet =
+            visualTransform->AddChild("Jet", each.pose.position, each.pose.rotation).Add<ParticleSystem>(each.settings);
+        jet.settings.playsWhenEnabled = false;
+        particles_.emplace_back(jet);
+    }
 }
 
 void PassengerItemReplicaParticlesBehaviour::OnEnabled() {

@@ -63,7 +63,7 @@ void TaserReplica::OnTaserImpact(bool isPassenger, Vec3 impactPoint, net::Networ
     shotAudioResource->Reproduce();
     ShowCables(true);
     if (isPassenger) {
-        impactParticles->SetParent(impactParent_ ? impactParent_ : nullptr);
+        impactParticles->SetParent(impactParent_);
         impactParticles->SetPosition(impactPoint);
         impactParticles->SetActive(true);
         for (const auto& sparks : impactParticles->GetAllInChildren<ParticleSystem>()) sparks->Play();
