@@ -223,7 +223,7 @@ TEST_F(ItemReplicasScene, ADartsImpactIsShownToTheOthersAloneAndTheNextReplacesI
     EXPECT_FALSE(theirs->line1->GetObject().IsActiveSelf());
 }
 
-TEST_F(ItemReplicasScene, AnItemsJetSpraysFromItsCopyWhileItsHolderSprays) {
+TEST_F(ItemReplicasScene, AnItemsJetAndSoundsComeWithItsCopyAndSprayWhileItsHolderSprays) {
     const auto owner = Join(), other = Join();
     auto& copy = owner->Spawn("replicas/items/item");
     copy.GetObject().Get<PassengerItemReplica>()->SetUp(IdOf("water_pistol"), Object::Create("Pistol"));
@@ -232,6 +232,9 @@ TEST_F(ItemReplicasScene, AnItemsJetSpraysFromItsCopyWhileItsHolderSprays) {
     ASSERT_TRUE(Soon([&] { return bool(theirs->meshFilter->GetInChildren<ParticleSystem>()); }));
     const auto jet = theirs->meshFilter->GetInChildren<ParticleSystem>();
     EXPECT_FALSE(jet->IsEmitting());
+    const auto sounds = theirs->GetObject().GetInChildren<MultiplayerPropagatorAudioView>();
+    ASSERT_TRUE(sounds);
+    EXPECT_EQ(sounds->onGrabList.size(), 1u);
 
     item.Hold(true);
     item.Pull(true);

@@ -5,6 +5,7 @@
 #include "engine/net/network_transform.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
+#include "foundation/audio/sounds.h"
 #include "items/api/passenger_items.h"
 #include "items/effects/particle_effects.h"
 #include "multiplayer/api/match_provider.h"
@@ -23,32 +24,81 @@ struct Jet {
     ParticleSettings settings;
 };
 
-/// The item's template is the only description of its jet: a sample of it, never switched on, shows where it is. Each
-/// kind of item is looked at once, since a match copies the same kinds again and again.
-const std::vector<Jet>& JetsOf(const PassengerItemData& data) {
-    static std::map<int, std::vector<Jet>> known;
+struct SoundStep {
+    std::string key;
+    std::chrono::milliseconds length;
+    bool doNotInterrupt = false;
+};
+
+/// The grab, trigger, release-trigger and release sounds.
+using ItemSounds = std::array<std::vector<SoundStep>, 4>;
+
+/// What a copy takes from its item's template.
+struct ItemSample {
+    std::vector<Jet> jets;
+    ItemSounds sounds;
+};
+
+std::vector<SoundStep> StepsOf(const foundation::SoundSequence& sequence) {
+    std::vector<SoundStep> steps;
+    for (const auto& step : sequence) {
+        if (step.audioResource && step.audioResource->audioResource)
+            steps.push_back({step.audioResource->audioResource->name, step.lenghtInMilliSeconds, step.doNotInterrupt});
+    }
+    return steps;
+}
+
+foundation::SoundSequence SequenceOf(Object& parent, const std::vector<SoundStep>& steps) {
+    foundation::SoundSequence sequence;
+    for (const auto& step : steps) {
+        sequence.push_back({foundation::AddSound(parent, step.key), step.length, step.doNotInterrupt});
+    }
+    return sequence;
+}
+
+/// The item's template is the only description of its jet and its sounds: a sample of it, never switched on, shows
+/// them. Each kind of item is looked at once, since a match copies the same kinds again and again.
+const ItemSample& SampleOf(const PassengerItemData& data) {
+    static std::map<int, ItemSample> known;
     const auto [found, isNew] = known.try_emplace(data.GetId());
     if (!isNew) return found->second;
 
-    auto& sample = Object::Create("Item sample").SetActive(false);
-    Object& item = data.GetPrefab().Instantiate(sample);
+    auto& holder = Object::Create("Item sample").SetActive(false);
+    Object& item = data.GetPrefab().Instantiate(holder);
+    ItemSample& sample = found->second;
     if (const auto marker = item.GetInChildren<ParticlesEffectsMarker>(Inactive::Include)) {
         for (const auto& system : marker->particles) {
             if (!system) continue;
             const Object& source = system->GetObject();
-            found->second.push_back(
+            sample.jets.push_back(
                 {{item.ToLocal(source.Position()), glm::conjugate(item.Rotation()) * source.Rotation()},
                  system->settings});
         }
     }
-    sample.Destroy();
-    return found->second;
+    if (const auto sounds = item.GetInChildren<foundation::XRInteractableAudioView>(Inactive::Include)) {
+        sample.sounds = {StepsOf(sounds->onGrabList), StepsOf(sounds->onTriggerList),
+                         StepsOf(sounds->onReleaseTriggerList), StepsOf(sounds->onReleaseList)};
+    }
+    holder.Destroy();
+    return sample;
 }
 
 }  // namespace
 
+void PassengerItemReplicaAudioBehaviour::InitAsClientFrom(const PassengerItemData& data) {
+    const ItemSounds& sounds = SampleOf(data).sounds;
+    if (std::ranges::all_of(sounds, &std::vector<SoundStep>::empty)) return;
+    auto& holder = GetObject().AddChild("Item sounds");
+    auto& view = holder.Add<MultiplayerPropagatorAudioView>();
+    view.onGrabList = SequenceOf(holder, sounds[0]);
+    view.onTriggerList = SequenceOf(holder, sounds[1]);
+    view.onReleaseTriggerList = SequenceOf(holder, sounds[2]);
+    view.onReleaseList = SequenceOf(holder, sounds[3]);
+    view.FollowController(*controller);
+}
+
 void PassengerItemReplicaParticlesBehaviour::InitAsClientFrom(const PassengerItemData& data) {
-    for (const Jet& each : JetsOf(data)) {
+    for (const Jet& each : SampleOf(data).jets) {
         auto& jet =
             visualTransform->AddChild("Jet", each.pose.position, each.pose.rotation).Add<ParticleSystem>(each.settings);
         jet.settings.playsWhenEnabled = false;

@@ -15,6 +15,14 @@ public:
     virtual void InitAsClientFrom(const PassengerItemData& data) = 0;
 };
 
+/// Gives a copy the item's own sounds for being taken, triggered and let go, played as its holder handles it.
+class PassengerItemReplicaAudioBehaviour final : public PassengerItemReplicaBehaviour {
+public:
+    Ref<MultiplayerItemController> controller;
+
+    void InitAsClientFrom(const PassengerItemData& data) override;
+};
+
 /// Gives a copy the item's own jet, which sprays while its holder sprays and stops when he stops or lets go.
 class PassengerItemReplicaParticlesBehaviour final : public PassengerItemReplicaBehaviour {
 public:

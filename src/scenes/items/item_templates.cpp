@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/picture.h"
-#include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
 #include "items/api/passenger_items.h"
 #include "items/behaviours/reactions.h"
@@ -106,10 +105,9 @@ void BuildItemReplica(Object& replica) {
     auto& jet = replica.Add<items::PassengerItemReplicaParticlesBehaviour>();
     jet.controller = controller;
     jet.visualTransform = view.meshFilter;
-    view.PassengerItemReplicaBehaviours = {jet};
-    auto& sounds = replica.Add<items::MultiplayerPropagatorAudioView>();
+    auto& sounds = replica.Add<items::PassengerItemReplicaAudioBehaviour>();
     sounds.controller = controller;
-    sounds.onGrabList = {{foundation::AddSound(replica, "fx/grab")}};
+    view.PassengerItemReplicaBehaviours = {sounds, jet};
 }
 
 void BuildItem(Object& item, const PassengerItemPointer& entry) {

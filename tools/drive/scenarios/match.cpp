@@ -417,14 +417,6 @@ const Scenario Match("match", [](Driver& driver) {
         }
     }
     if (!hasShot) fmt::print("No sabotage gun came to a desk in this round\n");
-    driver.WaitFor(
-        "every player to see the other seats' suitcases and wands",
-        [&] {
-            return HasSeenOthersItems() && first.Says(ItemsSeen::Suitcase) && first.Says(ItemsSeen::Tool) &&
-                   second.Says(ItemsSeen::Suitcase) && second.Says(ItemsSeen::Tool);
-        },
-        40s);
-
     // The next round loses the match's authority, and ends on time all the same.
     driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Wait(1s);
@@ -455,6 +447,13 @@ const Scenario Match("match", [](Driver& driver) {
     driver.WaitFor(
         "the newcomer in the free seat", [] { return SeatOf(fmt::format("Officer{}", Newcomer)) == 0; }, LongestStart);
     driver.WaitFor("the newcomer's avatar", [] { return bool(ReplicaOf(fmt::format("Officer{}", Newcomer))); }, 20s);
+    driver.WaitFor(
+        "every player to see the other seats' suitcases and wands",
+        [&] {
+            return HasSeenOthersItems() && first.Says(ItemsSeen::Suitcase) && first.Says(ItemsSeen::Tool) &&
+                   second.Says(ItemsSeen::Suitcase) && second.Says(ItemsSeen::Tool);
+        },
+        10s);
     newcomer->Stop();
     second.Stop();
     first.Stop();
