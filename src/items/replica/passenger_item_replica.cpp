@@ -37,6 +37,9 @@ using ItemSounds = std::array<std::vector<SoundStep>, 4>;
 struct ItemSample {
     std::vector<Jet> jets;
     ItemSounds sounds;
+    /// Where a carried thing hangs on its carrier; empty for the head.
+    std::string attachmentParentName;
+    Pose attachment;
 };
 
 std::vector<SoundStep> StepsOf(const foundation::SoundSequence& sequence) {
@@ -78,6 +81,10 @@ const ItemSample& SampleOf(const PassengerItemData& data) {
     if (const auto sounds = item.GetInChildren<foundation::XRInteractableAudioView>(Inactive::Include)) {
         sample.sounds = {StepsOf(sounds->onGrabList), StepsOf(sounds->onTriggerList),
                          StepsOf(sounds->onReleaseTriggerList), StepsOf(sounds->onReleaseList)};
+    }
+    if (const auto carried = item.GetInChildren<PassengerCaringObjectView>(Inactive::Include)) {
+        sample.attachmentParentName = carried->attachmentParentName;
+        sample.attachment = {carried->defaultPosition, carried->defaultRotation};
     }
     holder.Destroy();
     return sample;
@@ -169,17 +176,20 @@ void PassengerItemReplica::InitAsClientFrom(const ItemPtr& data) {
     data_ = data;
     // A copy whose template shows the item already keeps its own look.
     if (!meshFilter->Get<Renderer>()) meshFilter->With(Model(data->GetEntry()->AssetKey()));
-    InitParent();
+    InitParent(*data);
     for (const auto& behaviour : PassengerItemReplicaBehaviours) {
         if (behaviour) behaviour->InitAsClientFrom(*data);
     }
 }
 
-void PassengerItemReplica::InitParent() {
+void PassengerItemReplica::InitParent(const PassengerItemData& data) {
     if (!WithParent.Get()) return;
     const auto owner = Runner().Find(ParentOwner.Get());
     if (!owner) return;
-    ChangeParent(owner->GetObject().Find(HeadTransformName));
+    const ItemSample& sample = SampleOf(data);
+    if (sample.attachmentParentName.empty()) return ChangeParent(owner->GetObject().Find(HeadTransformName));
+    ChangeParent(owner->GetObject().Find(sample.attachmentParentName), sample.attachment.position,
+                 sample.attachment.rotation);
 }
 
 void PassengerItemReplica::Detach() {

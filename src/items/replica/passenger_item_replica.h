@@ -67,7 +67,8 @@ private:
     void LateUpdate() override;
     void InitAsClient();
     void InitAsClientFrom(const ItemPtr& data);
-    void InitParent();
+    /// On the wearer's copy, where the item names, or on its head.
+    void InitParent(const PassengerItemData& data);
     void Detach();
     void SetPoseReplicated(bool replicated) const;
 
