@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/interaction/grab_interactable.h"
 #include "engine/interaction/hand.h"
+#include "engine/net/network_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -16,7 +17,10 @@
 #include "items/luggage/luggage_belt.h"
 #include "items/premium/tool_rack.h"
 #include "items/scanner/scanner_view.h"
+#include "items/stamps/stamp_view.h"
 #include "items/taser/taser.h"
+#include "passengers/body/passenger_body.h"
+#include "passengers/body/passenger_view.h"
 #include "scenes/game.h"
 #include "scenes/items/hiding_places.h"
 #include "support/game_test.h"
@@ -281,6 +285,60 @@ TEST_F(InspectionDesk, AThrownBoomerangAsksForItsStateFliesAndFallsAgainOnceCaug
     Step(4);
     EXPECT_FALSE(toy.IsFlying());
     EXPECT_EQ(requests.size(), 1u);
+}
+
+TEST_F(InspectionDesk, APremiumToolIsTakenInSinglePlayWithoutASessionToShowItIn) {
+    auto& flamethrower = *desk->rack.items[0];
+    auto& hand = Object::Create("Hand").SetPosition(flamethrower.GetObject().Position()).Add<Hand>();
+    ASSERT_TRUE(hand.Select(*flamethrower.interactable));
+    Step(3);
+    hand.Release(*flamethrower.interactable);
+    ASSERT_TRUE(hand.Select(*flamethrower.interactable));
+    Step(3);
+    EXPECT_TRUE(Logged(LogType::Error).empty());
+    EXPECT_TRUE(Scenes::FindComponents<net::NetworkObject>().empty());
+}
+
+TEST_F(InspectionDesk, AStampsMarkOnAPassengerGoesWithHimAndNotWithTheBodyThatIsUsedAgain) {
+    auto& body = Object::Create("Body", [](Object& body) { body.SetLayer(Layer::Passenger); });
+    auto& area = body.Add<passengers::PassengerStampAreaView>();
+    const auto marks = [&] {
+        return std::ranges::count_if(body.Children(), [](const Ref<Object>& child) {
+            return child && child->Name() == "Stamp mark" && !child->IsBeingDestroyed();
+        });
+    };
+    Step();
+    desk->denyStamp.StampPassenger(area, false);
+    Step();
+    EXPECT_EQ(marks(), 1);
+
+    area.Remove();
+    Step(2);
+    EXPECT_EQ(marks(), 0);
+    EXPECT_TRUE(body.IsActiveSelf());
+}
+
+TEST_F(InspectionDesk, ADartInAPassengersBodyWhileNobodyIsAtTheDeskIsAHitOnTheScenery) {
+    Taser& taser = desk->taser;
+    const Object& bore = *taser.spawnReference;
+    auto& body = Assets::Find<ObjectTemplate>("passengers/body")->Instantiate(Pose{{0, 0, -20}});
+    const auto& built = Record(body.Get<passengers::PassengerViewGeneration>()->Init(Packer({}), {}));
+    ASSERT_TRUE(AdvanceUntil([&] { return !built.empty(); }));
+    body.AddChild("Chest")
+        .SetLayer(Layer::Passenger)
+        .SetPosition(bore.Position() + bore.Up() * 0.6f)
+        .Add<BoxCollider>(Vec3(0.6f));
+    const auto& scenery = Record(taser.OnTaserHitEnvironment());
+    const auto& passengers = Record(taser.OnTaserHitPassenger());
+    const auto& requests = Record(PassengerItemsProvider::ItemPassengerStateRequest());
+    Step();
+
+    taser.Shoot();
+    Advance(500ms);
+    EXPECT_EQ(scenery.size(), 1u);
+    EXPECT_TRUE(passengers.empty());
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(Logged(LogType::Error).empty());
 }
 
 }  // namespace

@@ -31,6 +31,26 @@ private:
     static constexpr int SessionToOfferIn = 2;
 };
 
+class PremiumItemsSpecialOfferPresenter final : public LtoPresenter {
+public:
+    using LtoPresenter::LtoPresenter;
+
+    bool ShouldShowOffer() const override {
+        return !WasOffered(OfferConstants::PremiumToolsSpecialOfferOffered) &&
+               backend::UserLoginProvider::GetSessionCount() > LastSessionWithoutOffer;
+    }
+    void TrackShow() override { TagEvent(EventCategories::Navigation, NavigationEvents::ViewPremiumToolsSpecialOffer); }
+    void TrackRejectConversion() override {
+        TagEvent(EventCategories::Conversion, ConversionEvents::RejectPremiumToolsSpecialOffer, {});
+    }
+    void SetAsOffered() override { MarkOffered(OfferConstants::PremiumToolsSpecialOfferOffered); }
+    std::string GetProductId() const override { return ProductIds::PremiumToolsSpecialOffer; }
+
+private:
+    /// A first session is for learning the game.
+    static constexpr int LastSessionWithoutOffer = 1;
+};
+
 class ComboPackSpecialOfferPresenter final : public LtoPresenter {
 public:
     using LtoPresenter::LtoPresenter;
@@ -118,6 +138,10 @@ void LtoManagerView::Start() {
 
 std::unique_ptr<LtoPresenter> SentrovaSpecialOfferView::GetPresenter() {
     return std::make_unique<SentrovaSpecialOfferPresenter>(*this);
+}
+
+std::unique_ptr<LtoPresenter> PremiumItemsSpecialOfferView::GetPresenter() {
+    return std::make_unique<PremiumItemsSpecialOfferPresenter>(*this);
 }
 
 std::unique_ptr<LtoPresenter> ComboPackSpecialOfferView::GetPresenter() {

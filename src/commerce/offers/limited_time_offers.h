@@ -84,6 +84,12 @@ private:
     std::unique_ptr<LtoPresenter> GetPresenter() override;
 };
 
+/// The premium tools at a discount, from the player's second session until he refuses or buys them.
+class PremiumItemsSpecialOfferView final : public LtoView {
+private:
+    std::unique_ptr<LtoPresenter> GetPresenter() override;
+};
+
 /// The bomb squad and the premium tools together, from the third session, for a player who has neither.
 class ComboPackSpecialOfferView final : public LtoView {
 private:

@@ -73,4 +73,10 @@ void Flammable::Ignite() {
     rx::Timer(secondsToIgnite).Subscribe(burning_, [this] { flames->SetActive(false); });
 }
 
+void SprayItemController::OnEnabled() {
+    grabInteractable->OnSelectEntered().Subscribe(listening_, [this] { selected_.Set(true); });
+    grabInteractable->OnLastSelectExited().Subscribe(listening_, [this] { selected_.Set(false); });
+    spray->IsSpraying().Subscribe(listening_, [this](bool isSpraying) { activated_.Set(isSpraying); });
+}
+
 }  // namespace velmora::items

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/interaction/grab_interactable.h"
+#include "items/api/item_controller.h"
 #include "items/behaviours/shake_sound.h"
 #include "items/effects/particle_effects.h"
 
@@ -84,6 +85,20 @@ public:
 
 private:
     CompositeDisposable burning_;
+};
+
+/// A spray as an item controller: held while a hand holds it, and active while it sprays, whether its trigger or a
+/// button on the screen set it off.
+class SprayItemController final : public AbstractItemController {
+public:
+    Ref<GrabInteractable> grabInteractable;
+    Ref<BaseSpray> spray;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override { listening_.Clear(); }
+
+    CompositeDisposable listening_;
 };
 
 }  // namespace velmora::items

@@ -36,6 +36,7 @@ void LuggageView::Init(LuggageRoute route, const waves::PassengerData& passenger
     button->OnSelectEntered().Subscribe(revision_, [this] { onLuggageOpen_.OnNext(); });
     SetItemsInPlay(false);
     TravelIn().Start(revision_);
+    if (replicaSpawner) replicaSpawner->Spawn(luggageId, color, GetObject(), *coverTransform);
 }
 
 void LuggageView::FinishRevision() {

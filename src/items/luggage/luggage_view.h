@@ -5,6 +5,7 @@
 #include "foundation/tween/rx_tween.h"
 #include "items/api/passenger_item.h"
 #include "items/luggage/luggage_presenters.h"
+#include "items/replica/luggage_replica.h"
 
 namespace velmora::items {
 
@@ -36,6 +37,8 @@ public:
     /// The middle of the grid's first cell.
     Ref<Object> itemsInitialSpot;
     std::vector<Ref<Renderer>> luggageRenderers;
+    /// Shows it to the other players of a match. May be empty.
+    Ref<LuggageReplicaSpawner> replicaSpawner;
 
     void Init(LuggageRoute route, const waves::PassengerData& passenger, Color color);
     /// Its items vanish wherever they are, and it leaves. Only the first call counts.

@@ -114,7 +114,8 @@ private:
 /// The gun as the other players see it: it fires when its holder does.
 class SabotageGunReplica final : public Component, public SabotageLauncher {
 public:
-    Ref<items::AbstractItemController> itemController;
+    /// The copy's networked controller.
+    Ref<items::IItemController> itemController;
 
 private:
     void Start() override;

@@ -4,10 +4,12 @@
 #include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
 #include "foundation/palette.h"
+#include "items/premium/premium_replica.h"
 #include "passengers/body/ragdoll_hits.h"
 #include "scenes/booth/layout.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/spray_parts.h"
+#include "scenes/items/tool_replicas.h"
 #include "scenes/player/item_actions.h"
 #include "scenes/player/touch_items.h"
 
@@ -33,30 +35,6 @@ ObjectTemplate Mark(std::string model) {
                     .With(Model(model).WithoutShadow())
                     .Rotate({0, 180, 0});
             }};
-}
-
-Object& AddLamp(Object& parent, Color color, float size) {
-    auto& lamp = parent.AddChild("Lamp light").SetLocalScale(size).With(Model("things/wand/lamp").WithoutShadow());
-    Material& material = *lamp.Get<Renderer>()->OwnMaterial();
-    material.color = color;
-    material.glow = 1;
-    return lamp;
-}
-
-Object& AddWandAlert(Object& lampAnchor) {
-    auto& alert = AddLamp(lampAnchor, palette::Red, 1.5f).SetActive(false);
-    alert.Add<ParticleSystem>(ParticleSettings{.burst = 1,
-                                               .rate = 4,
-                                               .loops = true,
-                                               .speed = 0,
-                                               .lifetime = 0.5f,
-                                               .shape = SpriteShape::Ring,
-                                               .size = 0.08f,
-                                               .endSize = 5,
-                                               .colors = {palette::Red},
-                                               .fade = 0.6f,
-                                               .followsObject = true});
-    return alert;
 }
 
 LineRenderer& AddCable(Object& dart, float side) {
@@ -94,19 +72,50 @@ ItemParts AddToolParts(Object& tool, const std::string& model) {
 }
 
 template <class Spray>
-PremiumItemView& BuildPremiumSpray(Object& tool, const std::string& model, ParticleSettings jet,
-                                   std::string_view sound) {
-    const ItemParts parts = AddToolParts(tool, model);
+PremiumItemView& BuildPremiumSpray(Object& tool, const PremiumTool& kind) {
+    const ItemParts parts = AddToolParts(tool, kind.model);
     // It goes back upright on its shelf.
     parts.body.freezeRotation = true;
-    FitSpray(parts, tool.Add<Spray>(), std::move(jet), sound);
+    auto& spray = tool.Add<Spray>();
+    FitSpray(parts, spray, kind.jet(), kind.sound);
     auto& holder = tool.Add<PremiumItemView>();
     holder.interactable = parts.grab;
     holder.rb = parts.body;
+
+    // The others see it from its first grab in a match, spraying when it sprays.
+    auto& controller = *tool.Get<SprayItemController>();
+    auto& spawner = tool.Add<PremiumItemReplicaSpawner>();
+    spawner.replica = kind.ReplicaKey();
+    spawner.visual = parts.visual;
+    spawner.itemController = controller;
     return holder;
 }
 
 }  // namespace
+
+Object& AddLamp(Object& parent, Color color, float size) {
+    auto& lamp = parent.AddChild("Lamp light").SetLocalScale(size).With(Model("things/wand/lamp").WithoutShadow());
+    Material& material = *lamp.Get<Renderer>()->OwnMaterial();
+    material.color = color;
+    material.glow = 1;
+    return lamp;
+}
+
+Object& AddWandAlert(Object& lampAnchor) {
+    auto& alert = AddLamp(lampAnchor, palette::Red, 1.5f).SetActive(false);
+    alert.Add<ParticleSystem>(ParticleSettings{.burst = 1,
+                                               .rate = 4,
+                                               .loops = true,
+                                               .speed = 0,
+                                               .lifetime = 0.5f,
+                                               .shape = SpriteShape::Ring,
+                                               .size = 0.08f,
+                                               .endSize = 5,
+                                               .colors = {palette::Red},
+                                               .fade = 0.6f,
+                                               .followsObject = true});
+    return alert;
+}
 
 StampView& BuildStamp(Object& stamp, passengers::StampType type) {
     const bool approves = type == passengers::StampType::Approve;
@@ -182,23 +191,45 @@ Taser& BuildTaser(Object& object) {
     return taser;
 }
 
+const PremiumTool& PremiumTool::Flamethrower() {
+    static const PremiumTool tool{"flamethrower", "things/flamethrower", [] { return FlameJet(0.4f); },
+                                  "fx/flame_loop"};
+    return tool;
+}
+
+const PremiumTool& PremiumTool::PepperSpray() {
+    static const PremiumTool tool{"pepper_spray", "things/pepper_spray",
+                                  [] { return Jet({PaletteColor("orange"), palette::Red}, 3.5f, 0.13f); },
+                                  "fx/pepper_loop"};
+    return tool;
+}
+
+const PremiumTool& PremiumTool::VoodooSpray() {
+    static const PremiumTool tool{
+        "voodoo_spray", "things/voodoo_spray",
+        [] {
+            auto spell = Jet({PaletteColor("purple"), PaletteColor("lime"), PaletteColor("lilac")}, 3, 0.26f);
+            spell.shape = SpriteShape::Star;
+            spell.spin = {-300, 300};
+            return spell;
+        },
+        "fx/voodoo_loop"};
+    return tool;
+}
+
 PremiumItemView& BuildFlamethrower(Object& tool) {
-    auto& holder = BuildPremiumSpray<Flamethrower>(tool, "things/flamethrower", FlameJet(0.4f), "fx/flame_loop");
+    auto& holder = BuildPremiumSpray<items::Flamethrower>(tool, PremiumTool::Flamethrower());
     // A burst lasts a second and a half, and each should set something alight.
-    tool.Get<Flamethrower>()->hitDelay = 500ms;
+    tool.Get<items::Flamethrower>()->hitDelay = 500ms;
     return holder;
 }
 
 PremiumItemView& BuildPepperSpray(Object& tool) {
-    const auto mist = Jet({PaletteColor("orange"), palette::Red}, 3.5f, 0.13f);
-    return BuildPremiumSpray<PepperSpray>(tool, "things/pepper_spray", mist, "fx/pepper_loop");
+    return BuildPremiumSpray<items::PepperSpray>(tool, PremiumTool::PepperSpray());
 }
 
 PremiumItemView& BuildVoodooSpray(Object& tool) {
-    auto spell = Jet({PaletteColor("purple"), PaletteColor("lime"), PaletteColor("lilac")}, 3, 0.26f);
-    spell.shape = SpriteShape::Star;
-    spell.spin = {-300, 300};
-    return BuildPremiumSpray<WoodooSpray>(tool, "things/voodoo_spray", spell, "fx/voodoo_loop");
+    return BuildPremiumSpray<WoodooSpray>(tool, PremiumTool::VoodooSpray());
 }
 
 void RegisterToolTemplates() {
@@ -206,6 +237,7 @@ void RegisterToolTemplates() {
     Assets::RegisterTemplate("tools/flamethrower", BuildFlamethrower);
     Assets::RegisterTemplate("tools/pepper_spray", BuildPepperSpray);
     Assets::RegisterTemplate("tools/voodoo_spray", BuildVoodooSpray);
+    RegisterToolReplicas();
 }
 
 }  // namespace velmora::scenes

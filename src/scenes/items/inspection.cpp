@@ -4,10 +4,13 @@
 #include "engine/render/model.h"
 #include "foundation/layers.h"
 #include "items/guard/standing_guard.h"
+#include "items/replica/tool_replicas.h"
 #include "items/respawn/respawn_triggers.h"
+#include "multiplayer/api/replicas.h"
 #include "scenes/booth/layout.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/luggage.h"
+#include "scenes/items/tool_replicas.h"
 #include "scenes/kit/kit.h"
 #include "scenes/people/figure.h"
 #include "waves/board/vr_illegal_items_list_view.h"
@@ -30,7 +33,14 @@ void AddTitle(Object& board, std::string_view key, std::string_view icon, Color 
     kit::Label(title, key, {30, ui::Typeface::Black, ink}).OneLine();
 }
 
-PremiumItemsShopMachineView& AddToolRack(Object& booth) {
+/// In a match only the seat's own player has its tools; the others see copies of them.
+template <class T>
+T& OwnedBySeat(T& tool, int slot) {
+    tool.GetObject().template Add<multiplayer::DestroyNotMineMultiplayerView>().slot = slot;
+    return tool;
+}
+
+PremiumItemsShopMachineView& AddToolRack(Object& booth, int slot) {
     constexpr float LowerShelf = -0.3f, UpperShelf = 0.02f, Depth = -0.1f;
 
     auto& rack = Place(booth, "Tool rack", layout::ToolRack.spot).With(Model("things/rack/shelves"));
@@ -42,9 +52,9 @@ PremiumItemsShopMachineView& AddToolRack(Object& booth) {
     auto& view = rack.Add<PremiumItemsShopMachineView>();
     view.productId = commerce::ProductIds::PremiumTools;
     view.locks = rack.AddChild("Locks").With(Model("things/rack/locks"));
-    view.items = {BuildFlamethrower(Place(rack, "flamethrower", {{-0.1f, LowerShelf, Depth}, 90})),
-                  BuildPepperSpray(Place(rack, "pepper_spray", {{-0.18f, UpperShelf, Depth}, 150})),
-                  BuildVoodooSpray(Place(rack, "voodoo_spray", {{0.18f, UpperShelf, Depth}, 150}))};
+    view.items = {OwnedBySeat(BuildFlamethrower(Place(rack, "flamethrower", {{-0.1f, LowerShelf, Depth}, 90})), slot),
+                  OwnedBySeat(BuildPepperSpray(Place(rack, "pepper_spray", {{-0.18f, UpperShelf, Depth}, 150})), slot),
+                  OwnedBySeat(BuildVoodooSpray(Place(rack, "voodoo_spray", {{0.18f, UpperShelf, Depth}, 150})), slot)};
     return view;
 }
 
@@ -92,16 +102,45 @@ void AddSafeArea(Object& booth) {
     area.Add<RespawnRespawnableOnExit>().denylistTags = {std::string(foundation::tags::Scanner)};
 }
 
+StampView& SeatStamp(StampView& stamp, int slot) {
+    auto& seat = stamp.GetObject().Add<StampMultiplayerView>();
+    seat.slot = slot;
+    seat.isReject = stamp.stampType == StampType::Deny;
+    seat.replicaPrefab = ToolReplicas::Stamp;
+    seat.stampView = stamp;
+    return stamp;
+}
+
+ScannerView& SeatWand(ScannerView& wand, int slot) {
+    auto& seat = wand.GetObject().Add<ScannerMultiplayerView>();
+    seat.slot = slot;
+    seat.replicaPrefab = ToolReplicas::Wand;
+    seat.view = wand;
+    return wand;
+}
+
+Taser& SeatTaser(Taser& taser, int slot) {
+    auto& seat = taser.GetObject().Add<TaserMultiplayer>();
+    seat.slot = slot;
+    seat.targetTransform = taser.GetObject();
+    seat.replicaPrefab = ToolReplicas::Taser;
+    seat.view = taser;
+    return taser;
+}
+
 }  // namespace
 
 Inspection AddInspection(Object& booth, int slot) {
     const BuildScope scope;
     AddSafeArea(booth);
-    return {.approveStamp = BuildStamp(Place(booth, "Approve stamp", layout::ApproveStamp), StampType::Approve),
-            .denyStamp = BuildStamp(Place(booth, "Deny stamp", layout::DenyStamp), StampType::Deny),
-            .wand = BuildWand(Place(booth, "Wand", layout::Wand)),
-            .taser = BuildTaser(Place(booth, "taser", layout::Taser)),
-            .rack = AddToolRack(booth),
+    auto& approve = BuildStamp(Place(booth, "Approve stamp", layout::ApproveStamp), StampType::Approve);
+    auto& deny = BuildStamp(Place(booth, "Deny stamp", layout::DenyStamp), StampType::Deny);
+    // In a match only the seat's own player has these; the others see copies of them.
+    return {.approveStamp = SeatStamp(approve, slot),
+            .denyStamp = SeatStamp(deny, slot),
+            .wand = SeatWand(BuildWand(Place(booth, "Wand", layout::Wand)), slot),
+            .taser = SeatTaser(BuildTaser(Place(booth, "taser", layout::Taser)), slot),
+            .rack = AddToolRack(booth, slot),
             .belt = AddLuggageBelt(booth, slot),
             .forbiddenItems = AddForbiddenItemsBoard(booth),
             .guard = AddGuard(booth)};

@@ -3,9 +3,11 @@
 #include <map>
 
 #include "engine/audio/sound_library.h"
+#include "engine/net/network_transform.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/model_data.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
 #include "foundation/palette.h"
@@ -14,6 +16,7 @@
 #include "items/behaviours/reactions.h"
 #include "items/behaviours/toys.h"
 #include "items/grab/grab_components.h"
+#include "items/replica/passenger_item_replica.h"
 #include "multiplayer/sabotage/sabotage_gun.h"
 #include "passengers/body/consumables.h"
 #include "passengers/body/ragdoll_hits.h"
@@ -367,6 +370,32 @@ void BuildSabotageShot(Object& shot) {
     shot.Add<RigidBody>(0.02f);
 }
 
+constexpr auto SabotageGunModel = "items/sabotage_gun";
+constexpr auto SabotageGunReplicaKey = "replicas/items/sabotage_gun";
+/// Fast enough to reach the next gate from the desk without aiming at the ceiling.
+constexpr float SabotageShotSpeed = 14;
+
+/// How the gun and its copy fire alike.
+void FitSabotageLauncher(multiplayer::SabotageLauncher& launcher, Object& sounds, Object& muzzle) {
+    launcher.launchPoint = muzzle;
+    launcher.launchVelocity = SabotageShotSpeed;
+    launcher.bulletPrefab = {"Sabotage shot", BuildSabotageShot};
+    launcher.shotAudio = AddSound(sounds, "fx/blaster_shot");
+    launcher.depletedAudio = AddSound(sounds, "fx/trigger");
+}
+
+/// The gun as the other players see it: it fires, once, when its holder does.
+void BuildSabotageGunReplica(Object& replica) {
+    replica.Add<net::NetworkObject>();
+    replica.Add<net::NetworkTransform>();
+    auto& controller = replica.Add<items::NetworkedItemController>();
+    auto& mesh = replica.AddChild("Mesh").With(Model(SabotageGunModel));
+    replica.Add<items::PassengerItemReplica>().meshFilter = mesh;
+    auto& gun = replica.Add<multiplayer::SabotageGunReplica>();
+    gun.itemController = controller;
+    FitSabotageLauncher(gun, replica, MuzzleOf(mesh, LoadModel(SabotageGunModel)->bounds));
+}
+
 /// A gift from the game and no part of the search, so it calls for attention.
 void SabotageGunPickup(const ItemParts& item) {
     auto& outline = item.root.Add<OutlineUntilGrabbed>();
@@ -384,10 +413,7 @@ void SabotageGunPickup(const ItemParts& item) {
     // Aimed by dragging the view, fired with "use": the line shows where the shot comes down.
     auto& gun = item.root.Add<multiplayer::SabotageGun>();
     gun.itemController = item.controller;
-    gun.launchPoint = item.Muzzle();
-    // Fast enough to reach the next gate from the desk without aiming at the ceiling.
-    gun.launchVelocity = 14;
-    gun.bulletPrefab = {"Sabotage shot", BuildSabotageShot};
+    FitSabotageLauncher(gun, item.root, item.Muzzle());
     gun.layerMask = ~MaskOf(Layer::Item, Layer::Passenger);
     auto& aim = item.root.AddChild("Aim line").Add<LineRenderer>();
     aim.SetWidth(0.012f);
@@ -395,8 +421,7 @@ void SabotageGunPickup(const ItemParts& item) {
     gun.end = item.root.AddChild("Aim end").With(Model("things/aim_marker"));
     gun.defaultColor = palette::Paper;
     gun.slotColors = {SeatColors.begin(), SeatColors.end()};
-    gun.shotAudio = AddSound(item.root, "fx/blaster_shot");
-    gun.depletedAudio = AddSound(item.root, "fx/trigger");
+    item.root.Get<items::PassengerItemBaseReplicaSpawner>()->replica = SabotageGunReplicaKey;
     item.HoldLikeAGun();
     MakeTappable(item.root, {.size = 0.5f, .spins = false});
     item.root.AddTag(std::string(foundation::tags::AimedWithTheView));
@@ -472,5 +497,7 @@ void AddItemBehaviour(const ItemParts& item, const PassengerItemPointer& entry) 
         Plain(item);
     }
 }
+
+void RegisterItemBehaviourReplicas() { Assets::RegisterTemplate(SabotageGunReplicaKey, BuildSabotageGunReplica); }
 
 }  // namespace velmora::scenes

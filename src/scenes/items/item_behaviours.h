@@ -8,4 +8,7 @@ namespace velmora::scenes {
 /// Makes an item of the catalogue tappable, and gives it whatever it can do, with its effects, sounds and buttons.
 void AddItemBehaviour(const ItemParts& item, const items::PassengerItemPointer& entry);
 
+/// The copies that items with behaviours of their own show to the other players of a match.
+void RegisterItemBehaviourReplicas();
+
 }  // namespace velmora::scenes

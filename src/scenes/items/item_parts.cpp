@@ -14,10 +14,12 @@ constexpr float ItemMass = 0.3f;
 
 }  // namespace
 
-Object& ItemParts::Muzzle() const {
+Object& MuzzleOf(Object& visual, const Bounds& bounds) {
     if (const auto muzzle = visual.Find("Muzzle")) return *muzzle;
     return visual.AddChild("Muzzle", {bounds.max.x, bounds.Center().y, 0}, LookRotation(axis::Right));
 }
+
+Object& ItemParts::Muzzle() const { return MuzzleOf(visual, bounds); }
 
 void ItemParts::HoldLikeAGun() const {
     const Object& muzzle = Muzzle();

@@ -29,6 +29,9 @@ struct ItemParts {
     foundation::SoundSequence Sound(std::string_view key) const;
 };
 
+/// The muzzle of a model shown by `visual`, as ItemParts::Muzzle finds or makes it.
+Object& MuzzleOf(Object& visual, const Bounds& bounds);
+
 /// It has no collider yet, and is not yet tappable.
 ItemParts AddItemParts(Object& root, const std::string& model);
 

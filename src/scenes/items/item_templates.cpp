@@ -1,12 +1,14 @@
 #include "scenes/items/item_templates.h"
 
 #include "engine/assets/assets.h"
+#include "engine/net/network_transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/picture.h"
 #include "foundation/layers.h"
 #include "items/api/passenger_items.h"
 #include "items/behaviours/reactions.h"
+#include "items/replica/passenger_item_replica.h"
 #include "round/tutorial/tooltips.h"
 #include "scenes/items/hand_tools.h"
 #include "scenes/items/hiding_places.h"
@@ -22,6 +24,7 @@ using items::ItemEntry;
 using items::PassengerItemPointer;
 
 constexpr float HiddenTipHeight = 0.04f;
+constexpr auto ItemReplicaKey = "replicas/items/item";
 
 /// A model may have an anchor of this name, whose +Z is the way to look at it for its picture.
 constexpr std::string_view PictureAnchor = "picture";
@@ -75,6 +78,38 @@ items::PassengerItem& MakeWearable(const ItemParts& parts, const PassengerItemPo
     return item;
 }
 
+/// Shows the item to the other players of a match, from when the officer has it in his booth.
+void AddReplicaSpawner(const ItemParts& parts, items::BasePassengerItem& item, bool isWorn) {
+    items::PassengerItemBaseReplicaSpawner* spawner = nullptr;
+    if (isWorn) {
+        auto& worn = parts.root.Add<items::PassengerWearableItemReplicaSpawner>();
+        worn.itemController = parts.controller;
+        spawner = &worn;
+    } else {
+        auto& loose = parts.root.Add<items::ControllablePassengerItemReplicaSpawner>();
+        loose.itemController = parts.controller;
+        spawner = &loose;
+    }
+    spawner->replica = ItemReplicaKey;
+    spawner->basePassengerItem = item;
+    spawner->visual = parts.visual;
+}
+
+/// An item as the other players see it: its model comes with its record, and its sounds with its holder's hand.
+void BuildItemReplica(Object& replica) {
+    replica.Add<net::NetworkObject>();
+    replica.Add<net::NetworkTransform>();
+    auto& controller = replica.Add<items::NetworkedItemController>();
+    auto& view = replica.Add<items::PassengerItemReplica>();
+    view.meshFilter = replica.AddChild("Mesh");
+    auto& jet = replica.Add<items::PassengerItemReplicaParticlesBehaviour>();
+    jet.controller = controller;
+    jet.visualTransform = view.meshFilter;
+    auto& sounds = replica.Add<items::PassengerItemReplicaAudioBehaviour>();
+    sounds.controller = controller;
+    view.PassengerItemReplicaBehaviours = {sounds, jet};
+}
+
 void BuildItem(Object& item, const PassengerItemPointer& entry) {
     const ItemParts parts = AddItemParts(item, entry.AssetKey());
     // What a special passenger carries is taken from him as a hat is.
@@ -85,6 +120,7 @@ void BuildItem(Object& item, const PassengerItemPointer& entry) {
     passengerItem.respawnable = parts.respawnable;
     passengerItem.grabInteractable = parts.grab;
     passengerItem.rigidBody = parts.body;
+    AddReplicaSpawner(parts, passengerItem, isWorn);
     AddItemBehaviour(parts, entry);
 }
 
@@ -103,6 +139,8 @@ std::shared_ptr<Texture> RenderItemPicture(const PassengerItemPointer& entry) {
 void RegisterItemTemplates() {
     RegisterLuggageTemplates();
     RegisterToolTemplates();
+    Assets::RegisterTemplate(ItemReplicaKey, BuildItemReplica);
+    RegisterItemBehaviourReplicas();
     Assets::RegisterFolder<ObjectTemplate>("items/", [](const std::string& key) -> std::shared_ptr<ObjectTemplate> {
         const ItemEntry entry = EntryFor(key);
         if (!entry) return nullptr;

@@ -1,5 +1,6 @@
 #include "scenes/items/luggage.h"
 
+#include "engine/net/network_transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
@@ -15,6 +16,8 @@ using namespace items;
 
 /// In the order of their ids.
 constexpr std::array<std::string_view, 6> Looks{"classic", "coral", "denim", "amber", "guard", "zombie"};
+
+constexpr auto LuggageReplicaKey = "replicas/luggage";
 
 constexpr float WallHeight = 0.12f;
 constexpr float WallThickness = 0.03f;
@@ -63,6 +66,43 @@ void BuildSuitcase(Object& suitcase, int luggageId) {
     view.respawnable = suitcase.Add<Respawnable>();
     view.respawnable->poofable = poof;
     AddFire(suitcase, view);
+    view.replicaSpawner = suitcase.Add<LuggageReplicaSpawner>();
+    view.replicaSpawner->replica = LuggageReplicaKey;
+}
+
+std::string LookModel(int luggageId) { return fmt::format("things/suitcase/{}", Looks.at(luggageId)); }
+
+/// A model of a suitcase's copy, ready to be tinted.
+ObjectTemplate ReplicaPart(std::string name, std::string model) {
+    return {std::move(name), [model](Object& part) {
+                part.With(Model(model));
+                part.Add<LuggageReplicaPart>().luggageRenderers = {part.Get<Renderer>()};
+            }};
+}
+
+std::shared_ptr<const LuggageReplicaConfiguration> ReplicaLooks() {
+    static const auto looks = [] {
+        auto configuration = std::make_shared<LuggageReplicaConfiguration>();
+        for (int id = 0; id < SuitcaseLookCount(); ++id) {
+            configuration->LuggageVisualByIds.push_back(
+                {id, ReplicaPart("Base", LookModel(id) + "/base"), ReplicaPart("Lid", LookModel(id) + "/lid")});
+        }
+        return configuration;
+    }();
+    return looks;
+}
+
+/// A suitcase as the other players see it. The lid's copy turns on its hinge as the real one does.
+void BuildLuggageReplica(Object& replica) {
+    replica.Add<net::NetworkObject>();
+    replica.Add<net::NetworkTransform>();
+    auto& cover = replica.AddChild("Cover");
+    cover.Add<net::NetworkTransform>();
+    auto& follower = cover.Add<multiplayer::ReplicaTransform>();
+    follower.SetEnabled(false);
+    auto& view = replica.Add<LuggageReplica>();
+    view.configurations = ReplicaLooks();
+    view.coverTransform = follower;
 }
 
 }  // namespace
@@ -72,12 +112,13 @@ void RegisterLuggageTemplates() {
         Assets::RegisterTemplate(fmt::format("luggage/{}", Looks[id]),
                                  [id](Object& object) { BuildSuitcase(object, id); });
     }
+    Assets::RegisterTemplate(LuggageReplicaKey, BuildLuggageReplica);
 }
 
 int SuitcaseLookCount() { return int(Looks.size()); }
 
 Object& AddSuitcaseLook(Object& suitcase, int luggageId) {
-    const std::string model = fmt::format("things/suitcase/{}", Looks.at(luggageId));
+    const std::string model = LookModel(luggageId);
     suitcase.With(Model(model + "/base"));
     return suitcase.AddChild("Cover", LoadModel(model + "/base")->Anchor("Hinge").pose.position)
         .With(Model(model + "/lid"));

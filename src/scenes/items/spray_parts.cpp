@@ -3,6 +3,7 @@
 #include "engine/render/model_data.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/palette.h"
+#include "items/replica/passenger_item_replica.h"
 #include "scenes/items/effects.h"
 #include "scenes/player/item_actions.h"
 #include "scenes/player/touch_items.h"
@@ -17,6 +18,14 @@ void FitSpray(const ItemParts& item, items::BaseSpray& spray, ParticleSettings j
     spray.particlesMarker = marker;
     spray.grabInteractable = item.grab;
     spray.contactDistance = ArmsLength;
+
+    // The others see it spray however it was set off.
+    auto& controller = item.root.Add<items::SprayItemController>();
+    controller.grabInteractable = item.grab;
+    controller.spray = spray;
+    if (const auto copied = item.root.Get<items::ControllablePassengerItemReplicaSpawner>()) {
+        copied->itemController = controller;
+    }
 
     auto& hiss = foundation::AddSound(item.root, loopSound);
     spray.IsSpraying().Changes().Subscribe(hiss, [&hiss](bool isOn) { isOn ? hiss.Reproduce() : hiss.Stop(); });

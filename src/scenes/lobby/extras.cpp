@@ -70,6 +70,8 @@ void AddOffers(Object& scene) {
     auto& manager = offers.Add<LtoManagerView>();
     manager.ltos = {AddOffer<SentrovaSpecialOfferView>(offers, "SentrovaOffer", "shop.offer_sentrova",
                                                        ProductIds::SentrovaSpecialOffer),
+                    AddOffer<PremiumItemsSpecialOfferView>(offers, "PremiumToolsOffer", "shop.offer_premium_tools",
+                                                           ProductIds::PremiumToolsSpecialOffer),
                     AddOffer<ComboPackSpecialOfferView>(offers, "ComboOffer", "shop.offer_combo",
                                                         ProductIds::ComboPackSpecialOffer)};
 }

@@ -6,6 +6,7 @@
 #include "drive/lossy_link.h"
 #include "drive/officer.h"
 #include "drive/scenarios/match_avatars.h"
+#include "drive/scenarios/match_items.h"
 #include "drive/scenarios/match_netextras.h"
 #include "drive/scenarios/match_passengers.h"
 #include "drive/steps.h"
@@ -323,6 +324,7 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     Officer officer(driver);
     EnterMatch(driver);
     Tell(driver, Seated);
+    WatchOthersItems();
     const auto stop = driver.Options().game.dataDirectory / StopFile;
     // Told as the results stand, also while the officer is busy at his desk, and again once the last points are in.
     CompositeDisposable results;
@@ -348,7 +350,9 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         TellLooks([&](std::string_view look) { Tell(driver, look); });
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
         last = Phase();
+        for (const auto& seen : NewlySeenItems()) Tell(driver, seen);
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
+        ShowTheWand(driver, officer);
         if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat)
             Tell(driver, fmt::format("{} {}", Shot,
                                      MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat]));
@@ -389,12 +393,14 @@ const Scenario Match("match", [](Driver& driver) {
     Mute(driver, fmt::format("Officer{}", Talker));
 
     // A round played to its end, on which all three agree.
+    WatchOthersItems();
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
     std::map<std::string, const Guest*> guests{{fmt::format("Officer{}", Authority), &first},
                                                {fmt::format("Officer{}", Talker), &second}};
     bool hasShot = false;
     const auto sabotage = [&] {
+        ShowTheWand(driver, officer);
         if (hasShot) return;
         const int seat = ShootSabotage(driver, officer);
         if (seat == multiplayer::NoSeat) return;
@@ -424,7 +430,6 @@ const Scenario Match("match", [](Driver& driver) {
         }
     }
     if (!hasShot) fmt::print("No sabotage gun came to a desk in this round\n");
-
     // The next round loses the match's authority, and ends on time all the same.
     driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Wait(1s);
@@ -455,6 +460,13 @@ const Scenario Match("match", [](Driver& driver) {
     driver.WaitFor(
         "the newcomer in the free seat", [] { return SeatOf(fmt::format("Officer{}", Newcomer)) == 0; }, LongestStart);
     driver.WaitFor("the newcomer's avatar", [] { return bool(ReplicaOf(fmt::format("Officer{}", Newcomer))); }, 20s);
+    driver.WaitFor(
+        "every player to see the other seats' suitcases and wands",
+        [&] {
+            return HasSeenOthersItems() && first.Says(ItemsSeen::Suitcase) && first.Says(ItemsSeen::Tool) &&
+                   second.Says(ItemsSeen::Suitcase) && second.Says(ItemsSeen::Tool);
+        },
+        10s);
     newcomer->Stop();
     second.Stop();
     first.Stop();

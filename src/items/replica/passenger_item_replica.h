@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/net/network_object.h"
+#include "engine/render/particles.h"
+#include "items/api/passenger_item.h"
+#include "items/replica/item_controllers.h"
+
+// What the other players of a match see of the passengers' things that a player handles: a copy that shows the
+// item's model, follows it, or hangs on the passenger who still wears it.
+namespace velmora::items {
+
+/// Something of a copy that only the other players need, once the item's record has come.
+class PassengerItemReplicaBehaviour : public Component {
+public:
+    virtual void InitAsClientFrom(const PassengerItemData& data) = 0;
+};
+
+/// Gives a copy the item's own sounds for being taken, triggered and let go, played as its holder handles it.
+class PassengerItemReplicaAudioBehaviour final : public PassengerItemReplicaBehaviour {
+public:
+    Ref<MultiplayerItemController> controller;
+
+    void InitAsClientFrom(const PassengerItemData& data) override;
+};
+
+/// Gives a copy the item's own jet, which sprays while its holder sprays and stops when he stops or lets go.
+class PassengerItemReplicaParticlesBehaviour final : public PassengerItemReplicaBehaviour {
+public:
+    Ref<MultiplayerItemController> controller;
+    /// Where the jet goes, as it sits on the item's model.
+    Ref<Object> visualTransform;
+
+    void InitAsClientFrom(const PassengerItemData& data) override;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override { following_.Clear(); }
+    void Restart() const;
+    void StopEmitting() const;
+
+    std::vector<Ref<ParticleSystem>> particles_;
+    CompositeDisposable following_;
+};
+
+/// An item's copy.
+class PassengerItemReplica final : public net::NetworkBehaviour {
+public:
+    /// Where an item hangs on its wearer's copy.
+    static constexpr std::string_view HeadTransformName = "HeadAttachs";
+
+    /// Takes the item's model on the other players' peers.
+    Ref<Object> meshFilter;
+    std::vector<Ref<PassengerItemReplicaBehaviour>> PassengerItemReplicaBehaviours;
+
+    /// On the owner, right after the spawn.
+    void SetUp(int itemId, Object& target);
+    /// On the owner: it hangs on the passenger's copy of this network id until RPC_Detach.
+    void SetParent(net::NetworkId replicaOwnerId);
+    /// Attaches it with the given local pose; nothing happens without a parent.
+    void ChangeParent(const Ref<Object>& parent, Vec3 localPosition = Vec3(0), Quat localRotation = {});
+
+    net::RemoteCall<> RPC_Detach{*this, net::CallSources::StateAuthority, net::CallTargets::All, [this] { Detach(); }};
+
+private:
+    void Spawned() override;
+    void Despawned() override { data_ = nullptr; }
+    void LateUpdate() override;
+    void InitAsClient();
+    void InitAsClientFrom(const ItemPtr& data);
+    /// On the wearer's copy, where the item names, or on its head.
+    void InitParent(const PassengerItemData& data);
+    void Detach();
+    void SetPoseReplicated(bool replicated) const;
+
+    net::Networked<int> ItemId{*this};
+    net::Networked<net::NetworkId> ParentOwner{*this};
+    net::Networked<bool> WithParent{*this};
+
+    Ref<Object> target_;
+    ItemPtr data_;
+    /// Runs once the object is valid.
+    std::function<void()> onObjectValidCallback_ = [] {};
+};
+
+/// Shows an item to the other players of a match for as long as it exists. It starts once the item is initialised.
+class PassengerItemBaseReplicaSpawner : public Component {
+public:
+    /// The key of a networked template with a PassengerItemReplica.
+    std::string replica;
+    Ref<BasePassengerItem> basePassengerItem;
+    /// What the copy follows.
+    Ref<Object> visual;
+
+protected:
+    virtual void InitializeForMultiplayer() = 0;
+    virtual void Spawned(PassengerItemReplica& /*replica*/) {}
+    Ref<PassengerItemReplica> Spawn();
+
+private:
+    void Start() override;
+
+    Ref<PassengerItemReplica> instance_;
+};
+
+class PassengerItemReplicaSpawner : public PassengerItemBaseReplicaSpawner {
+protected:
+    void InitializeForMultiplayer() override { Spawn(); }
+};
+
+/// Its copy also tells whether the item is held or used.
+class ControllablePassengerItemReplicaSpawner final : public PassengerItemReplicaSpawner {
+public:
+    Ref<AbstractItemController> itemController;
+
+private:
+    void Spawned(PassengerItemReplica& replica) override;
+};
+
+/// For an item with several controllers; empty entries are skipped.
+class MultiControllerPassengerItemReplicaSpawner final : public PassengerItemReplicaSpawner {
+public:
+    std::vector<Ref<AbstractItemController>> itemControllers;
+
+private:
+    void Spawned(PassengerItemReplica& replica) override;
+};
+
+/// A worn item's copy hangs on its wearer's copy until the officer first takes the item. Without a wearer's copy it
+/// appears when the item is first taken.
+class PassengerWearableItemReplicaSpawner final : public PassengerItemBaseReplicaSpawner {
+public:
+    Ref<AbstractItemController> itemController;
+
+    /// The wearing passenger's copy, before the spawner starts.
+    void InitFor(net::NetworkId replicaOwnerId) { replicaOwnerId_ = replicaOwnerId; }
+    void Detach();
+
+private:
+    void InitializeForMultiplayer() override;
+    void Spawned(PassengerItemReplica& replica) override;
+
+    net::NetworkId replicaOwnerId_ = 0;
+    Ref<PassengerItemReplica> replica_;
+};
+
+}  // namespace velmora::items

@@ -1,0 +1,261 @@
+#include <thread>
+
+#include "engine/assets/assets.h"
+#include "engine/net/network_runner.h"
+#include "engine/net/network_transform.h"
+#include "items/api/passenger_items.h"
+#include "items/premium/premium_replica.h"
+#include "items/replica/item_controllers.h"
+#include "items/replica/luggage_replica.h"
+#include "items/replica/passenger_item_replica.h"
+#include "items/replica/tool_replicas.h"
+#include "scenes/game.h"
+#include "server/server.h"
+#include "support/game_test.h"
+
+namespace velmora::items {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// What a hand would make of an item.
+struct HeldItem final : AbstractItemController {
+    void Hold(bool value) { selected_.Set(value); }
+    void Pull(bool value) { activated_.Set(value); }
+    void Signal(std::uint8_t code) { code_.OnNext(code); }
+};
+
+/// Players of one session, each with a scene of his own, and a real relay between them.
+class ItemReplicas : public GameTest {
+protected:
+    ItemReplicas() {
+        scenes::RegisterContent();
+        Scenes::Register("Booth", [this](Object& scene) {
+            runners.push_back(scene.AddChild("Runner").Add<net::NetworkRunner>(server->Url()));
+        });
+        Assets::RegisterTemplate("replicas/test/events", [](Object& copy) {
+            copy.Add<net::NetworkObject>();
+            auto& controller = copy.Add<RPCItemController>();
+            controller.controlSelection = controller.controlActivation = controller.controlDeactivation = true;
+        });
+        Assets::RegisterTemplate("replicas/test/state", [](Object& copy) {
+            copy.Add<net::NetworkObject>();
+            copy.Add<NetworkedItemController>();
+        });
+        Assets::RegisterTemplate("replicas/test/wearer", [](Object& wearer) {
+            wearer.Add<net::NetworkObject>();
+            wearer.AddChild("Body").AddChild("HeadAttachs", {0, 1.7f, 0});
+        });
+    }
+
+    [[nodiscard]] bool Soon(const std::function<bool()>& condition) {
+        return AdvanceUntil(
+            [&] {
+                std::this_thread::sleep_for(2ms);
+                return condition();
+            },
+            200s);
+    }
+
+    Ref<net::NetworkRunner> Join() {
+        Scenes::Load("Booth", LoadSceneMode::Additive).Subscribe(subscriptions);
+        Step();
+        const auto runner = runners.back();
+        runner->StartGame({.playerCount = 3});
+        EXPECT_TRUE(Soon([&] { return runner->IsRunning(); }));
+        return runner;
+    }
+
+    template <class T>
+    Ref<T> CopyOf(const net::NetworkObject& object, const Ref<net::NetworkRunner>& at) {
+        EXPECT_TRUE(Soon([&] { return bool(at->Find(object.Id())); }));
+        return at->Find(object.Id())->GetObject().Get<T>();
+    }
+
+    std::optional<server::Server> server{server::ServerOptions{.dataDirectory = DataDirectory::Path()}};
+    std::vector<Ref<net::NetworkRunner>> runners;
+    HeldItem& item = Object::Create("Item").Add<HeldItem>();
+};
+
+/// With the game's own templates and catalogue.
+class ItemReplicasScene : public ItemReplicas {
+protected:
+    ItemReplicasScene() { PassengerItemsProvider::PassengerItemsRepository()->LoadPointers(); }
+
+    static int IdOf(std::string_view name) {
+        return PassengerItemsProvider::PassengerItemsRepository()->GetPointerForItemName(name)->id;
+    }
+};
+
+TEST_F(ItemReplicas, StateReachesLateComersWhileEventsReachOnlyThoseWhoWereThere) {
+    const auto owner = Join(), early = Join();
+    auto& events = owner->Spawn("replicas/test/events");
+    auto& state = owner->Spawn("replicas/test/state");
+    events.GetObject().Get<RPCItemController>()->AddItemController(item);
+    state.GetObject().Get<NetworkedItemController>()->AddItemController(item);
+    const auto earlyEvents = CopyOf<RPCItemController>(events, early);
+    const auto earlyState = CopyOf<NetworkedItemController>(state, early);
+    const auto& heard = Record(earlyEvents->Code());
+
+    item.Hold(true);
+    item.Signal(4);
+    item.Signal(4);
+    ASSERT_TRUE(Soon([&] { return earlyState->Selected().Value() && heard.size() == 2; }));
+    EXPECT_TRUE(earlyEvents->Selected().Value());
+    EXPECT_THAT(heard, ElementsAre(4, 4));
+    // The owner's copy keeps its first values: he has the real item.
+    EXPECT_FALSE(state.GetObject().Get<NetworkedItemController>()->Selected().Value());
+
+    const auto late = Join();
+    const auto lateState = CopyOf<NetworkedItemController>(state, late);
+    const auto lateEvents = CopyOf<RPCItemController>(events, late);
+    EXPECT_TRUE(lateState->Selected().Value());
+    // A code is a moment, and its moment has passed.
+    EXPECT_THAT(Record(lateState->Code()), ElementsAre(0));
+    EXPECT_THAT(Record(earlyState->Code()), ElementsAre(4));
+    EXPECT_FALSE(lateEvents->Selected().Value());
+
+    // Without its flag a release is not followed.
+    item.Hold(false);
+    item.Pull(true);
+    ASSERT_TRUE(Soon([&] { return lateEvents->Activated().Value() && !lateState->Selected().Value(); }));
+    EXPECT_TRUE(earlyEvents->Selected().Value());
+}
+
+TEST_F(ItemReplicas, APremiumToolsCopyIsHiddenFromItsHolderAndSpraysForTheOthers) {
+    const auto owner = Join(), other = Join();
+    auto& tool = Object::Create("Tool").SetPosition({1, 1, 2});
+    auto& copy = owner->Spawn("replicas/tools/flamethrower");
+    copy.GetObject().Get<PremiumItemReplica>()->Setup(item, tool);
+    Step(2);
+    EXPECT_FALSE(copy.GetObject().Get<PremiumItemReplica>()->visual->IsActiveSelf());
+
+    const auto theirs = CopyOf<PremiumItemReplica>(copy, other);
+    const auto& jet = *theirs->GetObject().GetInChildren<ParticlesEffectsMarker>()->particles.at(0);
+    ASSERT_TRUE(theirs->visual->IsActiveSelf());
+    item.Hold(true);
+    item.Pull(true);
+    ASSERT_TRUE(Soon([&] { return jet.IsEmitting(); }));
+    EXPECT_LT(glm::distance(theirs->GetObject().Position(), tool.Position()), 0.01f);
+
+    item.Hold(false);
+    ASSERT_TRUE(Soon([&] { return !jet.IsEmitting(); }));
+}
+
+TEST_F(ItemReplicasScene, ASuitcaseIsShownInItsModelAndColourAndAnUnknownModelAsTheFirst) {
+    const auto owner = Join(), other = Join();
+    auto& suitcase = Object::Create("Suitcase").SetPosition({2, 1, 0});
+    auto& lid = suitcase.AddChild("Lid", {0, 0.2f, 0});
+    const Color coral = Color::Hex(0xFF7F50);
+    auto& copy = owner->Spawn("replicas/luggage", suitcase.GetPose());
+    copy.GetObject().Get<LuggageReplica>()->SetUp(99, coral, suitcase, lid);
+    Step();
+    EXPECT_FALSE(copy.GetObject().GetInChildren<LuggageReplicaPart>());
+
+    const auto theirs = CopyOf<LuggageReplica>(copy, other);
+    const auto parts = theirs->GetObject().GetAllInChildren<LuggageReplicaPart>();
+    ASSERT_EQ(parts.size(), 2u);
+    for (const auto& part : parts) EXPECT_EQ(part->luggageRenderers.at(0)->OwnMaterial()->color, coral);
+    EXPECT_EQ(parts[0]->GetObject().Parent(), Ref(theirs->coverTransform->GetObject()));
+    EXPECT_EQ(parts[1]->GetObject().Parent(), Ref(theirs->GetObject()));
+    EXPECT_FALSE(Logged(LogType::Warning).empty());
+
+    suitcase.SetPosition({3, 1, 0});
+    ASSERT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), Vec3(3, 1, 0)) < 0.01f; }));
+    owner->Despawn(copy);
+    EXPECT_TRUE(Soon([&] { return !theirs; }));
+}
+
+TEST_F(ItemReplicasScene, AWornItemHangsOnItsWearerUntilItIsTakenAndThenFollowsIt) {
+    const auto owner = Join(), other = Join();
+    auto& wearer = owner->Spawn("replicas/test/wearer", Pose{{0, 0, 5}});
+    auto& hat = Object::Create("Hat").SetPosition({0, 1.7f, 5});
+    auto& copy = owner->Spawn("replicas/items/item");
+    auto& mine = *copy.GetObject().Get<PassengerItemReplica>();
+    mine.SetUp(IdOf("top_hat"), hat);
+    mine.SetParent(wearer.Id());
+    Step();
+
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    const Ref<Object> head = CopyOf<net::NetworkObject>(wearer, other)->GetObject().Find("HeadAttachs");
+    ASSERT_TRUE(Soon([&] { return theirs->GetObject().Parent() == head && theirs->meshFilter->Get<Renderer>(); }));
+    EXPECT_FALSE(mine.meshFilter->IsActiveSelf());
+
+    mine.RPC_Detach();
+    hat.SetPosition({1, 1, 4});
+    ASSERT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), Vec3(1, 1, 4)) < 0.01f; }));
+    EXPECT_NE(theirs->GetObject().Parent(), head);
+}
+
+TEST_F(ItemReplicasScene, ADenyStampIsRedToTheOthersAndUnseenByItsOwner) {
+    const auto owner = Join(), other = Join();
+    auto& stamp = Object::Create("Stamp");
+    Subject<> stamped;
+    auto& copy = owner->Spawn("replicas/tools/stamp");
+    auto& mine = *copy.GetObject().Get<StampReplica>();
+    mine.SetUp(stamp, stamped, true);
+    const auto theirs = CopyOf<StampReplica>(copy, other);
+    EXPECT_FALSE(mine.visual->IsActiveSelf() || mine.redStampMesh->IsActiveSelf());
+    EXPECT_TRUE(theirs->redStampMesh->IsActiveSelf());
+    EXPECT_FALSE(theirs->visual->IsActiveSelf());
+}
+
+TEST_F(ItemReplicasScene, ADartsImpactIsShownToTheOthersAloneAndTheNextReplacesIt) {
+    const auto owner = Join(), other = Join();
+    auto& copy = owner->Spawn("replicas/tools/taser");
+    auto& mine = *copy.GetObject().Get<TaserReplica>();
+    mine.SetUp(Object::Create("Taser"), item);
+    const auto theirs = CopyOf<TaserReplica>(copy, other);
+
+    mine.RpcOnTaserImpact(true, {0, 1, 3}, 0);
+    Step();
+    EXPECT_FALSE(mine.line1->GetObject().IsActiveSelf());
+    ASSERT_TRUE(Soon([&] { return theirs->impactParticles->IsActiveSelf(); }));
+    EXPECT_EQ(theirs->line1->points.back(), Vec3(0, 1, 3));
+
+    Advance(1500ms);
+    mine.RpcOnTaserImpact(false, {2, 1, 3}, 0);
+    ASSERT_TRUE(Soon([&] { return theirs->line1->points.back() == Vec3(2, 1, 3); }));
+    EXPECT_FALSE(theirs->impactParticles->IsActiveSelf());
+    Advance(1500ms);
+    EXPECT_TRUE(theirs->line1->GetObject().IsActiveSelf());
+    Advance(600ms);
+    EXPECT_FALSE(theirs->line1->GetObject().IsActiveSelf());
+}
+
+TEST_F(ItemReplicasScene, AnItemsJetAndSoundsComeWithItsCopyAndSprayWhileItsHolderSprays) {
+    const auto owner = Join(), other = Join();
+    auto& copy = owner->Spawn("replicas/items/item");
+    copy.GetObject().Get<PassengerItemReplica>()->SetUp(IdOf("water_pistol"), Object::Create("Pistol"));
+    copy.GetObject().Get<MultiplayerItemController>()->AddItemController(item);
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    ASSERT_TRUE(Soon([&] { return bool(theirs->meshFilter->GetInChildren<ParticleSystem>()); }));
+    const auto jet = theirs->meshFilter->GetInChildren<ParticleSystem>();
+    EXPECT_FALSE(jet->IsEmitting());
+    const auto sounds = theirs->GetObject().GetInChildren<MultiplayerPropagatorAudioView>();
+    ASSERT_TRUE(sounds);
+    EXPECT_EQ(sounds->onGrabList.size(), 1u);
+
+    item.Hold(true);
+    item.Pull(true);
+    ASSERT_TRUE(Soon([&] { return jet->IsEmitting(); }));
+    item.Hold(false);
+    ASSERT_TRUE(Soon([&] { return !jet->IsEmitting(); }));
+    // The sample that the jet was taken from is gone, and did nothing.
+    EXPECT_FALSE(Scenes::FindObject("Item sample"));
+    EXPECT_TRUE(Logged(LogType::Error).empty());
+}
+
+TEST_F(ItemReplicasScene, APeersUnknownItemIsLeftUnseenWithAWarning) {
+    const auto owner = Join(), other = Join();
+    auto& copy = owner->Spawn("replicas/items/item");
+    copy.GetObject().Get<PassengerItemReplica>()->SetUp(-7, Object::Create("Thing"));
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    Step(5);
+    EXPECT_FALSE(theirs->meshFilter->Get<Renderer>());
+    EXPECT_TRUE(Logged(LogType::Error).empty());
+    EXPECT_THAT(Logged(LogType::Warning), testing::Contains(testing::HasSubstr("-7")));
+}
+
+}  // namespace
+}  // namespace velmora::items
