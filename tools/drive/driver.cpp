@@ -110,8 +110,9 @@ void Driver::Launch() {
     Random::Seed(options_.seed);
 }
 
-void Driver::Relaunch() {
+void Driver::Relaunch(const std::function<void()>& whileStopped) {
     game_.reset();
+    if (whileStopped) whileStopped();
     Launch();
     Step();
 }
@@ -148,6 +149,8 @@ std::vector<std::string> Driver::AllowingExceptions(const std::function<void()>&
     exceptionsAllowed_ = false;
     return watch_->TakeExceptions();
 }
+
+Seconds Driver::Played() const { return FrameTime * float(watch_->frameMs.size()); }
 
 void Driver::Wait(Seconds duration) { Step(int(std::lround(duration / FrameTime))); }
 

@@ -58,6 +58,8 @@ public:
     void WaitForScene(std::string_view name);
     /// Holds the stepped clock to the wall clock, for playing with other processes.
     void KeepRealTime(bool on) { realTime_ = on; }
+    /// Game time since the run began, across relaunches.
+    Seconds Played() const;
 
     // Looking.
 
@@ -90,8 +92,8 @@ public:
 
     // The run itself.
 
-    /// Quits the game and starts it again on the same data directory.
-    void Relaunch();
+    /// Quits the game and starts it again on the same data directory, doing what is given in between.
+    void Relaunch(const std::function<void()>& whileStopped = {});
     /// The same, as if with another `--server`.
     void RelaunchAgainst(std::string serverUrl);
     /// Runs the steps, in which the game is expected to log exceptions. Returns them.
