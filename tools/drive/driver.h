@@ -99,6 +99,8 @@ public:
     /// Runs the steps, in which the game is expected to log exceptions. Returns them.
     std::vector<std::string> AllowingExceptions(const std::function<void()>& steps);
     void SetShotPrefix(std::string prefix) { shotPrefix_ = std::move(prefix); }
+    /// Bytes of memory the process holds now.
+    static std::size_t MemoryInUse();
     /// The figures of the run, as one JSON object.
     std::string Report(std::string_view scenario) const;
 
