@@ -202,6 +202,18 @@ TEST_F(Service, ADamagedDatabaseIsSetAsideAndATakenPortIsAnError) {
     WriteFileAtomically(ServerDirectory() / "server.sqlite", std::string(4096, 'x'));
     StartServer();
     EXPECT_EQ(Coins(NewGuest()), 0);
+
+    // Damage past the header passes the opening, and would fail every request that reads that far.
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Earn(NewGuest(), i), 200);
+    StopServer();
+    const auto file = ServerDirectory() / "server.sqlite";
+    std::string bytes = ReadFile(file).value();
+    for (std::size_t i = bytes.size() / 3; i < bytes.size() * 2 / 3; ++i) bytes[i] = char(0xA5 ^ i);
+    WriteFileAtomically(file, bytes);
+    StartServer();
+    const Player fresh = NewGuest();
+    EXPECT_EQ(Earn(fresh, 7), 200);
+    EXPECT_EQ(Coins(fresh), 7);
 }
 
 TEST(Catalogue, AProductTheGameCouldNotReadIsRefusedAtLoad) {

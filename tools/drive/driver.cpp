@@ -1,8 +1,13 @@
 #include "drive/driver.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -30,12 +35,35 @@ using Milliseconds = std::chrono::duration<float, std::milli>;
 constexpr DateTime FirstDay = std::chrono::sys_days(2026y / 6 / 15) + 12h;
 constexpr std::int64_t Finger = 0;
 
-float Percentile(std::vector<float> samples, float share) {
-    if (samples.empty()) return 0;
-    const auto rank = samples.begin() + std::size_t(share * float(samples.size() - 1));
-    std::ranges::nth_element(samples, rank);
-    return std::round(*rank * 1000) / 1000;
-}
+/// Durations in buckets a tenth of a percent wide, so that a run of any length takes the same memory and the figures
+/// of a long run do not weigh on the memory it measures.
+class Durations {
+public:
+    void Add(Milliseconds duration) {
+        ++count_;
+        ++buckets_[duration.count() <= Least ? 0 : int(std::log(duration.count() / Least) / std::log1p(Step)) + 1];
+    }
+    std::size_t Count() const { return count_; }
+
+    float Percentile(float share) const {
+        if (count_ == 0) return 0;
+        const auto rank = std::size_t(share * float(count_ - 1));
+        std::size_t below = 0;
+        for (const auto& [bucket, count] : buckets_) {
+            if ((below += count) > rank) {
+                const float middle = bucket == 0 ? 0 : Least * std::pow(1 + Step, float(bucket) - 0.5f);
+                return std::round(middle * 1000) / 1000;
+            }
+        }
+        return 0;
+    }
+
+private:
+    static constexpr float Least = 0.0005f, Step = 0.001f;
+
+    std::map<int, std::size_t> buckets_;
+    std::size_t count_ = 0;
+};
 
 /// The middle of one of its colliders where a finger would really reach it.
 std::optional<Vec2> WhereToTouch(Interactable& interactable) {
@@ -83,7 +111,7 @@ public:
 
     const WallClock::time_point began = WallClock::now();
     WallClock::time_point nextFrame;
-    std::vector<float> updateMs, frameMs;
+    Durations updateMs, frameMs;
 
 private:
     std::mutex lock_;
@@ -105,13 +133,14 @@ Driver::~Driver() = default;
 void Driver::Launch() {
     game_.emplace(options_.game);
     // The game seeds itself from the calendar's millisecond.
-    const auto played = std::chrono::round<std::chrono::milliseconds>(FrameTime * watch_->frameMs.size());
+    const auto played = std::chrono::round<std::chrono::milliseconds>(FrameTime * watch_->frameMs.Count());
     Calendar::Inject(FirstDay + played + 1ms * options_.seed);
     Random::Seed(options_.seed);
 }
 
-void Driver::Relaunch() {
+void Driver::Relaunch(const std::function<void()>& whileStopped) {
     game_.reset();
+    if (whileStopped) whileStopped();
     Launch();
     Step();
 }
@@ -132,9 +161,9 @@ void Driver::Step(int frames) {
 
         const auto start = WallClock::now();
         game_->GetWorld().Step(FrameTime, options_.render);
-        watch_->updateMs.push_back(Milliseconds(WallClock::now() - start - game_->GetWorld().LastDrawTime()).count());
+        watch_->updateMs.Add(WallClock::now() - start - game_->GetWorld().LastDrawTime());
         if (options_.render) window_->Present();
-        watch_->frameMs.push_back(Milliseconds(WallClock::now() - start).count());
+        watch_->frameMs.Add(WallClock::now() - start);
 
         if (exceptionsAllowed_) continue;
         const auto exceptions = watch_->TakeExceptions();
@@ -148,6 +177,8 @@ std::vector<std::string> Driver::AllowingExceptions(const std::function<void()>&
     exceptionsAllowed_ = false;
     return watch_->TakeExceptions();
 }
+
+Seconds Driver::Played() const { return FrameTime * float(watch_->frameMs.Count()); }
 
 void Driver::Wait(Seconds duration) { Step(int(std::lround(duration / FrameTime))); }
 
@@ -256,19 +287,28 @@ void Driver::Type(std::string text) {
     Step();
 }
 
+std::size_t Driver::MemoryInUse() {
+    std::size_t pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu %zu", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
 std::string Driver::Report(std::string_view scenario) const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto frames = watch_->frameMs.size();
+    const auto frames = watch_->frameMs.Count();
     return Json(Json::Object{
                     {"scenario", scenario},
                     {"game_seconds", (FrameTime * frames).count()},
                     {"wall_seconds", Seconds(WallClock::now() - watch_->began).count()},
                     {"frames", frames},
-                    {"update_ms_p50", Percentile(watch_->updateMs, 0.5f)},
-                    {"update_ms_p99", Percentile(watch_->updateMs, 0.99f)},
-                    {"frame_ms_p50", Percentile(watch_->frameMs, 0.5f)},
-                    {"frame_ms_p99", Percentile(watch_->frameMs, 0.99f)},
+                    {"update_ms_p50", watch_->updateMs.Percentile(0.5f)},
+                    {"update_ms_p99", watch_->updateMs.Percentile(0.99f)},
+                    {"frame_ms_p50", watch_->frameMs.Percentile(0.5f)},
+                    {"frame_ms_p99", watch_->frameMs.Percentile(0.99f)},
                     {"peak_rss_mb", usage.ru_maxrss / 1024},
                 })
         .Dump();

@@ -58,6 +58,8 @@ public:
     void WaitForScene(std::string_view name);
     /// Holds the stepped clock to the wall clock, for playing with other processes.
     void KeepRealTime(bool on) { realTime_ = on; }
+    /// Game time since the run began, across relaunches.
+    Seconds Played() const;
 
     // Looking.
 
@@ -90,13 +92,15 @@ public:
 
     // The run itself.
 
-    /// Quits the game and starts it again on the same data directory.
-    void Relaunch();
+    /// Quits the game and starts it again on the same data directory, doing what is given in between.
+    void Relaunch(const std::function<void()>& whileStopped = {});
     /// The same, as if with another `--server`.
     void RelaunchAgainst(std::string serverUrl);
     /// Runs the steps, in which the game is expected to log exceptions. Returns them.
     std::vector<std::string> AllowingExceptions(const std::function<void()>& steps);
     void SetShotPrefix(std::string prefix) { shotPrefix_ = std::move(prefix); }
+    /// Bytes of memory the process holds now.
+    static std::size_t MemoryInUse();
     /// The figures of the run, as one JSON object.
     std::string Report(std::string_view scenario) const;
 

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/audio/audio_format.h"
@@ -16,8 +17,21 @@ AudioClip::AudioClip(std::string name, int rate, std::vector<std::int16_t> sampl
 float AudioClip::SampleAt(Moment moment) {
     const double frame = moment.count() * format_.rate;
     if (frame < 0 || frame >= format_.frames) return 0;
+    if (!samples_.empty()) return ToAmplitude(samples_[std::size_t(frame) * format_.channels]);
+    // A voice's mouth looks at every clip it says: whole samples of each would stay for the rest of the game.
+    ReadGlimpses();
+    const auto glimpse = std::size_t(frame) / std::size_t(glimpseStride_);
+    return glimpse < glimpses_.size() ? ToAmplitude(glimpses_[glimpse]) : 0;
+}
+
+void AudioClip::ReadGlimpses() {
+    constexpr int GlimpsesASecond = 1000;
+    if (!glimpses_.empty()) return;
     ReadSamples();
-    return ToAmplitude(samples_[std::size_t(frame) * format_.channels]);
+    glimpseStride_ = std::max(1, format_.rate / GlimpsesASecond);
+    const auto step = std::size_t(glimpseStride_) * std::size_t(format_.channels);
+    for (std::size_t i = 0; i < samples_.size(); i += step) glimpses_.push_back(samples_[i]);
+    DropSamples();
 }
 
 void AudioClip::LoadData() {
@@ -26,6 +40,7 @@ void AudioClip::LoadData() {
 
 void AudioClip::UnloadData() {
     DropSamples();
+    glimpses_ = std::vector<std::int16_t>();
     buffer_.reset();
 }
 

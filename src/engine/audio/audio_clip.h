@@ -44,11 +44,15 @@ private:
 
     void ReadSamples();
     void DropSamples();
+    /// Keeps a sample a millisecond of the first channel, and no more, for whoever only looks at the clip.
+    void ReadGlimpses();
 
     std::string name_;
     Format format_;
     std::filesystem::path file_;
     std::vector<std::int16_t> samples_;
+    std::vector<std::int16_t> glimpses_;
+    int glimpseStride_ = 1;
     /// The sound device's copy.
     std::shared_ptr<AudioBuffer> buffer_;
 };

@@ -177,6 +177,9 @@ bool HttpTransport::Pump() {
 }
 
 void HttpTransport::Run(Phase phase) {
+    // What this frame asked for leaves before the drawing, so that its answer can be there for the next frame: a
+    // chain of requests, as at start-up, then takes a frame a link and not two.
+    if (phase == Phase::Late) Pump();
     if (phase != Phase::Network) return;
     Pump();
 

@@ -31,7 +31,7 @@ ObjectTemplate ShelfItem() {
             }};
 }
 
-/// The question asked before coins are spent. Its text is the price.
+/// The question asked before coins are spent. Its text is the price. A question asked over another declines that one.
 std::function<void(std::string, std::function<void()>, std::function<void()>)> AddPayQuestion(Object& scene) {
     const auto popup = kit::Popup(scene, "Pay", "shop.pay", 480, kit::order::Question);
     popup.root.SetActive(false);
@@ -42,18 +42,30 @@ std::function<void(std::string, std::function<void()>, std::function<void()>)> A
     const Ref<Object> root = popup.root;
     const Ref<ui::Text> priceText = price;
     const Ref<ui::Button> yesButton = yes, noButton = no;
-    return [root, priceText, yesButton, noButton](std::string question, std::function<void()> onYes,
-                                                  std::function<void()> onNo) {
+
+    struct Question {
+        CompositeDisposable answers;
+        std::function<void()> onNo;
+    };
+    // The open question owns its answers, which see it only weakly: one left open as the scene goes must not keep
+    // itself alive.
+    const auto asked = std::make_shared<Question>();
+    return [root, priceText, yesButton, noButton, asked](std::string question, std::function<void()> onYes,
+                                                         std::function<void()> onNo) {
+        if (const auto declined = std::exchange(asked->onNo, onNo)) declined();
+        asked->answers.Clear();
         priceText->SetText(std::move(question));
         root->SetActive(true);
-        auto answered = std::make_shared<CompositeDisposable>();
-        const auto answer = [root, answered](const std::function<void()>& then) {
-            answered->Dispose();
+        const auto answer = [root, weak = std::weak_ptr(asked)](const std::function<void()>& then) {
+            if (const auto open = weak.lock()) {
+                open->answers.Clear();
+                open->onNo = nullptr;
+            }
             root->SetActive(false);
             then();
         };
-        yesButton->OnClick().Take(1).Subscribe(*answered, [answer, onYes] { answer(onYes); });
-        noButton->OnClick().Take(1).Subscribe(*answered, [answer, onNo] { answer(onNo); });
+        yesButton->OnClick().Take(1).Subscribe(asked->answers, [answer, onYes] { answer(onYes); });
+        noButton->OnClick().Take(1).Subscribe(asked->answers, [answer, onNo] { answer(onNo); });
     };
 }
 

@@ -78,6 +78,18 @@ void SetAside(const std::filesystem::path& file) {
     Log::Warning("The server's database is damaged. It was moved to {}", kept);
 }
 
+/// A file damaged past its first page opens, and only fails the queries that reach the damage: it is found here.
+int IsWhole(sqlite3* connection) {
+    bool whole = false;
+    const auto readVerdict = [](void* whole, int, char** values, char**) {
+        *static_cast<bool*>(whole) = values[0] && std::string_view(values[0]) == "ok";
+        return 0;
+    };
+    const int result = sqlite3_exec(connection, "PRAGMA quick_check(1)", readVerdict, &whole, nullptr);
+    if (result != SQLITE_OK) return result;
+    return whole ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
 }  // namespace
 
 Rows::Rows(sqlite3_stmt* statement) : statement_(statement, sqlite3_reset) {}
@@ -117,7 +129,10 @@ int Database::Open(const std::filesystem::path& file) {
     using std::filesystem::perms;
     std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
-    return sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr);
+    if (const int schema = sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr); schema != SQLITE_OK) {
+        return schema;
+    }
+    return IsWhole(connection);
 }
 
 sqlite3_stmt* Database::Prepare(std::string_view sql) {

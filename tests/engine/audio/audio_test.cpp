@@ -166,6 +166,22 @@ TEST_F(Library, ClipsAreSharedReadOnDemandAndFreedWithTheirLastHolder) {
     EXPECT_THROW(SoundLibrary::Get("fx/nothing"), AssetException);
 }
 
+TEST_F(Library, LookingAtAClipKeepsOnlyAGlimpseOfIt) {
+    const auto sound = SoundLibrary::Get("announcer/final_call");
+    AudioClip& clip = *sound->takes.at(0);
+    float loudest = 0;
+    for (Moment moment{}; moment < clip.Length(); moment += 50ms) {
+        loudest = std::max(loudest, std::abs(clip.SampleAt(moment)));
+    }
+    EXPECT_GT(loudest, 0.05f);
+    EXPECT_FALSE(clip.IsLoaded());
+
+    const float glimpsed = clip.SampleAt(clip.Length() / 2);
+    clip.LoadData();
+    EXPECT_NEAR(clip.SampleAt(clip.Length() / 2), glimpsed, 0.2f);
+    EXPECT_TRUE(clip.IsLoaded());
+}
+
 TEST_F(Library, MusicLoopsWithoutAGap) {
     for (const auto& key : SoundLibrary::Keys("music/")) {
         const auto sound = SoundLibrary::Get(key);

@@ -82,17 +82,28 @@ const Scenario Tutorial("tutorial", [](Driver& driver) {
                   "a trained officer");
 });
 
-/// Faultless waves, searching everybody.
+/// Faultless waves, searching everybody. A long game must not grow: after 50 waves the game holds at most a tenth
+/// more memory than after 5.
 const Scenario Classic("classic", [](Driver& driver) {
+    constexpr int SettledWave = 5, LongGame = 50;
+    constexpr double MostGrowth = 0.1;
     ReachLobby(driver);
     Officer officer(driver);
     StartClassicGame(driver);
     Boards seen;
+    std::size_t settled = 0;
     for (int wave = 1; wave <= driver.Options().waves; ++wave) {
         if (wave <= 2) officer.shotName = fmt::format("wave{}", wave);
         officer.PlayWave(Officer::Care::Thorough);
         ExpectBoards(driver, WatchBoards(driver, seen),
                      {ScreenNames::MissionCompleted, ScreenNames::Leaderboard, ScreenNames::NextFlight});
+        if (wave == SettledWave) settled = driver.MemoryInUse();
+        if (wave == LongGame) {
+            const std::size_t now = driver.MemoryInUse();
+            fmt::print("memory after wave {}: {} MB, after wave {}: {} MB\n", SettledWave, settled >> 20, wave,
+                       now >> 20);
+            driver.Expect(double(now) <= double(settled) * (1 + MostGrowth), "a game that does not grow");
+        }
     }
 });
 
