@@ -63,12 +63,11 @@ private:
     CompositeDisposable subscriptions_;
 };
 
-/// A button that carries the player to another spot of the lobby, turned the way that spot looks.
-class TransferPositionView final : public Component, public ITransferPositionView {
+/// A button that takes the player somewhere, and tells analytics where he went and from where.
+class TransferPositionButton : public Component, public ITransferPositionView {
 public:
     Ref<ui::Button> button;
     Ref<Object> actorTransform;
-    Ref<Object> destinyPositionTransform;
     /// The analytics event, and where it was sent from.
     std::string destiny;
     std::string source;
@@ -76,13 +75,20 @@ public:
     Observable<Unit> OnClick() const override { return button->OnClick(); }
     std::string Destiny() const override { return destiny; }
     std::string Source() const override { return source; }
-    void TransferPosition() override;
 
 private:
     void OnCreated() override { presenter_ = std::make_unique<TransferPositionPresenter>(*this); }
     void OnDestroyed() override { presenter_->Dispose(); }
 
     std::unique_ptr<TransferPositionPresenter> presenter_;
+};
+
+/// A button that carries the player to another spot of the lobby, turned the way that spot looks.
+class TransferPositionView final : public TransferPositionButton {
+public:
+    Ref<Object> destinyPositionTransform;
+
+    void TransferPosition() override;
 };
 
 }  // namespace velmora::multiplayer

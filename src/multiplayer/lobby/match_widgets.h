@@ -10,53 +10,30 @@
 namespace velmora::multiplayer {
 
 /// Takes the player down to the wardrobe under his seat, where the others do not see him change.
-class TransferPositionWardrobeMultiplayerView final : public Component, public ITransferPositionView {
+class TransferPositionWardrobeMultiplayerView final : public TransferPositionButton {
 public:
     Ref<RepositionOnConfirmPosition> player;
     Ref<Object> wardrobe;
     Ref<Camera> playerCamera;
-    Ref<ui::Button> button;
-    Ref<Object> actorTransform;
     Ref<Object> destinyPositionTransform;
-    std::string destiny;
-    std::string source;
     /// In metres: the wardrobe's own depth, so that the hall above is not drawn.
     float wardrobeFarClip = 3;
 
     Observable<Unit> OnClick() const override { return button->OnClick().ThrottleFirst(1s, Clock::Real); }
-    std::string Destiny() const override { return destiny; }
-    std::string Source() const override { return source; }
     void TransferPosition() override;
-
-private:
-    void OnCreated() override { presenter_ = std::make_unique<TransferPositionPresenter>(*this); }
-    void OnDestroyed() override { presenter_->Dispose(); }
-
-    std::unique_ptr<TransferPositionPresenter> presenter_;
 };
 
 /// Takes the player from the wardrobe back to his seat, as soon as he has one.
-class TransferBackPositionMultiplayerView final : public Component, public ITransferPositionView {
+class TransferBackPositionMultiplayerView final : public TransferPositionButton {
 public:
     Ref<RepositionOnConfirmPosition> player;
     Ref<Object> wardrobe;
     Ref<Camera> playerCamera;
-    Ref<ui::Button> button;
-    Ref<Object> actorTransform;
-    std::string destiny;
-    std::string source;
     float gameFarClip = 1000;
 
-    Observable<Unit> OnClick() const override { return button->OnClick(); }
-    std::string Destiny() const override { return destiny; }
-    std::string Source() const override { return source; }
     void TransferPosition() override;
 
 private:
-    void OnCreated() override { presenter_ = std::make_unique<TransferPositionPresenter>(*this); }
-    void OnDestroyed() override { presenter_->Dispose(); }
-
-    std::unique_ptr<TransferPositionPresenter> presenter_;
     CompositeDisposable waiting_;
 };
 
