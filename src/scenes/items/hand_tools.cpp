@@ -53,13 +53,8 @@ void BuildDart(Object& dart) {
     projectile.lineRenderer1 = AddCable(dart, -1);
     projectile.lineRenderer2 = AddCable(dart, 1);
 
-    ParticleSettings arcs = Sparkles(palette::Sky);
-    arcs.rate = 60;
-    arcs.loops = true;
-    arcs.radius = 0.25f;
-    arcs.colors.push_back(palette::Yellow);
     auto& sparks = dart.AddChild("Sparks").SetActive(false);
-    sparks.Add<ParticleSystem>(arcs);
+    sparks.Add<ParticleSystem>(TaserArcs());
     AddSound(sparks, "fx/taser_shock", {.playOnAwake = true});
     projectile.particles = sparks;
 }
@@ -163,6 +158,15 @@ ScannerView& BuildWand(Object& wand) {
     blows.medAudioResource = blows.hardAudioResource = AddSound(wand, "fx/bonk");
     PlayOn(wand, view.grabInteractable->OnSelectEntered().AsUnit(), "fx/wand_on");
     return view;
+}
+
+ParticleSettings TaserArcs() {
+    ParticleSettings arcs = Sparkles(palette::Sky);
+    arcs.rate = 60;
+    arcs.loops = true;
+    arcs.radius = 0.25f;
+    arcs.colors.push_back(palette::Yellow);
+    return arcs;
 }
 
 Taser& BuildTaser(Object& object) {

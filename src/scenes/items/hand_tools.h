@@ -17,6 +17,8 @@ Object& AddWandAlert(Object& lampAnchor);
 items::StampView& BuildStamp(Object& stamp, passengers::StampType type);
 items::ScannerView& BuildWand(Object& wand);
 items::Taser& BuildTaser(Object& taser);
+/// The arcs that crackle round a dart while it holds its target.
+ParticleSettings TaserArcs();
 
 /// A premium tool's look and sound, which its copy in a match shares.
 struct PremiumTool {

@@ -95,13 +95,8 @@ void BuildTaserReplica(Object& replica) {
     view.tip1 = AddDartModel(replica, "Tip 1").SetActive(false);
     view.tip2 = AddDartModel(replica, "Tip 2").SetActive(false);
 
-    ParticleSettings arcs = Sparkles(palette::Sky);
-    arcs.rate = 60;
-    arcs.loops = true;
-    arcs.radius = 0.25f;
-    arcs.colors.push_back(palette::Yellow);
     auto& sparks = replica.AddChild("Sparks").SetActive(false);
-    sparks.Add<ParticleSystem>(arcs);
+    sparks.Add<ParticleSystem>(TaserArcs());
     view.impactParticles = sparks;
     view.electricShockAudioResource = foundation::AddSound(sparks, "fx/taser_shock");
 }
