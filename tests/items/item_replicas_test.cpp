@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/assets/assets.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/network_transform.h"
@@ -46,15 +44,6 @@ protected:
             wearer.Add<net::NetworkObject>();
             wearer.AddChild("Body").AddChild("HeadAttachs", {0, 1.7f, 0});
         });
-    }
-
-    [[nodiscard]] bool Soon(const std::function<bool()>& condition) {
-        return AdvanceUntil(
-            [&] {
-                std::this_thread::sleep_for(2ms);
-                return condition();
-            },
-            200s);
     }
 
     Ref<net::NetworkRunner> Join() {

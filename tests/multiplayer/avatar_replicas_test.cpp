@@ -1,7 +1,5 @@
-#include <thread>
-
-#include "commerce/api/wardrobes.h"
 #include "commerce/avatars/avatar_replicas.h"
+#include "commerce/api/wardrobes.h"
 #include "commerce/wardrobes/replica_wearables.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -54,15 +52,6 @@ protected:
             runners.back()->StartGame({.playerCount = 3});
             EXPECT_TRUE(Soon([&] { return runners.back()->IsRunning(); }));
         }
-    }
-
-    [[nodiscard]] bool Soon(const std::function<bool()>& condition) {
-        return AdvanceUntil(
-            [&] {
-                std::this_thread::sleep_for(2ms);
-                return condition();
-            },
-            100s);
     }
 
     static void Select(int id) {

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/assets/assets.h"
 #include "engine/audio/sound_library.h"
 #include "engine/net/network_transform.h"
@@ -51,15 +49,6 @@ protected:
             cart.AddChild("Wheel").Add<NetworkTransform>();
             cart.Add<VoiceSpeaker>().source = cart.Add<AudioSource>();
         });
-    }
-
-    [[nodiscard]] bool Soon(const std::function<bool()>& condition) {
-        return AdvanceUntil(
-            [&] {
-                std::this_thread::sleep_for(2ms);
-                return condition();
-            },
-            200s);
     }
 
     Player Arrive() {

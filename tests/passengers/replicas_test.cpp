@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/core/enum_names.h"
 #include "engine/net/network_runner.h"
 #include "items/api/passenger_items.h"
@@ -41,15 +39,6 @@ protected:
             EXPECT_TRUE(Soon([&] { return runners.back()->IsRunning(); }));
         }
         Object::Create("Body", [this](Object& root) { body = scenes::AddBareFigure(root); });
-    }
-
-    [[nodiscard]] bool Soon(const std::function<bool()>& condition, Seconds limit = 60s) {
-        return AdvanceUntil(
-            [&] {
-                std::this_thread::sleep_for(1ms);
-                return condition();
-            },
-            limit);
     }
 
     NetworkRunner& Owner() const { return *runners[0]; }

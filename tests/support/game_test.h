@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "foundation/locator/provider.h"
 #include "support/world_test.h"
 
@@ -13,6 +15,16 @@ protected:
         subscriptions.Dispose();
         world.Clear();
         Provider::Flush();
+    }
+
+    /// Steps until the condition holds, giving the relay's and the network's threads a moment between frames.
+    [[nodiscard]] bool Soon(const std::function<bool()>& condition, Seconds limit = 200s) {
+        return AdvanceUntil(
+            [&] {
+                std::this_thread::sleep_for(2ms);
+                return condition();
+            },
+            limit);
     }
 };
 
