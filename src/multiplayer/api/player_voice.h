@@ -1,40 +1,14 @@
 #pragma once
 
-#include "engine/animation/animator.h"
 #include "engine/net/voice_chat.h"
+#include "foundation/audio/lip_sync.h"
 
 namespace velmora::multiplayer {
 
-/// Moves an avatar's mouth with its player's voice.
-class PlayerAvatarVoiceLipSync final : public Component {
+/// Moves an avatar's mouth with its player's voice, once the voice has been found.
+class PlayerAvatarVoiceLipSync final : public foundation::LipSync {
 public:
-    Ref<AudioSource> voice;
-    /// Its layer 1 is the mouth.
-    Ref<Animator> anim;
-    float rangeMultiply = 30;
-    Seconds interval = 50ms;
-    /// Per second.
-    float intensityLerpTime = 30;
-    /// Anything quieter is silence.
-    float intensityThreshold = 0.2f;
-    /// The intensity at which the mouth's layer has its full weight.
-    float switchThreshold = 0.3f;
-    std::string normalLipsyncStateName = "NormalLipsync";
-
-    void SetAudioSource(Ref<AudioSource> audioSource);
-    void IgnoreLayer(bool value) { ignoreLayer_ = value; }
-
-private:
-    static constexpr int MouthLayer = 1;
-
-    void Start() override { anim->SetLayerWeight(MouthLayer, 0); }
-    void Update() override;
-    void OpenMouth(float amount);
-
-    float intensity_ = 0;
-    float previousIntensity_ = 0;
-    Seconds timer_{};
-    bool ignoreLayer_ = false;
+    void SetAudioSource(Ref<AudioSource> voice);
 };
 
 /// Lets the voice of a player's replica be heard, unless the local player has muted or reported him.

@@ -4,29 +4,9 @@
 
 namespace velmora::multiplayer {
 
-void PlayerAvatarVoiceLipSync::SetAudioSource(Ref<AudioSource> audioSource) {
-    voice = std::move(audioSource);
-    anim->Rebind();
-}
-
-void PlayerAvatarVoiceLipSync::Update() {
-    if (!voice) return;
-    timer_ += Time::Delta();
-    if (ignoreLayer_) return OpenMouth(0);
-
-    if (timer_ >= interval) {
-        timer_ = 0s;
-        intensity_ = Clamp01(std::abs(voice->OutputSample()) * rangeMultiply);
-        if (intensity_ < intensityThreshold) intensity_ = 0;
-    } else if (intensity_ != 0 || previousIntensity_ != 0) {
-        previousIntensity_ += (intensity_ - previousIntensity_) * Clamp01(Time::DeltaSeconds() * intensityLerpTime);
-        OpenMouth(previousIntensity_);
-    }
-}
-
-void PlayerAvatarVoiceLipSync::OpenMouth(float amount) {
-    anim->SetLayerWeight(MouthLayer, amount / switchThreshold);
-    anim->Play(normalLipsyncStateName, MouthLayer, amount);
+void PlayerAvatarVoiceLipSync::SetAudioSource(Ref<AudioSource> voice) {
+    audioSource = std::move(voice);
+    animator->Rebind();
 }
 
 void NetworkPlayerSpeaker::Spawned() {

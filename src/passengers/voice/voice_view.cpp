@@ -4,12 +4,6 @@
 #include "passengers/api/voice.h"
 
 namespace velmora::passengers {
-namespace {
-
-constexpr int MouthLayer = 1;
-
-}  // namespace
-
 void PassengerVoiceView::Init(VoiceCatalogues catalogues) {
     localAssetPlayer_ = std::make_unique<LocalVoiceAssetPlayer>(std::move(catalogues), audioSource);
 }
@@ -52,27 +46,6 @@ std::vector<IVoiceAssetPlayer*> PassengerVoiceView::Players() const {
     std::vector<IVoiceAssetPlayer*> players{localAssetPlayer_.get(), otherAssetPlayer_.Get()};
     std::erase(players, nullptr);
     return players;
-}
-
-void VoiceLipSync::Update() {
-    timer_ += Time::Delta();
-    if (isIgnored_) {
-        OpenMouth(0);
-    } else if (timer_ >= interval) {
-        timer_ = 0s;
-        intensity_ = Clamp01(std::abs(audioSource->OutputSample()) * rangeMultiply);
-        if (intensity_ < intensityThreshold) intensity_ = 0;
-        // At twenty frames a second or fewer every frame takes a sample, and the mouth must still move.
-        if (Time::Delta() >= interval) OpenMouth(previousIntensity_ = intensity_);
-    } else if (intensity_ != 0 || previousIntensity_ != 0) {
-        previousIntensity_ = Lerp(previousIntensity_, intensity_, Time::DeltaSeconds() * intensityLerpTime);
-        OpenMouth(previousIntensity_);
-    }
-}
-
-void VoiceLipSync::OpenMouth(float amount) {
-    animator->SetLayerWeight(MouthLayer, amount / switchThreshold);
-    animator->Play(normalLipsyncStateName, MouthLayer, amount);
 }
 
 }  // namespace velmora::passengers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/audio/lip_sync.h"
 #include "passengers/voice/bomb_audio_request.h"
 #include "passengers/voice/voice_player.h"
 
@@ -35,32 +36,7 @@ private:
     CompositeDisposable requests_;
 };
 
-/// Opens the mouth as far as the voice is loud.
-class VoiceLipSync final : public Component {
-public:
-    Ref<AudioSource> audioSource;
-    Ref<Animator> animator;
-    float rangeMultiply = 30;
-    Seconds interval = 50ms;
-    /// How fast the mouth follows, in shares of the way to the second.
-    float intensityLerpTime = 30;
-    /// Anything quieter is silence.
-    float intensityThreshold = 0.2f;
-    /// From this intensity on, the speaking mouth wholly replaces the expression's.
-    float switchThreshold = 0.3f;
-    std::string normalLipsyncStateName = "NormalLipsync";
-
-    void IgnoreLayer(bool value) { isIgnored_ = value; }
-
-private:
-    void Start() override { OpenMouth(0); }
-    void Update() override;
-    void OpenMouth(float amount);
-
-    float intensity_ = 0;
-    float previousIntensity_ = 0;
-    Seconds timer_{};
-    bool isIgnored_ = false;
-};
+/// Opens a passenger's mouth as far as his voice is loud.
+class VoiceLipSync final : public foundation::LipSync {};
 
 }  // namespace velmora::passengers

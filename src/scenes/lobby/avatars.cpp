@@ -27,7 +27,7 @@ ObjectTemplate Body(std::string model, bool dressable) {
     return {"Body", [model = std::move(model), dressable](Object& object) {
                 const Figure figure = AddAvatar(object, model);
                 // Its mouth moves with the voice of the player whom it stands for in a match.
-                figure.root->Add<multiplayer::PlayerAvatarVoiceLipSync>().anim = figure.animator;
+                figure.root->Add<multiplayer::PlayerAvatarVoiceLipSync>().animator = figure.animator;
                 if (!dressable) return;
                 auto& wearables = figure.root->Add<commerce::WearablesComponent>();
                 wearables.headAttachments = figure.root;
