@@ -94,7 +94,9 @@ void PassengerWearableItem::Throw() {
 
 void PassengerWearableItem::InitMultiplayer(std::uint32_t replicaOwnerId) {
     replicaOwnerId_.Set(replicaOwnerId);
-    // Its copy hangs on his.
+    // Its copy hangs on his. A thing carried in the hand is tied to his own body, which his copy lacks: it is seen
+    // once it is taken.
+    if (GetObject().Get<PassengerCaringObjectView>()) return;
     if (const auto spawner = GetObject().Get<PassengerWearableItemReplicaSpawner>()) spawner->InitFor(replicaOwnerId);
 }
 
