@@ -7,6 +7,8 @@
 #include "items/replica/luggage_replica.h"
 #include "items/replica/passenger_item_replica.h"
 #include "items/replica/tool_replicas.h"
+#include "passengers/body/consumables.h"
+#include "passengers/replica/booth_replicas.h"
 #include "scenes/game.h"
 #include "server/server.h"
 #include "support/game_test.h"
@@ -176,6 +178,21 @@ TEST_F(ItemReplicasScene, AWornItemHangsOnItsWearerUntilItIsTakenAndThenFollowsI
     EXPECT_NE(theirs->GetObject().Parent(), head);
 }
 
+TEST_F(ItemReplicasScene, AWornHatHangsOnThePassengersCopyWhereHisThingsAreWorn) {
+    const auto owner = Join(), other = Join();
+    auto& wearer = owner->Spawn("replicas/passenger", Pose{{0, 0, 5}});
+    auto& copy = owner->Spawn("replicas/items/item");
+    auto& mine = *copy.GetObject().Get<PassengerItemReplica>();
+    mine.SetUp(IdOf("top_hat"), Object::Create("Hat"));
+    mine.SetParent(wearer.Id());
+
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    const Ref<Object> point = CopyOf<net::NetworkObject>(wearer, other)->GetObject().Find("HeadAttachs");
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->Parent()->Name(), "Wearables");
+    EXPECT_TRUE(Soon([&] { return theirs->GetObject().Parent() == point; }));
+}
+
 TEST_F(ItemReplicasScene, ADenyStampIsRedToTheOthersAndUnseenByItsOwner) {
     const auto owner = Join(), other = Join();
     auto& stamp = Object::Create("Stamp");
@@ -232,6 +249,40 @@ TEST_F(ItemReplicasScene, AnItemsJetAndSoundsComeWithItsCopyAndSprayWhileItsHold
     ASSERT_TRUE(Soon([&] { return !jet->IsEmitting(); }));
     // The sample that the jet was taken from is gone, and did nothing.
     EXPECT_FALSE(Scenes::FindObject("Item sample"));
+    EXPECT_TRUE(Logged(LogType::Error).empty());
+}
+
+TEST_F(ItemReplicasScene, FoodsCopyBringsItsCrumbsWithItsRecordAndVanishesWhenEatenUnlessBitten) {
+    const auto owner = Join(), other = Join();
+    Object& bread = Assets::Get<ObjectTemplate>("items/baguette")->Instantiate(Object::Create("Desk"));
+    const auto spawner = bread.Get<ConsumablePassengerItemReplicaSpawner>();
+    ASSERT_TRUE(spawner);
+    const auto plain = bread.Get<ControllablePassengerItemReplicaSpawner>();
+    EXPECT_TRUE(!plain || !plain->IsEnabled());
+    auto& trigger = *bread.Get<passengers::ConsumeTrigger>();
+    ASSERT_EQ(spawner->consumableTrigger, Ref(trigger));
+
+    // What the spawner does once the copy is spawned.
+    auto& copy = owner->Spawn(spawner->replica);
+    copy.GetObject().Get<PassengerItemReplica>()->SetUp(IdOf("baguette"), *spawner->visual);
+    copy.GetObject().Get<passengers::ConsumableReplica>()->SetUp(trigger);
+    const auto theirs = CopyOf<passengers::ConsumableReplica>(copy, other);
+    // The crumbs come from the record, which arrives after the copy.
+    const auto crumbs = [&] {
+        for (const auto& system : theirs->GetObject().GetAllInChildren<ParticleSystem>(Inactive::Include)) {
+            if (system->GetObject().Parent() == Ref(theirs->GetObject())) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(Soon(crumbs));
+    EXPECT_TRUE(theirs->visual->IsActiveSelf());
+
+    trigger.Consume();
+    Step(20);
+    EXPECT_TRUE(theirs->visual->IsActiveSelf());
+    trigger.keepOnConsume = false;
+    trigger.Consume();
+    EXPECT_TRUE(Soon([&] { return !theirs->visual->IsActiveSelf(); }));
     EXPECT_TRUE(Logged(LogType::Error).empty());
 }
 

@@ -1,8 +1,11 @@
+#include "commerce/api/player_avatars.h"
 #include "foundation/assets/before_play_download.h"
+#include "foundation/audio/sounds.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/api/match_provider.h"
 #include "multiplayer/session/network_runner_service.h"
 #include "passengers/api/line.h"
+#include "passengers/body/small_components.h"
 #include "support/game_test.h"
 
 namespace velmora::multiplayer {
@@ -85,6 +88,25 @@ TEST_F(MatchOnlyCode, AWaitEndsWithTheNextSceneLoad) {
     Load("LobbyV2");
     StartSession();
     EXPECT_THAT(ran, IsEmpty());
+}
+
+TEST_F(MatchOnlyCode, AWerewolfFrightensOnlyThePassengerAtHisOwnDesk) {
+    Load("Multiplayer");
+    StartSession();
+    const auto& howls = Record(commerce::PlayerAvatarsProvider::GetWerewolfHowlEvent());
+    for (int slot = 0; slot < 3; ++slot) {
+        auto& scare = Object::Create("Werewolf scare").Add<passengers::WerewolfScarePassengerView>();
+        scare.slot = slot;
+        scare.audioResource = foundation::AddSound(scare.GetObject(), "fx/werewolf_howl");
+    }
+    Step();
+    MultiplayerMatchProvider::OnConfirmPosition().Finish({.slot = 1});
+    Step();
+    const auto hands = commerce::PlayerAvatarsProvider::GetHandPositions();
+    hands->isLeftHandUp.Set(true);
+    hands->isRightHandUp.Set(true);
+    Step();
+    EXPECT_EQ(howls.size(), 1u);
 }
 
 TEST(MatchValues, TalliesWrapAndRefuseAnUnknownType) {

@@ -127,7 +127,7 @@ public:
     void SetColor(Color color);
 
     /// Names the network object of the passenger who wears it, for the item's own replica to hang from.
-    void InitMultiplayer(std::uint32_t replicaOwnerId) { replicaOwnerId_.Set(replicaOwnerId); }
+    void InitMultiplayer(std::uint32_t replicaOwnerId);
     /// 0 until there is one.
     ReactiveProperty<std::uint32_t> ReplicaOwnerId() const { return replicaOwnerId_; }
 

@@ -7,6 +7,7 @@
 #include "items/api/hidden_item_area.h"
 #include "items/api/passenger_items.h"
 #include "items/grab/grab_item_action.h"
+#include "items/replica/passenger_item_replica.h"
 #include "passengers/api/voice.h"
 
 namespace velmora::items {
@@ -89,6 +90,14 @@ void PassengerWearableItem::DoOnGrabbed() {
 void PassengerWearableItem::Throw() {
     onGrabbed_.OnNext();
     DoOnGrabbed();
+}
+
+void PassengerWearableItem::InitMultiplayer(std::uint32_t replicaOwnerId) {
+    replicaOwnerId_.Set(replicaOwnerId);
+    // Its copy hangs on his. A thing carried in the hand is tied to his own body, which his copy lacks: it is seen
+    // once it is taken.
+    if (GetObject().Get<PassengerCaringObjectView>()) return;
+    if (const auto spawner = GetObject().Get<PassengerWearableItemReplicaSpawner>()) spawner->InitFor(replicaOwnerId);
 }
 
 void PassengerWearableItem::SetColor(Color color) {

@@ -135,6 +135,10 @@ void PassengerItemReplicaParticlesBehaviour::StopEmitting() const {
     }
 }
 
+void PassengerItemReplicaConsumableBehaviour::InitAsClientFrom(const PassengerItemData& data) {
+    if (consumableReplica) consumableReplica->InitAsClientFrom(data.GetPrefab());
+}
+
 void PassengerItemReplica::SetUp(int itemId, Object& target) {
     target_ = target;
     ItemId.Set(itemId);
@@ -221,6 +225,12 @@ void ControllablePassengerItemReplicaSpawner::Spawned(PassengerItemReplica& repl
     Attach(replica.GetObject().Get<MultiplayerItemController>(), itemController);
 }
 
+void ConsumablePassengerItemReplicaSpawner::Spawned(PassengerItemReplica& replica) {
+    Attach(replica.GetObject().Get<MultiplayerItemController>(), itemController);
+    const auto consumable = replica.GetObject().Get<passengers::ConsumableReplica>();
+    if (consumable && consumableTrigger) consumable->SetUp(*consumableTrigger);
+}
+
 void MultiControllerPassengerItemReplicaSpawner::Spawned(PassengerItemReplica& replica) {
     const auto copy = replica.GetObject().Get<MultiplayerItemController>();
     for (const auto& controller : itemControllers) Attach(copy, controller);
@@ -230,12 +240,21 @@ void PassengerWearableItemReplicaSpawner::Detach() {
     if (replica_) replica_->RPC_Detach();
 }
 
+void PassengerWearableItemReplicaSpawner::InitFor(net::NetworkId replicaOwnerId) {
+    replicaOwnerId_ = replicaOwnerId;
+    if (initialized_ && !replica_ && replicaOwnerId_ != 0) SpawnOnWearer();
+}
+
 void PassengerWearableItemReplicaSpawner::InitializeForMultiplayer() {
-    if (replicaOwnerId_ == 0) {
-        // Without a copy of its wearer, whose own look shows it, it is seen once it is taken from him.
-        basePassengerItem->OnGrabbed().Take(1).Subscribe(*this, [this] { replica_ = Spawn(); });
-        return;
-    }
+    initialized_ = true;
+    // Without a copy of its wearer it is seen once it is taken from him.
+    basePassengerItem->OnGrabbed().Take(1).Subscribe(*this, [this] {
+        if (!replica_) replica_ = Spawn();
+    });
+    if (replicaOwnerId_ != 0) SpawnOnWearer();
+}
+
+void PassengerWearableItemReplicaSpawner::SpawnOnWearer() {
     replica_ = Spawn();
     if (!replica_) return;
     replica_->SetParent(replicaOwnerId_);

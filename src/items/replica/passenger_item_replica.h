@@ -4,6 +4,8 @@
 #include "engine/render/particles.h"
 #include "items/api/passenger_item.h"
 #include "items/replica/item_controllers.h"
+#include "passengers/body/consumables.h"
+#include "passengers/replica/booth_replicas.h"
 
 // What the other players of a match see of the passengers' things that a player handles: a copy that shows the
 // item's model, follows it, or hangs on the passenger who still wears it.
@@ -40,6 +42,14 @@ private:
 
     std::vector<Ref<ParticleSystem>> particles_;
     CompositeDisposable following_;
+};
+
+/// Gives a food's copy the crumbs and sound that its template marks for copies, played when it is eaten.
+class PassengerItemReplicaConsumableBehaviour final : public PassengerItemReplicaBehaviour {
+public:
+    Ref<passengers::ConsumableReplica> consumableReplica;
+
+    void InitAsClientFrom(const PassengerItemData& data) override;
 };
 
 /// An item's copy.
@@ -116,6 +126,17 @@ private:
     void Spawned(PassengerItemReplica& replica) override;
 };
 
+/// Food: its copy is also told when it is eaten, and vanishes unless it was only bitten.
+class ConsumablePassengerItemReplicaSpawner final : public PassengerItemReplicaSpawner {
+public:
+    Ref<passengers::ConsumeTrigger> consumableTrigger;
+    /// Optional: the copy then also tells whether the food is held.
+    Ref<AbstractItemController> itemController;
+
+private:
+    void Spawned(PassengerItemReplica& replica) override;
+};
+
 /// For an item with several controllers; empty entries are skipped.
 class MultiControllerPassengerItemReplicaSpawner final : public PassengerItemReplicaSpawner {
 public:
@@ -131,15 +152,18 @@ class PassengerWearableItemReplicaSpawner final : public PassengerItemBaseReplic
 public:
     Ref<AbstractItemController> itemController;
 
-    /// The wearing passenger's copy, before the spawner starts.
-    void InitFor(net::NetworkId replicaOwnerId) { replicaOwnerId_ = replicaOwnerId; }
+    /// The wearing passenger's copy, usually before the spawner starts. A copy that comes later still takes the item,
+    /// as long as it has not been taken from him yet.
+    void InitFor(net::NetworkId replicaOwnerId);
     void Detach();
 
 private:
     void InitializeForMultiplayer() override;
     void Spawned(PassengerItemReplica& replica) override;
+    void SpawnOnWearer();
 
     net::NetworkId replicaOwnerId_ = 0;
+    bool initialized_ = false;
     Ref<PassengerItemReplica> replica_;
 };
 

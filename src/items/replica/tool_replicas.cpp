@@ -3,6 +3,7 @@
 #include "app_services/api/prerater.h"
 #include "engine/net/network_runner.h"
 #include "multiplayer/api/match_provider.h"
+#include "passengers/body/passenger_body.h"
 
 namespace velmora::items {
 
@@ -105,8 +106,9 @@ void TaserMultiplayer::Start() {
     if (!app_services::PreraterProvider::GetService()->IsClaimed()) return;
     SlottedMultiplayerView::Start();
     view->OnTaserHitPassenger().Subscribe(*this, [this](const TaserHit& hit) {
-        // The struck body's own copy is not known here, so the others see the sparks where the dart struck.
-        Impact(true, hit.position, 0);
+        // The others see the sparks follow the struck body's copy, or where the dart struck if he has none.
+        const auto body = hit.body ? hit.body->Get<passengers::PassengerViewGeneration>() : nullptr;
+        Impact(true, hit.position, body ? net::NetworkId(body->replicaOwnerId) : 0);
     });
     view->OnTaserHitEnvironment().Subscribe(*this, [this](Vec3 point) { Impact(false, point, 0); });
 }

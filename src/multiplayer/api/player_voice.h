@@ -14,7 +14,8 @@ public:
 /// Lets the voice of a player's replica be heard, unless the local player has muted or reported him.
 class NetworkPlayerSpeaker final : public net::NetworkBehaviour {
 public:
-    net::Networked<bool> HasMicrophoneEnabled{*this, false, [this] { CheckAudioState(); }};
+    /// 1 while the owner lets his microphone be heard.
+    net::Networked<std::int32_t> HasMicrophoneEnabled{*this, 0, [this] { CheckAudioState(); }};
 
     /// The player's display name.
     void UpdateOculusIdWith(std::string playerId);

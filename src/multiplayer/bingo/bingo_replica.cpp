@@ -1,6 +1,7 @@
 #include "multiplayer/bingo/bingo_replica.h"
 
 #include "app_services/api/feature_toggles.h"
+#include "round/bingo/bingo_board.h"
 
 namespace velmora::multiplayer {
 
@@ -16,7 +17,9 @@ void BingoMultiplayerView::Start() {
 void BingoMultiplayerView::Replicate() {
     instance_ = SpawnReplica(*this, replicaPrefab);
     if (!instance_) return;
-    if (const auto follower = instance_->Get<BingoReplica>()->replicaTransform) follower->Init(targetTransform);
+    const auto& copy = *instance_->Get<BingoReplica>();
+    if (copy.replicaTransform) copy.replicaTransform->Init(targetTransform);
+    if (copy.controller && view) copy.controller->AddItemController(*view);
 }
 
 }  // namespace velmora::multiplayer

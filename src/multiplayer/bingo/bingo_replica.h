@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/replica/item_controllers.h"
 #include "multiplayer/api/replicas.h"
 
 namespace velmora::round {
@@ -12,6 +13,8 @@ namespace velmora::multiplayer {
 /// The copy of a seat's board, hidden from the player who holds the real one.
 class BingoReplica final : public net::NetworkBehaviour {
 public:
+    /// Mirrors the board's hold, trigger and signals.
+    Ref<items::NetworkedItemController> controller;
     Ref<Object> visual;
     Ref<ReplicaTransform> replicaTransform;
 

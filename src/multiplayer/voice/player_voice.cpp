@@ -11,7 +11,8 @@ void PlayerAvatarVoiceLipSync::SetAudioSource(Ref<AudioSource> voice) {
 
 void NetworkPlayerSpeaker::Spawned() {
     VoiceProvider::GetOnChangeMuteNewOculusId().Subscribe(*this, [this] { CheckAudioState(); });
-    if (HasStateAuthority()) HasMicrophoneEnabled.Set(VoiceProvider::GetHasMicrophoneEnabledRepository()->Get());
+    if (HasStateAuthority())
+        HasMicrophoneEnabled.Set(VoiceProvider::GetHasMicrophoneEnabledRepository()->Get() ? 1 : 0);
     CheckAudioState();
 }
 
@@ -22,7 +23,7 @@ void NetworkPlayerSpeaker::UpdateOculusIdWith(std::string playerId) {
 
 void NetworkPlayerSpeaker::CheckAudioState() {
     WhenSpeakerIsFound().Subscribe(*this, [this] {
-        const bool isHeard = (!HasStateAuthority() || HasMicrophoneEnabled.Get()) &&
+        const bool isHeard = (!HasStateAuthority() || HasMicrophoneEnabled.Get() != 0) &&
                              !VoiceProvider::GetMutedOculusIdsRepository()->Contains(playerId_) &&
                              !VoiceProvider::GetReportedOculusIdsRepository()->Contains(playerId_);
         speaker_->SetEnabled(isHeard);

@@ -4,6 +4,7 @@
 #include "foundation/pause/surface_guard.h"
 #include "foundation/tween/rx_tween.h"
 #include "items/api/passenger_items.h"
+#include "multiplayer/api/match_provider.h"
 
 namespace velmora::passengers {
 namespace {
@@ -27,6 +28,12 @@ void AnimatedHover::Apply(float value) {
     Material& material = *target->OwnMaterial();
     material.SetColor(colorName, Lerp(idleColor, highlightColor, value));
     material.SetFloat(powerName, Lerp(idlePower, highlightPower, value));
+}
+
+void WerewolfScarePassengerView::Start() {
+    // The paws are the local player's: the other gates' passengers are not his to frighten.
+    multiplayer::MultiplayerMatchProvider::GetExecuteOnMultiplayerSlot()->Execute(
+        *this, slot, [this] { ScareForever().Start(*this); }, true);
 }
 
 Task<> WerewolfScarePassengerView::ScareForever() {

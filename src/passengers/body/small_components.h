@@ -29,13 +29,15 @@ private:
     CompositeDisposable fade_;
 };
 
-/// A werewolf who raises both paws frightens the passenger at the desk.
+/// A werewolf who raises both paws frightens the passenger at the desk. In a match, only at his own gate.
 class WerewolfScarePassengerView final : public Component {
 public:
     Ref<foundation::LocalizedAudioResource> audioResource;
+    /// The seat whose desk this is.
+    int slot = 0;
 
 private:
-    void OnCreated() override { ScareForever().Start(*this); }
+    void Start() override;
     Task<> ScareForever();
 };
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/component.h"
+#include "items/api/item_controller.h"
 #include "round/bingo/bingo_card.h"
 
 namespace velmora {
@@ -151,8 +152,8 @@ private:
     void OnCreated() override { Arrange(); }
 };
 
-/// The board itself.
-class BingoView final : public Component, public IBingoView {
+/// The board itself. As a held thing it is never pulled and never signals: a copy that follows it learns nothing more.
+class BingoView final : public Component, public IBingoView, public items::IItemController {
 public:
     struct Audio {
         Ref<foundation::LocalizedAudioResource> positive, negative, complete;
@@ -177,10 +178,18 @@ public:
     void ShowBingoCompleted(int rewardAmount, bool isCurrency) override;
     void MakeButton(bool interactable);
 
+    ReactiveProperty<bool> Selected() const override { return selected_; }
+    ReactiveProperty<bool> Activated() const override { return activated_; }
+    Observable<std::uint8_t> Code() const override { return code_; }
+
 private:
     void Start() override;
     void OnDestroyed() override;
     void SetUp();
+
+    ReactiveProperty<bool> selected_{false};
+    ReactiveProperty<bool> activated_{false};
+    Subject<std::uint8_t> code_;
 
     std::unique_ptr<BingoPresenter> presenter_;
 };

@@ -195,6 +195,18 @@ void Food(const ItemParts& item) {
     auto& effects = item.root.Add<passengers::ConsumeEffectsMarker>();
     effects.particles = food.particles = crumbs;
     effects.audioResource = food.audioResource = AddSound(item.root, "fx/eat");
+
+    // The others see it eaten too.
+    const auto plain = item.root.Get<items::ControllablePassengerItemReplicaSpawner>();
+    if (!plain) return;
+    auto& copied = item.root.Add<items::ConsumablePassengerItemReplicaSpawner>();
+    copied.replica = FoodReplicaKey;
+    copied.basePassengerItem = plain->basePassengerItem;
+    copied.visual = plain->visual;
+    copied.itemController = plain->itemController;
+    copied.consumableTrigger = food;
+    plain->SetEnabled(false);
+    plain->Remove();
 }
 
 /// There is always another bite in it.

@@ -110,6 +110,17 @@ void BuildItemReplica(Object& replica) {
     view.PassengerItemReplicaBehaviours = {sounds, jet};
 }
 
+/// Food's copy: the others also see it eaten, with its own crumbs and sound.
+void BuildFoodReplica(Object& replica) {
+    BuildItemReplica(replica);
+    auto& view = *replica.Get<items::PassengerItemReplica>();
+    auto& consumable = replica.Add<passengers::ConsumableReplica>();
+    consumable.visual = view.meshFilter;
+    auto& eaten = replica.Add<items::PassengerItemReplicaConsumableBehaviour>();
+    eaten.consumableReplica = consumable;
+    view.PassengerItemReplicaBehaviours.emplace_back(eaten);
+}
+
 void BuildItem(Object& item, const PassengerItemPointer& entry) {
     const ItemParts parts = AddItemParts(item, entry.AssetKey());
     // What a special passenger carries is taken from him as a hat is.
@@ -140,6 +151,7 @@ void RegisterItemTemplates() {
     RegisterLuggageTemplates();
     RegisterToolTemplates();
     Assets::RegisterTemplate(ItemReplicaKey, BuildItemReplica);
+    Assets::RegisterTemplate(FoodReplicaKey, BuildFoodReplica);
     RegisterItemBehaviourReplicas();
     Assets::RegisterFolder<ObjectTemplate>("items/", [](const std::string& key) -> std::shared_ptr<ObjectTemplate> {
         const ItemEntry entry = EntryFor(key);

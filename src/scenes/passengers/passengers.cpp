@@ -42,6 +42,7 @@ PassengersLineView& AddLine(Object& booth, PassengerOptions options) {
     // An officer in the werewolf's skin frightens whoever stands at the desk by raising both paws.
     auto& scare = root.AddChild("Werewolf scare", layout::InspectionSpot).Add<WerewolfScarePassengerView>();
     scare.audioResource = foundation::AddSound(scare.GetObject(), "fx/werewolf_howl");
+    scare.slot = options.slot;
     return line;
 }
 

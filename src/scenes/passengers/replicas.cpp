@@ -1,6 +1,7 @@
 #include "engine/net/network_transform.h"
 #include "engine/render/model.h"
 #include "foundation/audio/sounds.h"
+#include "items/replica/passenger_item_replica.h"
 #include "passengers/body/passenger_body.h"
 #include "passengers/dog/dog_view.h"
 #include "passengers/replica/booth_replicas.h"
@@ -32,6 +33,11 @@ void AddTracks(PassengerReplicaBase& replica, const Figure& figure) {
     }
 }
 
+/// Where the copies of what he wears hang: where his own things sit on the real body.
+void AddWornItemsPoint(const Figure& figure) {
+    if (figure.wearables) figure.wearables->AddChild(std::string(items::PassengerItemReplica::HeadTransformName));
+}
+
 void AddVoice(PassengerReplicaBase& replica, const Figure& figure) {
     auto& mouth = *figure.head->Find("Mouth");
     replica.voice = mouth.Add<PassengerVoiceReplica>();
@@ -49,6 +55,7 @@ void BuildPassengerReplica(Object& root) {
     replica.headTransform = figure.head;
     AddTracks(replica, figure);
     AddVoice(replica, figure);
+    AddWornItemsPoint(figure);
 }
 
 /// A skeleton alone, onto which the others move the meshes of the character's own body.
@@ -62,6 +69,7 @@ void BuildEccentricPassengerReplica(Object& root) {
     replica.hipsTransform = figure.root->Find("Hips");
     AddTracks(replica, figure);
     AddVoice(replica, figure);
+    AddWornItemsPoint(figure);
 }
 
 /// The closed booklet, where the owner's hands hold his.

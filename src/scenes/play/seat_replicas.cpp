@@ -52,6 +52,7 @@ void BuildBingoReplica(Object& replica) {
     replica.Add<net::NetworkObject>();
     replica.Add<net::NetworkTransform>();
     auto& bingo = replica.Add<BingoReplica>();
+    bingo.controller = replica.Add<items::NetworkedItemController>();
     bingo.visual = replica.AddChild("Visual").With(Model("things/bingo_board"));
     bingo.replicaTransform = replica.Add<ReplicaTransform>();
     bingo.replicaTransform->SetEnabled(false);
