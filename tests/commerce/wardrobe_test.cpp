@@ -1,3 +1,4 @@
+#include "app_services/translation/translator_provider.h"
 #include "commerce/api/expansions.h"
 #include "commerce/api/user_resources.h"
 #include "commerce/avatars/avatar_views.h"
@@ -146,6 +147,14 @@ TEST_F(Wardrobe, SellsWhatThePlayerCanPayForAndPutsItOn) {
     Take(cap);
     EXPECT_EQ(cap.priceText->GetText(), "Equip");
     EXPECT_EQ(Coins(), 70);
+
+    // The shelf speaks the player's language.
+    app_services::TranslatorProvider::InitTranslator("de");
+    Take(cap);
+    EXPECT_EQ(cap.priceText->GetText(), "Ablegen");
+    Take(cap);
+    EXPECT_EQ(cap.priceText->GetText(), "Anlegen");
+    app_services::TranslatorProvider::InitTranslator("en");
 }
 
 TEST_F(Wardrobe, DressesEveryBodyFromTheStoredSetWithoutChoosingForThePlayer) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app_services/api/analytics.h"
+#include "app_services/api/translate.h"
 #include "commerce/api/user_resources.h"
 #include "commerce/avatars/avatar_views.h"
 #include "engine/core/content.h"
@@ -297,9 +298,9 @@ void WearableStandView::Init(std::string productId) {
 
 void WearableStandView::SetPrice(int price) { priceText->SetText(fmt::format("{}<sprite=0>", price)); }
 
-void WearableStandView::SetEquip() { priceText->SetText("Equip"); }
+void WearableStandView::SetEquip() { priceText->SetText(app_services::Translate("shop.equip")); }
 
-void WearableStandView::SetUnequip() { priceText->SetText("Unequip"); }
+void WearableStandView::SetUnequip() { priceText->SetText(app_services::Translate("shop.unequip")); }
 
 Observable<Unit> WearableStandView::ConfirmExchange(int price) {
     if (!askToPay) return rx::Return();

@@ -1,6 +1,7 @@
 #include "items/buttons/link_buttons.h"
 
 #include "app_services/api/remote_config.h"
+#include "app_services/api/translate.h"
 #include "engine/device/device.h"
 #include "foundation/headset/oculus_store.h"
 
@@ -13,11 +14,16 @@ std::string RemoteValue(std::string_view key) {
     return app_services::RemoteConfigProvider::GetRemoteConfigService()->GetConfig(key);
 }
 
+// What a remote value names is opened only if it is a web page; the opener itself would start anything.
+bool IsWebAddress(std::string_view address) {
+    return address.starts_with("https://") || address.starts_with("http://");
+}
+
 }  // namespace
 
 void RemoteConfigLinkPokeButtonPresenter::With(Owner& owner, IRemoteConfigLinkPokeButton& view) {
     view.OnButtonPressed().Subscribe(owner, [&view](const std::string& key) { view.OpenLink(RemoteValue(key)); });
-    view.SetText(RemoteValue(view.GetTextId()));
+    if (const auto caption = RemoteValue(view.GetTextId()); !caption.empty()) view.SetText(caption);
 }
 
 Observable<std::string> RemoteConfigLinkButton::OnButtonPressed() const {
@@ -28,10 +34,18 @@ void RemoteConfigLinkButton::SetText(const std::string& text) {
     if (buttonText) buttonText->SetText(text);
 }
 
-void RemoteConfigLinkButton::OpenLink(const std::string& link) { Device::OpenAddress(link); }
+void RemoteConfigLinkButton::OpenLink(const std::string& link) {
+    if (link.empty()) return;
+    if (!IsWebAddress(link)) {
+        Log::Warning("A remote link that is not a web address was not opened");
+        return;
+    }
+    Device::OpenAddress(link);
+}
 
 void RateUsPokeButton::Start() {
-    buttonText->SetText(RemoteValue(app_services::RemoteConfigIds::RateUsButtonTextId));
+    // The remote caption is in one language only: the caption is the player's own.
+    buttonText->SetText(app_services::Translate("rating.rate_us"));
     buttonInteractable->OnSelectEntered().Subscribe(*this, [] { foundation::OculusStore::OpenProductPage(); });
 }
 

@@ -11,13 +11,16 @@ using mobile::Lesson;
 
 constexpr int OverlayOrder = 10;
 constexpr float CardWidth = 620;
-/// At the top a card stands left of the middle, clear of the flight board.
-constexpr Vec2 TopCardPlace{-130, -kit::Gap};
+/// At the top a card stands between the wanted board's heading and the flight board, narrower than at the bottom.
+constexpr float TopCardWidth = 490;
+constexpr Vec2 TopCardPlace{-78, -kit::Gap};
 
 /// An icon and a few words, at the edge that leaves the lesson's things in view.
 ui::Layout& AddCard(ui::Canvas& overlay, Vec2 edge, std::string_view icon, std::string_view key) {
-    auto& card = kit::Card(overlay, std::string(key), palette::Navy).Wide(CardWidth).Padded(20, 14).Gap(16);
-    const Vec2 place = edge == ui::Top ? TopCardPlace : Vec2(0, kit::Margin);
+    const bool top = edge == ui::Top;
+    auto& card =
+        kit::Card(overlay, std::string(key), palette::Navy).Wide(top ? TopCardWidth : CardWidth).Padded(20, 14).Gap(16);
+    const Vec2 place = top ? TopCardPlace : Vec2(0, kit::Margin);
     card.At(edge, place.x, place.y).Hidden();
     card.GetObject().Get<ui::Image>()->Bordered(3, palette::Sky);
     kit::PopIn(card);

@@ -153,11 +153,15 @@ ui::Layout& AddCoinCounter(kit::Parent parent, bool upright) {
     animation.coinPrefab = FlyingCoin();
     animation.scatterRadius = 120;
     animation.flyArcHeight = {80, 160};
-    auto& total = kit::Group(shower, "Total").Sized(320, 90);
+    // The total is read beside the counter that the coins fly to: left of the corner's column, right of the lobby's.
+    const Vec2 side = upright ? ui::Left : ui::Right;
+    const Vec2 away = upright ? ui::Right : ui::Left;
+    auto& total = kit::Group(pill, "Total").At(side, upright ? -kit::Gap : kit::Gap).Sized(320, 90);
+    total.GetRect().pivot = away;
     total.blocksTouches = false;
     animation.totalContent = total;
-    animation.totalAmount =
-        kit::Text(kit::Pill(total, "TotalPill").Padded(24, 10), {}, kit::Title).Colored(palette::Yellow).OneLine();
+    auto& amount = kit::Pill(total, "TotalPill").Padded(24, 10).At(away);
+    animation.totalAmount = kit::Text(amount, {}, kit::Title).Colored(palette::Yellow).OneLine();
     animation.onReachTarget = foundation::AddSound(shower.GetObject(), "fx/coin");
 
     auto& increase = pill.GetObject().Add<commerce::ResourceIncreaseAnimation>();
