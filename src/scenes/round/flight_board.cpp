@@ -53,7 +53,8 @@ void AddBoardingPage(Object& canvas, ScreenView& screens, std::string_view statu
 
 ui::Layout& AddLessonPage(Object& canvas, const std::string& key) {
     auto& page = AddPage(canvas, key, Padding);
-    kit::Label(page, key, Large).Growing();
+    // Narrow enough to stay clear of the screen's corner, which the face camera puts it under.
+    kit::Label(page, key, Large).Growing().Wide(230).Aligned(ui::Left);
     AddStatus(page, "round.training", "school", palette::Sky);
     return page;
 }
