@@ -102,7 +102,11 @@ void Officer::TakeWand() {
 
 int Officer::SweepPockets() {
     using Pocket = items::HiddenPassengerItemScannerArea;
-    const auto pockets = FrontOfLine()->GetObject().GetAllInChildren<Pocket>();
+    auto pockets = FrontOfLine()->GetObject().GetAllInChildren<Pocket>();
+    // Only the first item taken out lands in the hand; the rest fall. A sabotage gun is wanted in the hand.
+    std::ranges::stable_partition(pockets, [](const auto& pocket) {
+        return pocket->HasItemWithCategory(items::PassengerItemCategory::Sabotage);
+    });
     TakeWand();
     driver_.MoveTo(driver_.OnScreen(InBooth(layout::PassengerChest)), 800ms);
     for (const auto& pocket : pockets) {

@@ -9,6 +9,7 @@
 #include "drive/scenarios/match_items.h"
 #include "drive/scenarios/match_netextras.h"
 #include "drive/scenarios/match_passengers.h"
+#include "drive/scenarios/match_sabotage.h"
 #include "drive/steps.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_library.h"
@@ -36,10 +37,11 @@ namespace fs = std::filesystem;
 using multiplayer::MultiplayerMatchProvider;
 using multiplayer::MultiplayerMatchState;
 
-/// A match as short as it can be and still be played: a few seconds between rounds and a round of a few passengers.
+/// A match as short as it can be and still be played: a few seconds between rounds and a round of a few passengers,
+/// long enough for an officer whose passenger brings a sabotage gun late to search him, aim and fire.
 constexpr std::pair<const char*, int> ShortMatch[]{
     {"multiplayer_timer_to_start_round", 4},
-    {"multiplayer_timer_total_round", 24},
+    {"multiplayer_timer_total_round", 32},
     {"multiplayer_timer_gate_closed", 2},
 };
 constexpr int RoundsToMeetAPassenger = 3;
@@ -244,7 +246,8 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
             return item && item->GetItemName() == "sabotage_gun";
         });
         if (gun == targets.end()) {
-            fmt::print("Officer{} cannot reach the sabotage gun\n", driver.Options().seed);
+            fmt::print("Officer{} cannot reach the sabotage gun {}: {}\n", driver.Options().seed,
+                       inSuitcase ? "in the suitcase" : "from the pockets", WhereSabotageGunsLie(driver));
             return multiplayer::NoSeat;
         }
         officer.PutDown();
@@ -427,6 +430,7 @@ const Scenario Match("match", [](Driver& driver) {
             if (!guest->Says(fmt::format("{} {}", Shot, victim))) continue;
             hasShot = true;
             driver.Expect(target->Says(Blinded), fmt::format("{}'s sabotage to blind {}", shooter, victim));
+            fmt::print("{}'s sabotage blinded {}\n", shooter, victim);
         }
     }
     if (!hasShot) fmt::print("No sabotage gun came to a desk in this round\n");
