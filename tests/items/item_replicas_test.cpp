@@ -2,6 +2,7 @@
 #include "engine/net/network_runner.h"
 #include "engine/net/network_transform.h"
 #include "items/api/passenger_items.h"
+#include "items/behaviours/explosives.h"
 #include "items/premium/premium_replica.h"
 #include "items/replica/item_controllers.h"
 #include "items/replica/luggage_replica.h"
@@ -10,6 +11,7 @@
 #include "passengers/body/consumables.h"
 #include "passengers/replica/booth_replicas.h"
 #include "scenes/game.h"
+#include "scenes/items/explosions.h"
 #include "server/server.h"
 #include "support/game_test.h"
 
@@ -283,6 +285,37 @@ TEST_F(ItemReplicasScene, FoodsCopyBringsItsCrumbsWithItsRecordAndVanishesWhenEa
     trigger.keepOnConsume = false;
     trigger.Consume();
     EXPECT_TRUE(Soon([&] { return !theirs->visual->IsActiveSelf(); }));
+    EXPECT_TRUE(Logged(LogType::Error).empty());
+}
+
+TEST_F(ItemReplicasScene, AnExplosivesCopyGoesOffForTheOthersWhenItsOwnerSignalsAKnownCode) {
+    const auto owner = Join(), other = Join();
+    Object& pinata = Assets::Get<ObjectTemplate>("items/pinata")->Instantiate(Object::Create("Desk"));
+    const auto spawner = pinata.Get<MultiControllerPassengerItemReplicaSpawner>();
+    ASSERT_TRUE(spawner);
+    const auto plain = pinata.Get<ControllablePassengerItemReplicaSpawner>();
+    EXPECT_TRUE(!plain || !plain->IsEnabled());
+    // The code comes from the explosive, the rest from the hand.
+    ASSERT_EQ(spawner->itemControllers.size(), 2u);
+    EXPECT_EQ(spawner->itemControllers.front().Get(), pinata.Get<ExplodeOnCollision>().Get());
+
+    auto& copy = owner->Spawn(spawner->replica);
+    copy.GetObject().Get<PassengerItemReplica>()->SetUp(IdOf("pinata"), *spawner->visual);
+    copy.GetObject().Get<MultiplayerItemController>()->AddItemController(item);
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    ASSERT_TRUE(Soon([&] { return bool(theirs->meshFilter->Get<Renderer>()); }));
+
+    constexpr std::uint8_t Unknown = 200;
+    item.Signal(Unknown);
+    Step(10);
+    EXPECT_TRUE(theirs->GetObject().IsActiveSelf());
+    EXPECT_FALSE(Scenes::FindObject("Pinata explosion"));
+
+    item.Signal(scenes::PinataExplosion().code);
+    ASSERT_TRUE(Soon([&] { return !theirs->GetObject().IsActiveSelf(); }));
+    EXPECT_TRUE(Scenes::FindObject("Pinata explosion"));
+    // Its owner sees the real one go off, and his copy stays as it was.
+    EXPECT_TRUE(copy.GetObject().IsActiveSelf());
     EXPECT_TRUE(Logged(LogType::Error).empty());
 }
 

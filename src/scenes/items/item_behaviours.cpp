@@ -122,6 +122,20 @@ Toy& AddThrownToy(const ItemParts& item, std::string_view throwSound, std::strin
     return toy;
 }
 
+/// Takes the place of a loose item's plain copy spawner, for the same item and look. None for what is worn.
+template <class Spawner>
+Spawner* ReplacePlainReplicaSpawner(const ItemParts& item, std::string_view replica) {
+    const auto plain = item.root.Get<ControllablePassengerItemReplicaSpawner>();
+    if (!plain) return nullptr;
+    auto& spawner = item.root.Add<Spawner>();
+    spawner.replica = std::string(replica);
+    spawner.basePassengerItem = plain->basePassengerItem;
+    spawner.visual = plain->visual;
+    plain->SetEnabled(false);
+    plain->Remove();
+    return &spawner;
+}
+
 template <class Explosive>
 void AddExplosive(const ItemParts& item, ExplosionByCode explosion) {
     auto& explosive = item.root.Add<Explosive>();
@@ -137,6 +151,12 @@ void AddExplosive(const ItemParts& item, ExplosionByCode explosion) {
         grab.SetEnabled(false);
     });
     MakeThrowable(item);
+
+    // The others see it go off too. The hand comes last, so that the copy of a held item starts out held.
+    if (const auto copied =
+            ReplacePlainReplicaSpawner<MultiControllerPassengerItemReplicaSpawner>(item, ExplosiveReplicaKey)) {
+        copied->itemControllers = {explosive, item.controller};
+    }
 }
 
 /// Its fuse fizzes while it is held.
@@ -197,16 +217,10 @@ void Food(const ItemParts& item) {
     effects.audioResource = food.audioResource = AddSound(item.root, "fx/eat");
 
     // The others see it eaten too.
-    const auto plain = item.root.Get<items::ControllablePassengerItemReplicaSpawner>();
-    if (!plain) return;
-    auto& copied = item.root.Add<items::ConsumablePassengerItemReplicaSpawner>();
-    copied.replica = FoodReplicaKey;
-    copied.basePassengerItem = plain->basePassengerItem;
-    copied.visual = plain->visual;
-    copied.itemController = plain->itemController;
-    copied.consumableTrigger = food;
-    plain->SetEnabled(false);
-    plain->Remove();
+    if (const auto copied = ReplacePlainReplicaSpawner<ConsumablePassengerItemReplicaSpawner>(item, FoodReplicaKey)) {
+        copied->itemController = item.controller;
+        copied->consumableTrigger = food;
+    }
 }
 
 /// There is always another bite in it.

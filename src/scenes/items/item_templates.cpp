@@ -7,9 +7,11 @@
 #include "engine/render/picture.h"
 #include "foundation/layers.h"
 #include "items/api/passenger_items.h"
+#include "items/behaviours/explosives.h"
 #include "items/behaviours/reactions.h"
 #include "items/replica/passenger_item_replica.h"
 #include "round/tutorial/tooltips.h"
+#include "scenes/items/explosions.h"
 #include "scenes/items/hand_tools.h"
 #include "scenes/items/hiding_places.h"
 #include "scenes/items/item_behaviours.h"
@@ -121,6 +123,14 @@ void BuildFoodReplica(Object& replica) {
     view.PassengerItemReplicaBehaviours.emplace_back(eaten);
 }
 
+/// The copy of something that blows up: it goes off for the others when it does for its owner.
+void BuildExplosiveReplica(Object& replica) {
+    BuildItemReplica(replica);
+    auto& blast = replica.Add<items::ExplodeOnCode>();
+    blast.itemExplosions = MirroredExplosions();
+    blast.itemController = replica.Get<items::NetworkedItemController>();
+}
+
 void BuildItem(Object& item, const PassengerItemPointer& entry) {
     const ItemParts parts = AddItemParts(item, entry.AssetKey());
     // What a special passenger carries is taken from him as a hat is.
@@ -152,6 +162,7 @@ void RegisterItemTemplates() {
     RegisterToolTemplates();
     Assets::RegisterTemplate(ItemReplicaKey, BuildItemReplica);
     Assets::RegisterTemplate(FoodReplicaKey, BuildFoodReplica);
+    Assets::RegisterTemplate(ExplosiveReplicaKey, BuildExplosiveReplica);
     RegisterItemBehaviourReplicas();
     Assets::RegisterFolder<ObjectTemplate>("items/", [](const std::string& key) -> std::shared_ptr<ObjectTemplate> {
         const ItemEntry entry = EntryFor(key);

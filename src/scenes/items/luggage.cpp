@@ -43,6 +43,16 @@ void AddFire(Object& suitcase, LuggageView& view) {
     suitcase.Add<Flammable>().flames = flames;
 }
 
+/// Where each cell of the grid lies, for whoever lays something out by hand.
+void AddCellSpots(Object& grid) {
+    for (int row = 0; row < ShapeConstants::Rows; ++row) {
+        for (int col = 0; col < ShapeConstants::Columns; ++col) {
+            const Cell cell{row, col};
+            grid.AddChild(fmt::format("Cell {} {}", row, col), cell.Position()).Add<LuggageItemSpot>().cell = cell;
+        }
+    }
+}
+
 void BuildSuitcase(Object& suitcase, int luggageId) {
     auto& view = suitcase.Add<LuggageView>();
     view.luggageId = luggageId;
@@ -52,6 +62,7 @@ void BuildSuitcase(Object& suitcase, int luggageId) {
     view.openPose = {cover.LocalPosition(), Euler(OpenAngle, 0, 0)};
     view.luggageRenderers = {suitcase.Get<Renderer>(), cover.Get<Renderer>()};
     view.itemsInitialSpot = suitcase.AddChild("Items", layout::GridOrigin);
+    AddCellSpots(*view.itemsInitialSpot);
     view.luggageOpenAudioResource = foundation::AddSound(suitcase, "fx/luggage_open");
 
     AddShell(suitcase);
@@ -139,6 +150,11 @@ LuggageScannerView& AddLuggageBelt(Object& booth, int slot) {
     }
     // Each model has its own colours: these only weather it.
     view.luggageColors = {Color(), Color::Hex(0xFFEBD9), Color::Hex(0xDFEBFF)};
+
+    // Touch play presses the scan on the screen, so nothing attaches this one and it stays hidden.
+    auto& scanButton = belt.AddChild("Scan button", layout::LuggageInTunnel);
+    scanButton.Add<SphereCollider>(0.05f).AsTrigger();
+    scanButton.Add<LuggageScanButtonView>().button = scanButton.Add<PressInteractable>();
 
     auto& reserved = belt.AddChild("Reserved space", layout::LuggageOnTable);
     reserved.Add<BoxCollider>(layout::SuitcaseSize, Vec3(0, layout::SuitcaseSize.y / 2, 0)).AsTrigger();
