@@ -25,6 +25,7 @@
 #include "scenes/items/hiding_places.h"
 #include "support/game_test.h"
 #include "waves/api/waves_provider.h"
+#include "waves/board/vr_illegal_items_list_view.h"
 #include "waves/looks/passenger_template_factory.h"
 
 namespace velmora::items {
@@ -104,6 +105,23 @@ TEST_F(InspectionDesk, ASuitcaseWaitsForTheScanThenOpensWithItsItemsInTheirCells
     Advance(4s);
     EXPECT_FALSE(suitcase);
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(InspectionDesk, TheForbiddenItemsBoardDealsAWavesPicturesOutOneAfterAnother) {
+    const auto board = desk->forbiddenItems.Get<waves::VRIllegalItemsListView>();
+    const auto shown = [&](std::size_t index) { return board->quads.at(index)->GetObject().IsActive(); };
+    Advance(1500ms);
+    EXPECT_FALSE(shown(0) || shown(11));
+
+    waves::WaveData wave;
+    wave.waveIllegalItems = {Item("grenade"), Item("dagger")};
+    waves::WavesProvider::OnSpawnNewWaveEvent().OnNext({wave});
+    Advance(150ms);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(11));
+    Advance(1500ms);
+    EXPECT_TRUE(shown(11));
+    EXPECT_EQ(board->quads[1]->OwnMaterial()->texture, wave.waveIllegalItems[1]->GetImage());
 }
 
 TEST_F(InspectionDesk, ASuitcaseFinishedInTheTunnelIsNoLongerScannedOpen) {

@@ -3,12 +3,12 @@
 #include "commerce/api/expansions.h"
 #include "engine/render/model.h"
 #include "foundation/layers.h"
+#include "items/api/poofables.h"
 #include "items/guard/standing_guard.h"
 #include "items/replica/tool_replicas.h"
 #include "items/respawn/respawn_triggers.h"
 #include "multiplayer/api/replicas.h"
 #include "scenes/booth/layout.h"
-#include "scenes/items/effects.h"
 #include "scenes/items/luggage.h"
 #include "scenes/items/tool_replicas.h"
 #include "scenes/kit/kit.h"
@@ -70,7 +70,12 @@ Object& AddForbiddenItemsBoard(Object& booth) {
 
     auto& view = board.Add<waves::VRIllegalItemsListView>();
     auto& panel = board.AddChild("Pictures", {0, -TitleHeight / 2, -0.004f});
-    view.poofable = AddPoof(panel, 3);
+    // A wave's pictures are dealt out one after another, and taken back in reverse.
+    auto& dealing = panel.Add<MultiGameObjectPoofable>();
+    dealing.duration = 1200ms;
+    // Silent: a dozen puffs at every wave would be noise.
+    dealing.SetParticleVisibleAs(false);
+    view.poofable = dealing;
 
     const auto tile = Mesh::Quad(Vec2(Pitch * 0.94f));
     const auto paper = std::make_shared<Material>(Material{.color = palette::Paper, .glow = 1});
@@ -82,6 +87,7 @@ Object& AddForbiddenItemsBoard(Object& booth) {
         auto& quad = slot.AddChild("Picture", {0, 0, -0.004f}).Add<MeshRenderer>(tile, picture);
         quad.castsShadow = false;
         view.quads.emplace_back(quad);
+        dealing.poofableElements.emplace_back(quad.GetObject());
     }
     return board;
 }
