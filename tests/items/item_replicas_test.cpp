@@ -316,6 +316,8 @@ TEST_F(ItemReplicasScene, AnExplosivesCopyGoesOffForTheOthersWhenItsOwnerSignals
     EXPECT_TRUE(Scenes::FindObject("Pinata explosion"));
     // Its owner sees the real one go off, and his copy stays as it was.
     EXPECT_TRUE(copy.GetObject().IsActiveSelf());
+    owner->Despawn(copy);
+    EXPECT_TRUE(Soon([&] { return !theirs; }));
     EXPECT_TRUE(Logged(LogType::Error).empty());
 }
 
