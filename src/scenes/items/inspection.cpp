@@ -70,7 +70,7 @@ Object& AddForbiddenItemsBoard(Object& booth) {
 
     auto& view = board.Add<waves::VRIllegalItemsListView>();
     auto& panel = board.AddChild("Pictures", {0, -TitleHeight / 2, -0.004f});
-    // A wave's pictures are dealt out one after another, and taken back in reverse.
+    // A wave's items are dealt out onto the board one after another like cards, and taken back in reverse.
     auto& dealing = panel.Add<MultiGameObjectPoofable>();
     dealing.duration = 1200ms;
     // Silent: a dozen puffs at every wave would be noise.
@@ -87,7 +87,7 @@ Object& AddForbiddenItemsBoard(Object& booth) {
         auto& quad = slot.AddChild("Picture", {0, 0, -0.004f}).Add<MeshRenderer>(tile, picture);
         quad.castsShadow = false;
         view.quads.emplace_back(quad);
-        dealing.poofableElements.emplace_back(quad.GetObject());
+        dealing.poofableElements.emplace_back(slot);
     }
     return board;
 }
