@@ -1,7 +1,9 @@
 #include "round/bomb/bomb_reactions.h"
 
 #include "engine/animation/animator.h"
+#include "engine/interaction/grab_interactable.h"
 #include "engine/physics/contacts.h"
+#include "passengers/body/passenger_view.h"
 #include "round/api/bomb.h"
 #include "round/screens/screen_view.h"
 #include "waves/api/waves_provider.h"
@@ -53,6 +55,15 @@ void WeaponDrawerView::Start() {
 
 void BombInTerroristHandView::Start() {
     Contacts::Of(*this).triggerEntered.Subscribe(*this, [this] { TryToTakeIt(); });
+    if (reach) reach->OnSelectEntered().Subscribe(*this, [this] { TryToTakeIt(); });
+}
+
+void BombInTerroristHandView::Update() {
+    if (!reach) return;
+    // He holds it when it hangs from him and cannot be taken.
+    const auto grab = GetObject().Get<GrabInteractable>();
+    const bool inHisHand = grab && !grab->IsEnabled() && GetObject().GetInParents<passengers::PassengerView>();
+    if (reach->GetObject().IsActive() != inHisHand) reach->GetObject().SetActive(inHisHand);
 }
 
 void BombInTerroristHandView::TryToTakeIt() {

@@ -112,7 +112,11 @@ void BuildBombDevice(const ItemParts& item) {
                   .timerSeconds = AddSound(item.root, "fx/bomb_tick"),
                   .bombExplosion = AddSound(item.root, "fx/bomb_explosion")};
     view.audio.bombExplosion->unParent = true;
-    item.root.Add<round::BombInTerroristHandView>();
+    // A tap on the bomb in a terrorist's hand reaches for it.
+    auto& reach = item.root.AddChild("Reach", item.bounds.Center()).SetActive(false);
+    reach.AddTag(std::string(tags::Item));
+    reach.Add<BoxCollider>(item.bounds.Size()).AsTrigger();
+    item.root.Add<round::BombInTerroristHandView>().reach = reach.Add<PressInteractable>();
     auto& mirrored = item.root.Add<multiplayer::BombMultiplayerView>();
     mirrored.replicaPrefab = BombReplicaKey;
     mirrored.followReference = item.root;
