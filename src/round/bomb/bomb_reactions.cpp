@@ -54,8 +54,12 @@ void WeaponDrawerView::Start() {
 }
 
 void BombInTerroristHandView::Start() {
-    Contacts::Of(*this).triggerEntered.Subscribe(*this, [this] { TryToTakeIt(); });
-    if (reach) reach->OnSelectEntered().Subscribe(*this, [this] { TryToTakeIt(); });
+    if (!reach) return;
+    reach->OnSelectEntered().Subscribe(*this, [this] { TryToTakeIt(); });
+    // Only its own volume counts: the bomb's keys brush against the fingers that hold it.
+    Contacts::Of(*this).triggerEntered.Subscribe(*this, [this](const Contact& contact) {
+        if (contact.own && &contact.own->GetObject() == &reach->GetObject()) TryToTakeIt();
+    });
 }
 
 void BombInTerroristHandView::Update() {
