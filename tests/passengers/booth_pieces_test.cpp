@@ -3,6 +3,7 @@
 #include "items/api/hidden_item_area.h"
 #include "passengers/api/eccentric_passengers.h"
 #include "passengers/api/wanted_pictures.h"
+#include "passengers/behaviour/eccentric_passengers.h"
 #include "passengers/body/consumables.h"
 #include "passengers/body/small_components.h"
 #include "passengers/booth_test.h"
@@ -68,6 +69,18 @@ TEST_F(Booth, AnEccentricBringsHisOwnNameAndPhoto) {
 
     EXPECT_EQ(Passport().nameText->GetText(), eccentrics->GetPassportName(id));
     EXPECT_EQ(Passport().picture->texture, Assets::Get<Texture>(theme->photo));
+}
+
+TEST_F(Booth, AnEccentricsIdIsAPlainNumberOfHisOwn) {
+    const auto file = [](std::string_view id) {
+        return ContentNode(Json::Parse(fmt::format(R"({{"id":"{}","passportName":"A","characterTheme":"clown"}})", id)),
+                           fmt::format("EccentricPassenger/{}.json", id));
+    };
+    EXPECT_EQ(EccentricPassengerRepository::Read({file("4"), file("12")}).size(), 2u);
+    // A repeated id would leave the bingo card drawing for ever; a padded one is not found again by a copy.
+    for (const auto& files : {std::vector{file("4"), file("4")}, {file("07")}, {file("+7")}, {file("seven")}}) {
+        EXPECT_THROW(EccentricPassengerRepository::Read(files), ContentException) << files.back().Raw().Dump();
+    }
 }
 
 TEST_F(Booth, EveryThemeHasABodyAndAVoice) {

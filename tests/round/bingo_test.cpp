@@ -1,10 +1,13 @@
 #include "engine/device/preferences.h"
+#include "engine/interaction/grab_interactable.h"
 #include "engine/render/camera.h"
+#include "items/api/passenger_item.h"
 #include "passengers/api/passenger_events.h"
 #include "round/bingo/bingo_board.h"
 #include "round/bingo/bingo_card.h"
 #include "round_test.h"
 #include "scenes/game.h"
+#include "scenes/items/effects.h"
 #include "scenes/round/bingo_board.h"
 
 namespace velmora::round {
@@ -101,7 +104,7 @@ TEST_F(BingoCard, AMarkIsStoredAndPaidAndTheLastOnePaysForTheCard) {
 /// Counts what the board is told.
 struct FakeBoard final : IBingoView {
     void Destroy() override { destroyed = true; }
-    void SpawnBingoSquares(const std::vector<BingoSquareView::Dto>& squares) override { shown = squares.size(); }
+    void SpawnBingoSquares(const std::vector<BingoSquareDto>& squares) override { shown = squares.size(); }
     void MarkSquare(int index) override { marks.push_back(index); }
     void ShowFailedScan() override { ++failures; }
     void ShowScanSuccess(int reward, bool) override { rewards.push_back(reward); }
@@ -128,6 +131,32 @@ TEST_F(BingoCard, TheBoardShowsItsCardAfterTheTrainingAndAMissLeavesItAlone) {
     ASSERT_EQ(analytics.Events("gpy_bingo_scan").size(), 1u);
     EXPECT_EQ(analytics.Events("gpy_bingo_scan")[0]["result"], Json("incorrect"));
     EXPECT_EQ(Stored()->TotalMarks(), 0);
+}
+
+TEST_F(BingoCard, AThingIsMarkedOnceAndScannedAgainIsAMiss) {
+    Store(Card());
+    FakeBoard board;
+    BingoPresenter presenter(board);
+    WavesProvider::OnSpawnNewWaveEvent().OnNext({{.waveType = waves::WaveType::BaseGameplay}});
+    Ref<items::PassengerItem> cactus;
+    Object::Create("Cactus", [&](Object& object) {
+        cactus = object.Add<items::PassengerItem>();
+        cactus->grabInteractable = object.Add<GrabInteractable>();
+        cactus->respawnable = scenes::AddRespawnOnRelease(object);
+        cactus->Init(items::PassengerItemType::OnLuggage, {}, "cactus", 1);
+    });
+
+    presenter.ScanItem(cactus);
+    presenter.FinishedScanning();
+    EXPECT_THAT(board.marks, ElementsAre(2));
+    EXPECT_EQ(board.rewards.size(), 1u);
+    EXPECT_EQ(Stored()->TotalMarks(), 1);
+
+    presenter.ScanItem(cactus);
+    presenter.FinishedScanning();
+    EXPECT_EQ(board.marks.size(), 1u) << "its square is marked already";
+    EXPECT_EQ(board.failures, 1);
+    EXPECT_EQ(Stored()->TotalMarks(), 1);
 }
 
 TEST_F(BingoCard, ABoardWithoutAnActiveCardGoes) {

@@ -313,6 +313,39 @@ TEST_F(BombTraining, EachLessonEndsAWhileAfterItsBombAndTheTrainingWithItsWave) 
     EXPECT_EQ(enabled.back().stampType, passengers::StampType::Deny) << "both stamps work again";
 }
 
+TEST_F(Bomb, TheRadioLoadsItsLinesOnlyForTheTrainingAndSaysOneAtATime) {
+    const auto intro = SoundLibrary::Clip("tutorial/bomb_introduction");
+    const auto defusedLine = SoundLibrary::Clip("tutorial/bomb_defused");
+    const auto radio = [&] {
+        intro->UnloadData();
+        defusedLine->UnloadData();
+        Ref<FTUERadioView> view;
+        // The other lines are left out, and skipped.
+        Object::Create("Radio", [&](Object& root) {
+            view = root.Add<FTUERadioView>();
+            view->radioAudioSource = root.Add<AudioSource>();
+            view->sentrovaIntroduction = intro;
+            view->sentrovaBombDefused = defusedLine;
+        });
+        Step();
+        return view;
+    };
+
+    const auto view = radio();
+    EXPECT_TRUE(intro->IsLoaded() && defusedLine->IsLoaded());
+    view->PlaySentrovaIntroductionAudio();
+    view->PlayBombDefusedAudio();
+    EXPECT_EQ(view->radioAudioSource->Clip(), defusedLine) << "a new line cuts the last one off";
+    EXPECT_TRUE(view->radioAudioSource->IsPlaying());
+    view->UnloadAudio();
+    EXPECT_FALSE(intro->IsLoaded() || defusedLine->IsLoaded());
+    view->GetObject().Destroy();
+
+    FTUEProvider::GetCompleteFTUE()->Execute(FtueType::Sentrova);
+    radio();
+    EXPECT_FALSE(intro->IsLoaded() || defusedLine->IsLoaded());
+}
+
 /// The device as the catalogue's bomb is built, held by a hand and pressed by a finger.
 class BombDevice : public RulesTest {
 protected:
@@ -367,6 +400,19 @@ TEST_F(BombDevice, AFinishedBombIsNotRestartedByAnEarlierWrongPress) {
     EXPECT_TRUE(view->IsPuzzleFinished());
     EXPECT_FALSE(view->prePatternContainer->IsActive());
     EXPECT_THAT(Lit(), ElementsAre(view->Solution()));
+}
+
+TEST_F(BombDevice, ReachingForItInATerroristsHandIsReportedOnceInTwoSeconds) {
+    const auto& reached = Record(SentrovaEventsProvider::OnTryTakingBombEvent());
+    const auto terrorists = view->GetObject().Get<BombInTerroristHandView>();
+    EXPECT_FALSE(terrorists->reach->GetObject().IsActive()) << "lying loose, a tap on it takes it";
+    terrorists->TryToTakeIt();
+    Advance(1s);
+    terrorists->TryToTakeIt();
+    EXPECT_EQ(reached.size(), 1u);
+    Advance(1100ms);
+    terrorists->TryToTakeIt();
+    EXPECT_EQ(reached.size(), 2u);
 }
 
 }  // namespace

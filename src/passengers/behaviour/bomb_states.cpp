@@ -23,7 +23,7 @@ bool CurrentWaveIs(std::initializer_list<waves::WaveType> types) {
 void PassengerCarryBombState::OnEnter() {
     if (const auto bomb = Passenger().carryItem) {
         view_.SetExpression(expressions::Angry);
-        view_.SetAnimatorTrigger("bomb");
+        view_.SetAnimatorTrigger(TriggerShowBomb);
         After(CarryBombSpawnDelay, [this, bomb] {
             view_.SpawnCarryItem(bomb);
             SentrovaEventsProvider::OnTerroristShowBombEvent().OnNext();
@@ -99,7 +99,7 @@ void PassengerScaredState::ReturnToWaiting() {
 }
 
 void PassengerBurningState::OnEnter() {
-    if (!CurrentWaveIs({waves::WaveType::SentrovaFTUE})) view_.SetAnimatorTrigger(animations::Burning);
+    if (!CurrentWaveIs({waves::WaveType::SentrovaFTUE})) view_.SetAnimatorTrigger(TriggerBurning);
 }
 
 }  // namespace velmora::passengers

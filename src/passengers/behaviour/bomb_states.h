@@ -10,6 +10,8 @@ class PassengerCarryBombState final : public PassengerState {
 public:
     static constexpr auto Name = "PassengerCarryBombState";
     static constexpr Seconds CarryBombSpawnDelay = 1500ms;
+    /// He reaches for the bomb.
+    static constexpr auto TriggerShowBomb = "bomb";
     using PassengerState::PassengerState;
 
 private:
@@ -47,6 +49,7 @@ private:
 class PassengerBurningState final : public PassengerState {
 public:
     static constexpr auto Name = "PassengerBurningState";
+    static constexpr auto TriggerBurning = animations::Burning;
     using PassengerState::PassengerState;
 
 private:

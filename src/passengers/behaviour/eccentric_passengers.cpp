@@ -10,15 +10,26 @@
 namespace velmora::passengers {
 
 void EccentricPassengerRepository::LoadPointers() {
-    pointers_.clear();
-    for (const std::string& path : Content::List(EccentricPassengerPath, ".json")) {
-        const ContentNode file = Content::ReadJson(path);
+    std::vector<ContentNode> files;
+    for (const std::string& path : Content::List(EccentricPassengerPath, ".json"))
+        files.push_back(Content::ReadJson(path));
+    pointers_ = Read(files);
+}
+
+std::vector<EccentricPassengerPointer> EccentricPassengerRepository::Read(const std::vector<ContentNode>& files) {
+    std::vector<EccentricPassengerPointer> pointers;
+    for (const ContentNode& file : files) {
         const auto id = file.Get<std::string>("id");
-        // Other players are sent it as a number.
-        file["id"].Require(text::Parse<int>(id).has_value(), "must be a decimal number");
-        pointers_.push_back({file.Get("enabled", true), id, file.Get<std::string>("passportName"),
-                             waves::CharacterThemeConfig::Load(file.Get<std::string>("characterTheme"))});
+        // Other players are sent it as a number and look it up again by the number's decimal form.
+        const auto number = text::Parse<int>(id);
+        file["id"].Require(number && fmt::format("{}", *number) == id, "must be a plain decimal number");
+        // The bingo card draws distinct ids for as many squares as there are characters.
+        file["id"].Require(std::ranges::find(pointers, id, &EccentricPassengerPointer::id) == pointers.end(),
+                           "is already another character's");
+        pointers.push_back({file.Get("enabled", true), id, file.Get<std::string>("passportName"),
+                            waves::CharacterThemeConfig::Load(file.Get<std::string>("characterTheme"))});
     }
+    return pointers;
 }
 
 std::string EccentricPassengerRepository::GetRandomEccentricPassengerId() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/content.h"
 #include "engine/render/texture.h"
 #include "foundation/assets/ref_count_asset_loader.h"
 #include "passengers/api/eccentric_passengers.h"
@@ -24,6 +25,8 @@ public:
         : pointers_(std::move(pointers)) {}
 
     void LoadPointers() override;
+    /// One character a file. Throws ContentException for an id that is not a plain decimal number, or is taken.
+    static std::vector<EccentricPassengerPointer> Read(const std::vector<ContentNode>& files);
     int Count() const override { return int(EnabledPointers().size()); }
     std::string GetRandomEccentricPassengerId() override;
     std::optional<std::string> GetPassportName(std::string_view id) const override;

@@ -87,7 +87,7 @@ void BingoSensorView::Update() {
 
 // The cells and the decal.
 
-void BingoSquareView::SetPicture(const Dto& square) {
+void BingoSquareView::SetPicture(const BingoSquareDto& square) {
     if (loading) loading->SetActive(false);
     spriteRenderer->GetObject().SetActive(true);
     spriteRenderer->OwnMaterial()->texture = square.picture ? square.picture : fallbackTexture;
@@ -133,7 +133,7 @@ void BingoPresenter::OnNewWave(bool isTraining) {
 }
 
 void BingoPresenter::Show() {
-    std::vector<BingoSquareView::Dto> squares;
+    std::vector<BingoSquareDto> squares;
     for (const auto& square : bingo_->squares) squares.push_back({PictureOf(square), square.isMarked});
     view_.SpawnBingoSquares(squares);
 }
@@ -215,7 +215,7 @@ void BingoView::OnDestroyed() {
     if (presenter_) presenter_->Dispose();
 }
 
-void BingoView::SpawnBingoSquares(const std::vector<BingoSquareView::Dto>& squares) {
+void BingoView::SpawnBingoSquares(const std::vector<BingoSquareDto>& squares) {
     bingoCompletedFeedback->SetActive(false);
     MakeButton(true);
     for (std::size_t i = 0; i < std::max(squares.size(), squareViews.size()); ++i) {
@@ -250,15 +250,17 @@ void BingoView::ShowScanSuccess(int rewardAmount, bool isCurrency) {
     // The holder may have let go during the scan.
     if (const auto hand = xrGrabInteractable->Holder()) hand->Vibrate(1, 100ms);
     MakeButton(true);
-    rewardDecal->ShowAmount(rewardAmount, isCurrency);
+    ShowRewardFeedback(rewardAmount, isCurrency);
 }
 
 void BingoView::ShowBingoCompleted(int rewardAmount, bool isCurrency) {
     Play(audio.complete);
     bingoCompletedFeedback->SetActive(true);
     MakeButton(false);
-    rewardDecal->ShowAmount(rewardAmount, isCurrency);
+    ShowRewardFeedback(rewardAmount, isCurrency);
 }
+
+void BingoView::ShowRewardFeedback(int amount, bool isCurrency) { rewardDecal->ShowAmount(amount, isCurrency); }
 
 void BingoView::MakeButton(bool interactable) {
     if (scanButton) scanButton->interactable = interactable;

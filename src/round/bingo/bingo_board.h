@@ -69,6 +69,13 @@ private:
     bool scanning_ = false;
 };
 
+/// What a cell shows: its picture, or none when none could be had, and its mark.
+struct BingoSquareDto {
+    std::shared_ptr<Texture> picture;
+    bool isMarked = false;
+    bool operator==(const BingoSquareDto&) const = default;
+};
+
 /// One cell of the board.
 class BingoSquareView final : public Component {
 public:
@@ -77,13 +84,7 @@ public:
     Ref<Object> mark;
     Ref<Object> loading;
 
-    struct Dto {
-        std::shared_ptr<Texture> picture;
-        bool isMarked = false;
-        bool operator==(const Dto&) const = default;
-    };
-
-    void SetPicture(const Dto& square);
+    void SetPicture(const BingoSquareDto& square);
     void SetMarked(bool marked);
     void SetOff();
 };
@@ -103,7 +104,7 @@ public:
     virtual ~IBingoView() = default;
 
     virtual void Destroy() = 0;
-    virtual void SpawnBingoSquares(const std::vector<BingoSquareView::Dto>& squares) = 0;
+    virtual void SpawnBingoSquares(const std::vector<BingoSquareDto>& squares) = 0;
     virtual void MarkSquare(int squareIndex) = 0;
     virtual void ShowFailedScan() = 0;
     virtual void ShowScanSuccess(int rewardAmount, bool isCurrency) = 0;
@@ -153,16 +154,17 @@ private:
 };
 
 /// The board itself. As a held thing it is never pulled and never signals: a copy that follows it learns nothing more.
+/// The board's three sounds.
+struct BingoAudio {
+    Ref<foundation::LocalizedAudioResource> positive, negative, complete;
+};
+
 class BingoView final : public Component, public IBingoView, public items::IItemController {
 public:
-    struct Audio {
-        Ref<foundation::LocalizedAudioResource> positive, negative, complete;
-    };
-
     Ref<Object> container;
     std::vector<Ref<BingoSquareView>> squareViews;
     Ref<BingoSensorView> bingoSensorView;
-    Audio audio;
+    BingoAudio audio;
     Ref<Object> scanFailedFeedback;
     Ref<Object> bingoCompletedFeedback;
     Ref<ui::Button> scanButton;
@@ -171,11 +173,13 @@ public:
     Ref<items::Respawnable> respawnable;
 
     void Destroy() override { GetObject().Destroy(); }
-    void SpawnBingoSquares(const std::vector<BingoSquareView::Dto>& squares) override;
+    void SpawnBingoSquares(const std::vector<BingoSquareDto>& squares) override;
     void MarkSquare(int squareIndex) override;
     void ShowFailedScan() override;
     void ShowScanSuccess(int rewardAmount, bool isCurrency) override;
     void ShowBingoCompleted(int rewardAmount, bool isCurrency) override;
+    /// Only the decal.
+    void ShowRewardFeedback(int amount, bool isCurrency);
     void MakeButton(bool interactable);
 
     ReactiveProperty<bool> Selected() const override { return selected_; }

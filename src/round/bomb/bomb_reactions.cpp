@@ -1,7 +1,9 @@
 #include "round/bomb/bomb_reactions.h"
 
 #include "engine/animation/animator.h"
+#include "engine/interaction/grab_interactable.h"
 #include "engine/physics/contacts.h"
+#include "passengers/body/passenger_view.h"
 #include "round/api/bomb.h"
 #include "round/screens/screen_view.h"
 #include "waves/api/waves_provider.h"
@@ -52,7 +54,20 @@ void WeaponDrawerView::Start() {
 }
 
 void BombInTerroristHandView::Start() {
-    Contacts::Of(*this).triggerEntered.Subscribe(*this, [this] { TryToTakeIt(); });
+    if (!reach) return;
+    reach->OnSelectEntered().Subscribe(*this, [this] { TryToTakeIt(); });
+    // Only its own volume counts: the bomb's keys brush against the fingers that hold it.
+    Contacts::Of(*this).triggerEntered.Subscribe(*this, [this](const Contact& contact) {
+        if (contact.own && &contact.own->GetObject() == &reach->GetObject()) TryToTakeIt();
+    });
+}
+
+void BombInTerroristHandView::Update() {
+    if (!reach) return;
+    // He holds it when it hangs from him and cannot be taken.
+    const auto grab = GetObject().Get<GrabInteractable>();
+    const bool inHisHand = grab && !grab->IsEnabled() && GetObject().GetInParents<passengers::PassengerView>();
+    if (reach->GetObject().IsActive() != inHisHand) reach->GetObject().SetActive(inHisHand);
 }
 
 void BombInTerroristHandView::TryToTakeIt() {

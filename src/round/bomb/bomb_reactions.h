@@ -6,7 +6,8 @@
 
 namespace velmora {
 class Animator;
-}
+class Interactable;
+}  // namespace velmora
 namespace velmora::round {
 class ScreenBase;
 }
@@ -71,10 +72,14 @@ class BombInTerroristHandView final : public Component {
 public:
     static constexpr auto LockTime = 2s;
 
+    /// What a finger presses on the bomb while he holds it. It stands only then, so that it catches no other tap.
+    Ref<Interactable> reach;
+
     void TryToTakeIt();
 
 private:
     void Start() override;
+    void Update() override;
 
     bool locked_ = false;
 };

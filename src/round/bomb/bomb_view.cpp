@@ -327,7 +327,7 @@ void ButtonDebugger::Start() {
 
 // The cutter.
 
-std::unique_ptr<CableCutterPresenter> CableCutterPresenter::With(CableCutterView& view) {
+std::unique_ptr<CableCutterPresenter> CableCutterPresenter::With(ICableCutterView& view) {
     auto presenter = std::make_unique<CableCutterPresenter>();
     view.OnCutCable().Subscribe(presenter->disposables_, [](const std::vector<Ref<CableView>>& wires) {
         if (!wires.empty() && wires.front()) wires.front()->Cut();

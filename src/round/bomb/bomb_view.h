@@ -77,14 +77,15 @@ private:
     bool alreadyCut_ = false;
 };
 
+/// The device's sounds.
+struct BombViewAudio {
+    Ref<foundation::LocalizedAudioResource> minigameStart, successPattern, failedPattern, timerFinished, deactivated,
+        timerSeconds, bombExplosion;
+};
+
 /// A grabbable bomb with four coloured buttons, a display, a light that warns of the pattern, and four wires.
 class BombView final : public Component, public IBombView {
 public:
-    struct Audio {
-        Ref<foundation::LocalizedAudioResource> minigameStart, successPattern, failedPattern, timerFinished,
-            deactivated, timerSeconds, bombExplosion;
-    };
-
     static constexpr auto SolutionDelay = 350ms;
     static constexpr auto FailDelay = 350ms;
 
@@ -100,7 +101,7 @@ public:
     Ref<Object> prePatternContainer;
     Seconds prePatternDuration = 2s;
     bool showPrePatternEachTime = true;
-    Audio audio;
+    BombViewAudio audio;
 
     void StartTimer(float seconds) override;
     void SetPuzzle(const std::vector<std::int16_t>& pattern, int solution) override;
@@ -155,12 +156,19 @@ private:
     void Start() override;
 };
 
-class CableCutterView;
+/// The cutter as its presenter sees it.
+class ICableCutterView {
+public:
+    virtual ~ICableCutterView() = default;
+
+    /// The wires between the jaws when they shut, in the order they came between them.
+    virtual Observable<std::vector<Ref<CableView>>> OnCutCable() const = 0;
+};
 
 /// Cuts the first wire of a set that the cutter reports.
 class CableCutterPresenter {
 public:
-    static std::unique_ptr<CableCutterPresenter> With(CableCutterView& view);
+    static std::unique_ptr<CableCutterPresenter> With(ICableCutterView& view);
     void Dispose() { disposables_.Dispose(); }
 
 private:
@@ -168,7 +176,7 @@ private:
 };
 
 /// A cutter whose jaws close as it is squeezed, and which cuts the wire between them.
-class CableCutterView final : public Component {
+class CableCutterView final : public Component, public ICableCutterView {
 public:
     /// How long the jaws take to close on a wire that a tap brought them to.
     static constexpr auto ReachTime = 350ms;
@@ -183,8 +191,7 @@ public:
     Vec3 jawOffset;
     Ref<foundation::LocalizedAudioResource> closeAudioResource;
 
-    /// In the order the wires entered the jaws.
-    Observable<std::vector<Ref<CableView>>> OnCutCable() const { return onCutCable_; }
+    Observable<std::vector<Ref<CableView>>> OnCutCable() const override { return onCutCable_; }
     /// 0 is open, 1 shut.
     void ApplySqueeze(float squeeze);
     /// Brings the jaws round the wire, shuts them and cuts; then the cutter goes back to its place.

@@ -28,6 +28,7 @@ constexpr float HeldSize = 0.8f;
 constexpr Vec2 DisplaySize{0.17f, 0.075f};
 constexpr float DisplayUnits = 100;
 constexpr float LabelHeight = 0.03f;
+constexpr float ReachMargin = 0.04f;
 
 const std::array<Color, Colours> ButtonColours{palette::Red, Color::Hex(0x3D7BF2), palette::Yellow, palette::Green};
 const std::array<const char*, Colours> ColourNames{"red", "blue", "yellow", "green"};
@@ -112,7 +113,15 @@ void BuildBombDevice(const ItemParts& item) {
                   .timerSeconds = AddSound(item.root, "fx/bomb_tick"),
                   .bombExplosion = AddSound(item.root, "fx/bomb_explosion")};
     view.audio.bombExplosion->unParent = true;
-    item.root.Add<round::BombInTerroristHandView>();
+    // A tap on the bomb in a terrorist's hand reaches for it. It lies with the pockets, so that it shields the one
+    // behind it from the tap, and so that it meets nothing but the wand.
+    auto& reach = item.root.AddChild("Reach", item.bounds.Center())
+                      .SetLayer(foundation::LayerConstants::PassengerItemScanArea)
+                      .SetActive(false);
+    reach.AddTag(std::string(tags::Item));
+    // Larger than the bomb, so that his fingers round it do not catch the tap.
+    reach.Add<BoxCollider>(item.bounds.Size() + 2 * ReachMargin).AsTrigger();
+    item.root.Add<round::BombInTerroristHandView>().reach = reach.Add<PressInteractable>();
     auto& mirrored = item.root.Add<multiplayer::BombMultiplayerView>();
     mirrored.replicaPrefab = BombReplicaKey;
     mirrored.followReference = item.root;

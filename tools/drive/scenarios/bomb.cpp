@@ -33,12 +33,13 @@ struct BombWatch {
         SentrovaEventsProvider::OnBombStartedEvent().Subscribe(listening, [this] { ++started; });
         SentrovaEventsProvider::OnBombDefusedEvent().Subscribe(listening, [this] { ++defused; });
         SentrovaEventsProvider::OnBombExplodedEvent().Subscribe(listening, [this] { ++exploded; });
+        SentrovaEventsProvider::OnTryTakingBombEvent().Subscribe(listening, [this] { ++reachedFor; });
         items::LuggageInspectionEventsProvider::OnLuggageOpenedEvent().Subscribe(listening, [this] { ++opened; });
         passengers::PassengersLineEventsProvider::OnFinishPassengerEvaluationEvent().Subscribe(listening,
                                                                                                [this] { ++evaluated; });
     }
 
-    int started = 0, defused = 0, exploded = 0, opened = 0, evaluated = 0;
+    int started = 0, defused = 0, exploded = 0, opened = 0, evaluated = 0, reachedFor = 0;
     CompositeDisposable listening;
 };
 
@@ -149,6 +150,13 @@ void DisarmTerrorist(Driver& driver, Officer& officer, const BombWatch& watch) {
     driver.WaitFor("him to pull out his bomb", [&] { return watch.started > started; }, 6s);
     driver.Wait(1500ms);
     driver.Shot("terrorist");
+    // A tap on the bomb in his hand: he will not give it up.
+    const auto bombs = Scenes::FindComponents<round::BombInTerroristHandView>();
+    const auto held = std::ranges::find_if(bombs, [](const auto& bomb) { return bomb->reach->GetObject().IsActive(); });
+    driver.Expect(held != bombs.end(), "the bomb in his hand");
+    const int reachedFor = watch.reachedFor;
+    driver.Tap(driver.OnScreen((*held)->GetObject()));
+    driver.WaitFor("him to keep it", [&] { return watch.reachedFor > reachedFor; }, 2s);
     officer.Strike();
     // He drops it, and it comes back to the desk.
     driver.Wait(3s);
