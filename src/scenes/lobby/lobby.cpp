@@ -3,7 +3,10 @@
 #include "commerce/expansions/carousel.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "mobile/lobby/lobby_screens.h"
+#include "mobile/widgets/layout_pieces.h"
+#include "mobile/widgets/scene_widgets.h"
 #include "multiplayer/lobby/lobby_buttons.h"
 #include "multiplayer/lobby/lobby_widgets.h"
 #include "scenes/app_services/rating_panel.h"
@@ -85,6 +88,7 @@ void BuildLobby(Object& scene) {
     auto& rig = scene.AddChild("CameraRig").SetPose(lounge::MenuView.spot.ToPose());
     auto& camera = rig.AddChild("Camera").SetLocalPose(OpeningPose()).Add<Camera>();
     camera.fieldOfView = lounge::MenuView.fieldOfView;
+    camera.GetObject().Add<mobile::EnablePostProcessingOnQualityLevel>().qualityLevel = Screen::HighestQuality;
 
     auto& menu = kit::Screen(scene, "LobbyMenu", kit::order::Menu);
     auto& glide = rig.Add<mobile::LobbyMenuView>();
@@ -94,6 +98,8 @@ void BuildLobby(Object& scene) {
 
     auto& play = kit::HeroButton(menu, "common.play", "play_arrow").At(ui::Bottom, 0, 2 * kit::Margin).Named("Play");
     play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
+    // It stays pressed in while the game loads.
+    play.GetObject().Add<mobile::PressButtonAnimation>().button = play;
     // The rating and the other modes wait at the top, beside the settings. Beside the places, the row would reach
     // the play button in the longer languages.
     auto& modes = kit::Row(menu).At(ui::TopRight, -kit::Margin - 76, -kit::Margin);
