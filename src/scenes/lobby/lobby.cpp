@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "mobile/lobby/lobby_screens.h"
-#include "mobile/widgets/layout_pieces.h"
 #include "mobile/widgets/scene_widgets.h"
 #include "multiplayer/lobby/lobby_buttons.h"
 #include "multiplayer/lobby/lobby_widgets.h"
@@ -98,8 +97,6 @@ void BuildLobby(Object& scene) {
 
     auto& play = kit::HeroButton(menu, "common.play", "play_arrow").At(ui::Bottom, 0, 2 * kit::Margin).Named("Play");
     play.GetObject().Add<multiplayer::PlaySkinnedButton>().button = play;
-    // It stays pressed in while the game loads.
-    play.GetObject().Add<mobile::PressButtonAnimation>().button = play;
     // The rating and the other modes wait at the top, beside the settings. Beside the places, the row would reach
     // the play button in the longer languages.
     auto& modes = kit::Row(menu).At(ui::TopRight, -kit::Margin - 76, -kit::Margin);

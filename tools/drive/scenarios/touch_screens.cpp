@@ -16,8 +16,8 @@ float FieldHeight(Driver& driver) {
     return field->position.y;
 }
 
-/// The pieces of the touch screens that a phone calls on: the keyboard over the name field, the lobby's poster that
-/// opens its page, and the play button that stays pressed in while the game loads.
+/// The pieces of the touch screens that a phone calls on: the keyboard over the name field, and the lobby's poster
+/// that opens its page.
 const Scenario TouchScreens("touch_screens", [](Driver& driver) {
     driver.WaitFor("the login screen", [&] { return driver.CanTap("Nickname"); });
     driver.Wait(500ms);
@@ -45,11 +45,6 @@ const Scenario TouchScreens("touch_screens", [](Driver& driver) {
             return text::Contains(line, "Opening http") && text::Contains(line, "lobby_poster");
         });
     });
-    const Ref<Object> play = driver.FindTarget("Play")->object;
-    driver.Tap("Play");
-    driver.Wait(300ms);
-    driver.Expect(!play || play->LocalScale().x < 0.95f, "the play button to stay pressed in");
-    driver.WaitForScene(foundation::scene_names::MainSkineable);
 });
 
 }  // namespace
