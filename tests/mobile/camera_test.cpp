@@ -1,4 +1,5 @@
 #include "items/api/luggage.h"
+#include "mobile/camera/camera_rotator.h"
 #include "passengers/api/passenger_events.h"
 #include "passengers/api/stamp.h"
 #include "touch_play_test.h"
@@ -44,6 +45,23 @@ TEST_F(PlayerCamera, ADragTurnsItAsFarAtAnyFrameRateAndItGlidesBack) {
         Advance(800ms);
         EXPECT_NEAR(Yaw(), 0, 0.1f);
     }
+}
+
+// A stamp blocks the finger that pressed it for 3 s; a new touch-down then blocks for only 200 ms.
+TEST_F(PlayerCamera, TheLatestBlockHoldsItEvenWhenItIsShorter) {
+    CameraRotator& rotator = *rig.cinematics.cameraRotator;
+    Press({700, 500});
+    DragTo({650, 500}, 300ms);
+    rotator.BlockCameraRotationFor(3s);
+    const float blocked = Yaw();
+    DragTo({550, 500}, 1s);
+    EXPECT_NEAR(Yaw(), blocked, 0.1f);
+
+    rotator.BlockCameraRotationFor(200ms);
+    Advance(250ms);
+    DragTo({450, 500}, 500ms);
+    EXPECT_LT(Yaw(), blocked - 5);
+    Lift();
 }
 
 TEST_F(PlayerCamera, TheConeHoldsItOrHandsItToTheNeighbour) {

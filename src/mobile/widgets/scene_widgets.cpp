@@ -4,6 +4,10 @@
 
 #include "app_services/api/remote_config.h"
 #include "engine/device/device.h"
+#include "engine/physics/contacts.h"
+#include "engine/render/screen.h"
+#include "foundation/audio/localized_audio.h"
+#include "items/grab/grab_components.h"
 
 namespace velmora::mobile {
 namespace {
@@ -73,6 +77,24 @@ void BillboardPlayerPosition::UpdateElementRotation(const Camera& camera) {
     direction = length <= 1e-5f ? Vec3(0) : direction / length;
     const Vec3 target = length <= 1e-5f ? Vec3(0) : EulerAngles(LookRotation(direction));
     GetObject().SetRotation(Euler(GetFreezedRotation(EulerAngles(GetObject().Rotation()), target)));
+}
+
+void EnablePostProcessingOnQualityLevel::Start() {
+    GetObject().Get<Camera>()->postProcessing = Screen::QualityLevel() == qualityLevel;
+}
+
+void ColliderSensorSoundHapticPlayer::OnCreated() {
+    Contacts::Of(*this).triggerEntered.Subscribe(*this, [this](const Contact& contact) {
+        if (IsRunning() && contact.OtherObject().HasTag(tag)) onTriggerEnter_.OnNext();
+    });
+}
+
+void ColliderSensorSoundHapticPlayer::OnEnabled() {
+    const Observable<Unit> contacts = onTriggerEnter_;
+    (reproduceOnlyOnce ? contacts.Take(1) : contacts).Subscribe(armed_, [this] {
+        if (audioSource) audioSource->Reproduce();
+        if (hapticGrabbable) hapticGrabbable->SendCustomDurationHapticImpulse(impulseDuration);
+    });
 }
 
 }  // namespace velmora::mobile

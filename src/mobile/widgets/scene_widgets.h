@@ -5,6 +5,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace velmora::foundation {
+class LocalizedAudioResource;
+}
+
+namespace velmora::items {
+class HapticGrabbable;
+}
+
 namespace velmora::mobile {
 
 /// Opens an address that remote configuration gives, if it is a web page's: anything but http and https, and an
@@ -89,6 +97,35 @@ private:
 class BillboardPlayerPosition final : public BaseBillboard {
 private:
     void UpdateElementRotation(const Camera& camera) override;
+};
+
+/// Lets a camera darken its corners only at one quality level, so that lower levels are spared the pass.
+class EnablePostProcessingOnQualityLevel final : public Component {
+public:
+    int qualityLevel = 0;
+
+private:
+    void Start() override;
+};
+
+/// Sounds, and gives a short pulse, when a thing with the tag comes into its trigger.
+class ColliderSensorSoundHapticPlayer final : public Component {
+public:
+    /// Once each time it is enabled.
+    bool reproduceOnlyOnce = true;
+    Ref<foundation::LocalizedAudioResource> audioSource;
+    std::string tag;
+    Ref<items::HapticGrabbable> hapticGrabbable;
+    Seconds impulseDuration = 10ms;
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    /// Disabling and enabling again arms it anew.
+    void OnDisabled() override { armed_.Clear(); }
+
+    Subject<Unit> onTriggerEnter_;
+    CompositeDisposable armed_;
 };
 
 }  // namespace velmora::mobile

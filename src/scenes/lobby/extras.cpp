@@ -84,6 +84,10 @@ void AddPoster(Object& room) {
     auto& view = canvas.GetObject().Add<multiplayer::LobbyRemoteImageView>();
     view.remoteConfig = "lobby_poster_image";
     view.image = kit::Picture(canvas, {Units * place.size.x / place.size.y, Units}, 18).Filling();
+    // The poster itself opens what it advertises, as its button does.
+    auto& wholePoster = view.image->GetObject().Add<mobile::NoTextRemoteConfigLinkButton>();
+    wholePoster.button = kit::Tappable(*view.image).Named("Poster");
+    wholePoster.buttonLinkRemoteConfigId = "lobby_right_button_link";
 
     auto& link = kit::BlankButton(canvas, "Poster link", kit::Dark).At(ui::TopRight, -10, -10);
     kit::Icon(link, "open_in_new", 22);

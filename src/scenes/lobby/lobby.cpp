@@ -3,7 +3,9 @@
 #include "commerce/expansions/carousel.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "mobile/lobby/lobby_screens.h"
+#include "mobile/widgets/scene_widgets.h"
 #include "multiplayer/lobby/lobby_buttons.h"
 #include "multiplayer/lobby/lobby_widgets.h"
 #include "scenes/app_services/rating_panel.h"
@@ -85,6 +87,7 @@ void BuildLobby(Object& scene) {
     auto& rig = scene.AddChild("CameraRig").SetPose(lounge::MenuView.spot.ToPose());
     auto& camera = rig.AddChild("Camera").SetLocalPose(OpeningPose()).Add<Camera>();
     camera.fieldOfView = lounge::MenuView.fieldOfView;
+    camera.GetObject().Add<mobile::EnablePostProcessingOnQualityLevel>().qualityLevel = Screen::HighestQuality;
 
     auto& menu = kit::Screen(scene, "LobbyMenu", kit::order::Menu);
     auto& glide = rig.Add<mobile::LobbyMenuView>();

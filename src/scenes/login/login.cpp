@@ -1,6 +1,7 @@
 #include "scenes/login/login.h"
 
 #include "backend/login/login_screen.h"
+#include "mobile/widgets/layout_pieces.h"
 #include "scenes/kit/kit.h"
 
 namespace velmora::scenes {
@@ -42,6 +43,11 @@ backend::LoginScreenView& AddLoginScreen(Object& services) {
     view.acceptButton = kit::MainButton(entry, "login.start", "login");
     view.goButtonBlockOverlay = AddVeil(*view.acceptButton);
     view.feedbackText = kit::Text(panel, "", kit::Strong).Aligned(ui::Left).Colored(Complaint).Hidden();
+
+    // On a phone the keyboard would cover the field; the greeting makes room for it.
+    auto& keyboardSafe = panel.GetObject().Add<mobile::KeyboardSafePanel>();
+    keyboardSafe.inputField = view.inputField;
+    keyboardSafe.objectsToHide = {greeting.GetObject()};
     return view;
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/places/terminal.h"
 #include "scenes/play/bomb_mode.h"
 #include "scenes/player/player_rig.h"
+#include "scenes/player/touch_items.h"
 #include "scenes/round/bingo_board.h"
 #include "scenes/round/round.h"
 #include "scenes/round/tooltips.h"
@@ -35,6 +36,7 @@ Checkpoint AddCheckpoint(Object& scene, GameMode mode) {
     const auto passengers = AddPassengers(booth);
     const auto tools = AddInspection(booth);
     tools.rack.playerTransform = rig.root;
+    AddWandRest(booth, tools.wand);
     AddTutorialTooltips(booth, {.wand = tools.wand.grabInteractable,
                                 .approveStamp = tools.approveStamp.grabInteractable,
                                 .denyStamp = tools.denyStamp.grabInteractable,

@@ -1,9 +1,13 @@
 #include "scenes/player/touch_items.h"
 
 #include "engine/render/line_renderer.h"
+#include "foundation/audio/sounds.h"
 #include "foundation/layers.h"
+#include "items/grab/grab_components.h"
+#include "items/scanner/scanner_view.h"
 #include "mobile/actions/item_buttons.h"
 #include "mobile/hands/grab_transformers.h"
+#include "mobile/widgets/scene_widgets.h"
 #include "scenes/kit/kit.h"
 
 namespace velmora::scenes {
@@ -32,6 +36,23 @@ Object& ActionRow(Object& item) {
     visibility.grabInteractable = item.Get<GrabInteractable>();
     visibility.canvas = screen;
     return kit::Row(screen).At(ui::BottomRight, -kit::Margin, kit::Margin).Named(RowName).GetObject();
+}
+
+void AddWandRest(Object& booth, items::ScannerView& wand) {
+    const BuildScope scope;
+    Object& tool = wand.GetObject();
+    auto& rest = booth.AddChild("Wand rest").SetPose(tool.GetPose());
+    tool.Get<BoxCollider>()->CopyShapeTo(rest).AsTrigger();
+    auto& sensor = rest.Add<mobile::ColliderSensorSoundHapticPlayer>();
+    sensor.reproduceOnlyOnce = false;
+    sensor.tag = foundation::tags::Scanner;
+    sensor.audioSource = foundation::AddSound(rest, "fx/wand_off");
+    auto& haptics = tool.GetOrAdd<items::HapticGrabbable>();
+    haptics.xrGrabInteractable = wand.grabInteractable;
+    sensor.hapticGrabbable = haptics;
+    // The wand lies in it from the start; it is heard coming back only once it has been taken.
+    sensor.SetEnabled(false);
+    wand.grabInteractable->OnSelectEntered().Take(1).Subscribe(sensor, [&sensor] { sensor.SetEnabled(true); });
 }
 
 ObjectTemplate SwingTrail() {

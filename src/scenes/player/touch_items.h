@@ -3,6 +3,10 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/controls.h"
 
+namespace velmora::items {
+class ScannerView;
+}
+
 /// What an object's template adds so that it can be played with by touch. The object has its GrabInteractable already.
 namespace velmora::scenes {
 
@@ -25,6 +29,9 @@ ui::Button& AddUseAction(Object& item, std::string_view key = "common.use", std:
 
 /// The row in the screen's corner that shows while the item is held.
 Object& ActionRow(Object& item);
+
+/// A click, and a pulse for a hand that still holds it, whenever the wand comes home to the desk.
+void AddWandRest(Object& booth, items::ScannerView& wand);
 
 /// The streak behind the wand, and behind a swung item.
 ObjectTemplate SwingTrail();

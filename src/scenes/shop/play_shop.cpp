@@ -10,6 +10,7 @@
 #include "items/taser/taser.h"
 #include "mobile/inventory/inventory.h"
 #include "mobile/lobby/lobby_screens.h"
+#include "mobile/widgets/layout_pieces.h"
 #include "scenes/booth/layout.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/item_parts.h"
@@ -49,10 +50,9 @@ PropPopups AddPropPopups(Object& scene, const std::string& name, const char* key
     kit::Label(unlocking.panel, "shop.unlocking_text");
     // Letting go of the prop closes them too.
     for (const auto& popup : {promo, unlocking}) {
-        kit::CloseButton(popup.panel)
-            .Named(name + " close")
-            .OnClick()
-            .Subscribe(popup.root, [root = Ref<Object>(popup.root)] { root->SetActive(false); });
+        auto& close = popup.root.Add<mobile::CloseButton>();
+        close.container = popup.root;
+        close.button = kit::CloseButton(popup.panel).Named(name + " close");
     }
     return {promo.root, unlocking.root, visit};
 }

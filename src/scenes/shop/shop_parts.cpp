@@ -8,6 +8,7 @@
 #include "commerce/store/free_store.h"
 #include "foundation/audio/sounds.h"
 #include "mobile/lobby/lobby_screens.h"
+#include "mobile/widgets/layout_pieces.h"
 #include "multiplayer/lobby/lobby_buttons.h"
 
 namespace velmora::scenes {
@@ -72,7 +73,9 @@ mobile::MobileShopView& AddShopScreen(Object& scene) {
         kit::Label(entry, expansion.key, kit::Strong).OneLine().Aligned(ui::Left).Growing();
         AddSaleOrUse(kit::Row(entry, 8), expansion, "Shop");
     }
-    kit::CloseButton(popup.panel).OnClick().Subscribe(view, [&view] { view.GetObject().SetActive(false); });
+    auto& close = view.GetObject().Add<mobile::CloseButton>();
+    close.container = view.GetObject();
+    close.button = kit::CloseButton(popup.panel);
 
     const auto thanks = kit::Popup(scene, "Purchased", "shop.purchased", 460, kit::order::Question);
     thanks.root.SetActive(false);

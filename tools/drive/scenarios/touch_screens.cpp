@@ -1,0 +1,51 @@
+#include "drive/steps.h"
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "engine/device/device.h"
+#include "foundation/scene_service/scene_service.h"
+
+namespace velmora::drive {
+namespace {
+
+/// Roughly what a phone's keyboard covers of a 720-pixel-high screen.
+constexpr int KeyboardHeight = 330;
+
+float FieldHeight(Driver& driver) {
+    const auto field = driver.FindTarget("Nickname");
+    driver.Expect(field.has_value(), "the name field to be on the screen");
+    return field->position.y;
+}
+
+/// The pieces of the touch screens that a phone calls on: the keyboard over the name field, and the lobby's poster
+/// that opens its page.
+const Scenario TouchScreens("touch_screens", [](Driver& driver) {
+    driver.WaitFor("the login screen", [&] { return driver.CanTap("Nickname"); });
+    driver.Wait(500ms);
+    const float resting = FieldHeight(driver);
+
+    Device::Get().softKeyboardHeight = KeyboardHeight;
+    driver.Tap("Nickname");
+    driver.Wait(1s);
+    driver.Expect(FieldHeight(driver) > KeyboardHeight, "the name field to stand clear of the keyboard");
+    driver.Shot("keyboard");
+
+    // The system closes the keyboard, as its back key does.
+    Device::Get().softKeyboardHeight = 0;
+    driver.Wait(1s);
+    driver.Expect(std::abs(FieldHeight(driver) - resting) < 1, "the panel to come back down with the keyboard");
+
+    ReachLobby(driver);
+    DeclineOffer(driver);
+    driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Play"); });
+    driver.Wait(500ms);
+    driver.Tap("Poster");
+    driver.WaitFor("the poster's page to be opened", [] {
+        const auto log = text::Split(ReadFile(DataDirectory::Path("vantrel.log")).value_or(""), '\n');
+        return std::ranges::any_of(log, [](std::string_view line) {
+            return text::Contains(line, "Opening http") && text::Contains(line, "lobby_poster");
+        });
+    });
+});
+
+}  // namespace
+}  // namespace velmora::drive
