@@ -184,6 +184,15 @@ TEST_F(MatchSeats, ALeaverFreesHisSeatAndItsTallyForTheNextComer) {
     EXPECT_EQ(Confirmations().front().first, 1);
 }
 
+TEST_F(MatchSeats, APhaseTheMatchDoesNotHaveIsIgnoredWithAWarning) {
+    SitDownFirst();
+    controller->State.Set(MultiplayerMatchState(9));
+    Step(3);
+    EXPECT_EQ(MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName, MultiplayerMatchState::Waiting);
+    EXPECT_THAT(Logged(LogType::Warning), testing::Contains(testing::HasSubstr("no phase 9")));
+    EXPECT_THAT(Logged(LogType::Error), testing::IsEmpty());
+}
+
 TEST_F(MatchSeats, LosingTheRelayForgetsTheSeatAndThePhaseAndGoesToTheLobby) {
     SitDownFirst();
     ASSERT_TRUE(MultiplayerMatchProvider::OnConfirmPosition().IsCompleted());
