@@ -28,19 +28,28 @@ struct Counter final : NetworkBehaviour {
     void Note(std::string_view what, int number) { seen.push_back(fmt::format("{} {}", what, number)); }
 };
 
+/// Shares the board's object, so that its one call is the first of its own.
+struct Bell final : NetworkBehaviour {
+    std::vector<PlayerId> rungBy;
+
+    RemoteCall<> Ring{*this, CallSources::All, CallTargets::All, [this](PlayerId from) { rungBy.push_back(from); }};
+};
+
 /// Several players in one world, each with a scene of his own, and a real relay between them.
 class NetworkKit : public GameTest {
 protected:
     struct Player {
         Ref<NetworkRunner> runner;
         Ref<Counter> board;
+        Ref<Bell> bell;
     };
 
     NetworkKit() {
         Scenes::Register("Hall", [this](Object& scene) {
             auto& board = scene.AddChild("Board");
             board.Add<NetworkObject>("Board");
-            players.push_back({scene.AddChild("Runner").Add<NetworkRunner>(server->Url()), board.Add<Counter>()});
+            auto& counter = board.Add<Counter>();
+            players.push_back({scene.AddChild("Runner").Add<NetworkRunner>(server->Url()), counter, board.Add<Bell>()});
         });
         Assets::RegisterTemplate("replicas/cart", [](Object& cart) {
             cart.Add<NetworkObject>();
@@ -191,12 +200,15 @@ TEST_F(NetworkKit, ForgeriesChangeNothingAndNonsenseCostsItsSenderTheConnection)
              wire::Write{board, 0, {{0, Archive::Pack(9)}}},
              wire::Despawn{board},
              wire::Call{
-                 .object = board, .index = 1, .fromAuthorityOnly = true, .sender = 1, .arguments = Archive::Pack(9.0f)},
-             wire::Call{.object = board, .index = 1, .sender = 1, .arguments = Archive::Pack(9.0f)},
-             wire::Call{.object = board, .index = 0, .arguments = {1}},
+                 .object = board, .index = 2, .fromAuthorityOnly = true, .sender = 1, .arguments = Archive::Pack(9.0f)},
+             wire::Call{.object = board, .index = 2, .sender = 1, .arguments = Archive::Pack(9.0f)},
+             wire::Call{.object = board, .index = 1, .arguments = {1}},
              wire::Call{.object = board, .index = 77},
+             wire::Call{.object = board, .index = 0},
+             wire::Call{.object = board, .behaviour = 2, .index = 1},
              wire::Spawn{2u << wire::ObjectNumberBits, "items/bomb"},
-             wire::Call{.object = board, .index = 0, .sender = 1, .arguments = Archive::Pack(0)},
+             wire::Call{.object = board, .index = 1, .sender = 1, .arguments = Archive::Pack(0)},
+             wire::Call{.object = board, .behaviour = 1, .index = 1},
              wire::PlayerLeft{1},
          }) {
         forger->Send(0, wire::Reliable, message);
@@ -207,6 +219,7 @@ TEST_F(NetworkKit, ForgeriesChangeNothingAndNonsenseCostsItsSenderTheConnection)
     ASSERT_TRUE(Soon([&] { return !left.empty(); }));
     EXPECT_THAT(left, ElementsAre(2));
     EXPECT_THAT(honest.board->seen, ElementsAre("spawned with 0", "asked by 2"));
+    EXPECT_THAT(honest.bell->rungBy, ElementsAre(2));
 }
 
 TEST_F(NetworkKit, LosingTheRelayIsADisconnection) {

@@ -7,7 +7,7 @@ namespace velmora::net {
 Replicated::Replicated(NetworkBehaviour& behaviour) : behaviour_(behaviour) { behaviour.replicated_.push_back(this); }
 
 RemoteCallBase::RemoteCallBase(NetworkBehaviour& behaviour, CallSources sources, CallTargets targets)
-    : behaviour_(behaviour), sources_(sources), targets_(targets) {
+    : behaviour_(behaviour), sources_(sources), targets_(targets), index_(std::uint8_t(behaviour.calls_.size() + 1)) {
     behaviour.calls_.push_back(this);
 }
 
@@ -23,8 +23,8 @@ void RemoteCallBase::Send(wire::Bytes arguments) {
     auto& runner = behaviour_.Runner();
     const bool toAuthorityOnly = targets_ == CallTargets::StateAuthority;
     if (!toAuthorityOnly || !behaviour_.HasStateAuthority()) {
-        runner.afterWrites_.push_back(
-            wire::Call{behaviour_.object_->Id(), index_, fromAuthorityOnly, toAuthorityOnly, 0, arguments});
+        runner.afterWrites_.push_back(wire::Call{behaviour_.object_->Id(), behaviour_.position_, index_,
+                                                 fromAuthorityOnly, toAuthorityOnly, 0, arguments});
     }
     if (RunsHere()) Run(arguments, runner.LocalPlayer());
 }
@@ -45,15 +45,14 @@ void NetworkObject::Attach(NetworkRunner& runner, NetworkId id, std::string key)
         return behaviour->GetObject().GetInParents<NetworkObject>().Get() != this;
     });
 
+    if (behaviours_.size() > wire::LongestList)
+        throw InvalidOperationException(GetObject().Name() + " has too many behaviours");
     slots_.clear();
-    calls_.clear();
-    for (const auto& behaviour : behaviours_) {
+    for (std::size_t position = 0; position < behaviours_.size(); ++position) {
+        const auto& behaviour = behaviours_[position];
         behaviour->object_ = *this;
+        behaviour->position_ = std::uint8_t(position);
         for (Replicated* slot : behaviour->replicated_) slots_.push_back({behaviour, slot});
-        for (RemoteCallBase* call : behaviour->calls_) {
-            call->index_ = std::uint8_t(calls_.size());
-            calls_.push_back({behaviour, call});
-        }
     }
 }
 

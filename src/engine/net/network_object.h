@@ -67,7 +67,8 @@ private:
     NetworkBehaviour& behaviour_;
     const CallSources sources_;
     const CallTargets targets_;
-    std::uint8_t index_ = 0;
+    /// From 1, in the order its behaviour declares its calls.
+    const std::uint8_t index_;
 };
 
 /// Makes an object, with the behaviours on and below it, part of a session. It is either the root of a template that
@@ -106,7 +107,6 @@ private:
     NetworkId id_ = 0;
     std::vector<Ref<NetworkBehaviour>> behaviours_;
     std::vector<Member<Replicated>> slots_;
-    std::vector<Member<RemoteCallBase>> calls_;
     bool spawnIsSent_ = false;
 };
 
@@ -137,6 +137,8 @@ private:
     virtual void StateAuthorityChanged() {}
 
     Ref<NetworkObject> object_;
+    /// Its place among its object's behaviours.
+    std::uint8_t position_ = 0;
     std::vector<Replicated*> replicated_;
     std::vector<RemoteCallBase*> calls_;
 };

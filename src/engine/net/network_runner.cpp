@@ -317,9 +317,12 @@ void NetworkRunner::Handle(const wire::Call& message) {
     const auto object = Find(message.object);
     if (!object) return;
     try {
-        if (message.index >= object->calls_.size()) throw wire::MalformedMessage("There is no such call");
-        const auto& [behaviour, call] = object->calls_[message.index];
+        if (message.behaviour >= object->behaviours_.size()) throw wire::MalformedMessage("There is no such behaviour");
+        const auto& behaviour = object->behaviours_[message.behaviour];
         if (!behaviour) return;
+        if (message.index == 0 || message.index > behaviour->calls_.size())
+            throw wire::MalformedMessage("There is no such call");
+        RemoteCallBase* call = behaviour->calls_[message.index - 1];
         // The relay goes by what the sender says of the call; only here is the truth known.
         if (call->sources_ == CallSources::StateAuthority && message.sender != object->StateAuthority()) {
             throw wire::MalformedMessage("Only the authority may make it");

@@ -30,7 +30,7 @@ constexpr PlayerId LastPlayerId = (1 << (32 - ObjectNumberBits)) - 1;
 constexpr PlayerId SpawnerOf(ObjectId object) { return PlayerId(object >> ObjectNumberBits); }
 
 /// Sent as the connection is made. Peers of another version are turned away.
-constexpr std::uint32_t Version = 1;
+constexpr std::uint32_t Version = 2;
 constexpr std::size_t LongestText = 128, LongestValue = 1024, LongestList = 255, LongestPacket = 64 << 10;
 constexpr int MostPlayers = 8;
 
@@ -129,14 +129,17 @@ struct Write {
     auto Fields() { return std::tie(object, time, slots); }
 };
 
+/// A call is known by its behaviour's place among the object's behaviours and by its own place, from 1, among the
+/// calls that behaviour declares, so that a behaviour's calls keep their numbers whatever else shares its object.
 struct Call {
     ObjectId object = 0;
+    std::uint8_t behaviour = 0;
     std::uint8_t index = 0;
     bool fromAuthorityOnly = false;
     bool toAuthorityOnly = false;
     PlayerId sender = 0;
     Bytes arguments;
-    auto Fields() { return std::tie(object, index, fromAuthorityOnly, toAuthorityOnly, sender, arguments); }
+    auto Fields() { return std::tie(object, behaviour, index, fromAuthorityOnly, toAuthorityOnly, sender, arguments); }
 };
 
 struct Voice {

@@ -78,6 +78,10 @@ void LobbyMenuView::Update() {
 
 void MobileLobbyLeaderboardView::ShowLeaderboard(const commerce::LeaderboardScores& scores) {
     LobbyLeaderboardView::ShowLeaderboard(scores);
+    // After the other ranking failed, this one still shows its rows.
+    errorMessage->SetActive(false);
+    itemsContainer->SetActive(true);
+    officerOfTheMonthContainer->SetActive(true);
     popupContainer->SetActive(true);
 }
 
@@ -87,6 +91,34 @@ void MobileLobbyLeaderboardView::ShowErrorMessage() {
     itemsContainer->SetActive(false);
     officerOfTheMonthContainer->SetActive(false);
     guardOfTheMonthText->SetText("");
+}
+
+Observable<Unit> MobileLobbyLeaderboardView::TurnedOn(const Ref<ui::Toggle>& toggle) {
+    return toggle->OnChanged().Where([](bool on) { return on; }).AsUnit();
+}
+
+void MobileLobbyLeaderboardView::ShowTexts(bool singleplayer) {
+    singleplayerTexts->SetActive(singleplayer);
+    multiplayerTexts->SetActive(!singleplayer);
+}
+
+std::unique_ptr<multiplayer::LeaderboardPresenter> MobileLobbyLeaderboardView::CreatePresenter() {
+    if (!singleplayerToggle || !multiplayerToggle) return LobbyLeaderboardView::CreatePresenter();
+    return multiplayer::LobbyWithMultiplayerLeaderboardPresenter::With(*this);
+}
+
+void MobileLobbyLeaderboardView::OnStart() {
+    popupContainer->SetActive(false);
+    if (!singleplayerToggle || !multiplayerToggle) return;
+    singleplayerToggle->SetOnSilently(true);
+    for (const auto& [toggle, other] :
+         {std::pair(singleplayerToggle, multiplayerToggle), std::pair(multiplayerToggle, singleplayerToggle)}) {
+        // One ranking is always the one shown: only turning on the other switch turns this one off.
+        toggle->OnChanged().Subscribe(*this, [toggle, other](bool on) {
+            if (on) other->SetOnSilently(false);
+            if (!on && !other->IsOn()) toggle->SetOnSilently(true);
+        });
+    }
 }
 
 bool MobileLobbyLeaderboardView::ShouldFillTopPlayersWithLocalAndAdjacents(

@@ -63,22 +63,36 @@ private:
     float idleTime_ = 0;
 };
 
-/// The month's board in two columns: the first five on the left, the rest on the right.
-class MobileLobbyLeaderboardView final : public multiplayer::LobbyLeaderboardView {
+/// The month's board in two columns: the first five on the left, the rest on the right. With its two switches it
+/// shows either the single-play or the match ranking.
+class MobileLobbyLeaderboardView final : public multiplayer::LobbyLeaderboardView,
+                                         public multiplayer::ILobbyWithMultiplayerLeaderboardView {
 public:
     Ref<Object> rankingItemsLeftContainer;
     Ref<Object> rankingItemsRightContainer;
     Ref<Object> itemsContainer;
     Ref<Object> popupContainer;
     Ref<Object> officerOfTheMonthContainer;
+    /// Optional: without them the board shows single play alone.
+    Ref<ui::Toggle> singleplayerToggle;
+    Ref<ui::Toggle> multiplayerToggle;
+    Ref<Object> singleplayerTexts;
+    Ref<Object> multiplayerTexts;
 
     void ShowLeaderboard(const commerce::LeaderboardScores& scores) override;
     void ShowErrorMessage() override;
+    Observable<Unit> OnToggleSingleplayer() const override { return TurnedOn(singleplayerToggle); }
+    Observable<Unit> OnToggleMultiplayer() const override { return TurnedOn(multiplayerToggle); }
+    void ShowSingleplayerTexts() override { ShowTexts(true); }
+    void ShowMultiplayerTexts() override { ShowTexts(false); }
 
 private:
     static constexpr int TopRows = 10, LeftColumnRows = 5;
 
-    void OnStart() override { popupContainer->SetActive(false); }
+    static Observable<Unit> TurnedOn(const Ref<ui::Toggle>& toggle);
+    void ShowTexts(bool singleplayer);
+    std::unique_ptr<multiplayer::LeaderboardPresenter> CreatePresenter() override;
+    void OnStart() override;
     void DestroyPreviousItems() override;
     bool ShouldFillTopPlayersWithLocalAndAdjacents(const commerce::LeaderboardScores& scores) const override;
     int GetAmountOfTopPlayerToShow(const commerce::LeaderboardScores& scores, int playerRank) const override;

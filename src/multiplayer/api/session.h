@@ -25,11 +25,20 @@ public:
     virtual bool IsRunning() const = 0;
 };
 
+/// Takes the player back to the lobby once the session has been lost.
+class IGoToLobbyOnDisconnection {
+public:
+    virtual ~IGoToLobbyOnDisconnection() = default;
+
+    virtual void Execute(net::ShutdownReason reason) = 0;
+};
+
 struct KinetraNetworkingProvider {
     static std::shared_ptr<INetworkRunnerService> GetNetworkRunnerService();
     static void SetNetworkRunnerService(std::shared_ptr<INetworkRunnerService> service);
     /// The next request builds a new service.
     static void ClearNetworkRunnerService();
+    static std::shared_ptr<IGoToLobbyOnDisconnection> GetGoToLobbyOnDisconnection();
 };
 
 }  // namespace velmora::multiplayer

@@ -14,7 +14,7 @@ std::unique_ptr<LobbyLeaderboardPresenter> LobbyLeaderboardPresenter::With(ILobb
 }
 
 void LobbyLeaderboardView::Start() {
-    presenter_ = LobbyLeaderboardPresenter::With(*this);
+    presenter_ = CreatePresenter();
     OnStart();
 }
 
@@ -39,6 +39,43 @@ void LobbyLeaderboardView::ShowLeaderboard(const commerce::LeaderboardScores& sc
 void LobbyLeaderboardView::ShowErrorMessage() {
     DestroyPreviousItems();
     if (errorMessage) errorMessage->SetActive(true);
+}
+
+LobbyWithMultiplayerLeaderboardPresenter::LobbyWithMultiplayerLeaderboardPresenter(
+    ILobbyWithMultiplayerLeaderboardView& view, std::shared_ptr<commerce::IGetScores> singleplayerScores,
+    std::shared_ptr<commerce::IGetScores> multiplayerScores, std::shared_ptr<ILeaderboardsCache> cache)
+    : view_(view), cache_(std::move(cache)) {
+    using View = ILobbyWithMultiplayerLeaderboardView;
+    view_.OnToggleSingleplayer().Subscribe(
+        subscriptions_, [this] { Show(cache_->SingleplayerScores(), &View::ShowSingleplayerTexts); });
+    view_.OnToggleMultiplayer().Subscribe(subscriptions_,
+                                          [this] { Show(cache_->MultiplayerScores(), &View::ShowMultiplayerTexts); });
+    singleplayerScores->Execute().Subscribe(
+        subscriptions_, [this](const commerce::LeaderboardScores& scores) { cache_->LoadSingleplayerScores(scores); },
+        [this](const Error& error) { cache_->OnErrorSingleplayer(error); });
+    multiplayerScores->Execute().Subscribe(
+        subscriptions_, [this](const commerce::LeaderboardScores& scores) { cache_->LoadMultiplayerScores(scores); },
+        [this](const Error& error) { cache_->OnErrorMultiplayer(error); });
+    Show(cache_->SingleplayerScores(), &View::ShowSingleplayerTexts);
+}
+
+std::unique_ptr<LobbyWithMultiplayerLeaderboardPresenter> LobbyWithMultiplayerLeaderboardPresenter::With(
+    ILobbyWithMultiplayerLeaderboardView& view) {
+    return std::make_unique<LobbyWithMultiplayerLeaderboardPresenter>(
+        view, commerce::LeaderboardProvider::GetScoresAction(),
+        commerce::LeaderboardProvider::GetMultiplayerScoresAction(), std::make_shared<LeaderboardsCache>());
+}
+
+void LobbyWithMultiplayerLeaderboardPresenter::Show(const Observable<commerce::LeaderboardScores>& scores,
+                                                    void (ILobbyWithMultiplayerLeaderboardView::*texts)()) {
+    shown_.Clear();
+    scores.Subscribe(
+        shown_,
+        [this, texts](const commerce::LeaderboardScores& page) {
+            (view_.*texts)();
+            view_.ShowLeaderboard(page);
+        },
+        [this](const Error&) { view_.ShowErrorMessage(); });
 }
 
 }  // namespace velmora::multiplayer

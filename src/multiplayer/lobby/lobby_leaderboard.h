@@ -2,6 +2,7 @@
 
 #include "commerce/api/leaderboards.h"
 #include "engine/assets/assets.h"
+#include "engine/reactive/subject.h"
 #include "engine/ui/text.h"
 
 namespace velmora::multiplayer {
@@ -14,16 +15,22 @@ public:
     virtual void ShowErrorMessage() = 0;
 };
 
+/// What a board's presenter holds: its subscriptions, released with the board.
+class LeaderboardPresenter {
+public:
+    virtual ~LeaderboardPresenter() = default;
+
+    virtual void Dispose() { subscriptions_.Dispose(); }
+
+protected:
+    CompositeDisposable subscriptions_;
+};
+
 /// Reads this month's board once for its view.
-class LobbyLeaderboardPresenter {
+class LobbyLeaderboardPresenter final : public LeaderboardPresenter {
 public:
     LobbyLeaderboardPresenter(ILobbyLeaderboardView& view, std::shared_ptr<commerce::IGetScores> getScores);
     static std::unique_ptr<LobbyLeaderboardPresenter> With(ILobbyLeaderboardView& view);
-
-    void Dispose() { subscriptions_.Dispose(); }
-
-private:
-    CompositeDisposable subscriptions_;
 };
 
 /// The ranking board of the lobby: the month's best, and the player among his neighbours when he is further down.
@@ -39,6 +46,7 @@ public:
     void ShowErrorMessage() override;
 
 protected:
+    virtual std::unique_ptr<LeaderboardPresenter> CreatePresenter() { return LobbyLeaderboardPresenter::With(*this); }
     virtual void OnStart() {}
     virtual void DestroyPreviousItems() = 0;
     virtual bool ShouldFillTopPlayersWithLocalAndAdjacents(const commerce::LeaderboardScores& scores) const = 0;
@@ -49,7 +57,72 @@ private:
     void Start() override;
     void OnDestroyed() override;
 
-    std::unique_ptr<LobbyLeaderboardPresenter> presenter_;
+    std::unique_ptr<LeaderboardPresenter> presenter_;
+};
+
+/// The single-play and the match board's pages, each fetched once. A page, or the failure to get it, is handed to
+/// everybody who asks, also after it came; what comes later is ignored.
+class ILeaderboardsCache {
+public:
+    virtual ~ILeaderboardsCache() = default;
+
+    virtual Observable<commerce::LeaderboardScores> SingleplayerScores() const = 0;
+    virtual Observable<commerce::LeaderboardScores> MultiplayerScores() const = 0;
+    virtual void LoadSingleplayerScores(const commerce::LeaderboardScores& scores) = 0;
+    virtual void LoadMultiplayerScores(const commerce::LeaderboardScores& scores) = 0;
+    virtual void OnErrorSingleplayer(const Error& error) = 0;
+    virtual void OnErrorMultiplayer(const Error& error) = 0;
+};
+
+class LeaderboardsCache final : public ILeaderboardsCache {
+public:
+    Observable<commerce::LeaderboardScores> SingleplayerScores() const override { return singleplayer_; }
+    Observable<commerce::LeaderboardScores> MultiplayerScores() const override { return multiplayer_; }
+    void LoadSingleplayerScores(const commerce::LeaderboardScores& scores) override { singleplayer_.Finish(scores); }
+    void LoadMultiplayerScores(const commerce::LeaderboardScores& scores) override { multiplayer_.Finish(scores); }
+    void OnErrorSingleplayer(const Error& error) override { Fail(singleplayer_, error); }
+    void OnErrorMultiplayer(const Error& error) override { Fail(multiplayer_, error); }
+
+private:
+    static void Fail(const AsyncSubject<commerce::LeaderboardScores>& page, const Error& error) {
+        if (!page.IsCompleted()) page.OnError(error);
+    }
+
+    AsyncSubject<commerce::LeaderboardScores> singleplayer_;
+    AsyncSubject<commerce::LeaderboardScores> multiplayer_;
+};
+
+/// A board that shows either the single-play or the match ranking.
+class ILobbyWithMultiplayerLeaderboardView : public ILobbyLeaderboardView {
+public:
+    /// Each emits when its switch is turned on.
+    virtual Observable<Unit> OnToggleSingleplayer() const = 0;
+    virtual Observable<Unit> OnToggleMultiplayer() const = 0;
+    virtual void ShowSingleplayerTexts() = 0;
+    virtual void ShowMultiplayerTexts() = 0;
+};
+
+/// Fetches both rankings once, as the board starts, and shows the one that is switched on; single play first.
+class LobbyWithMultiplayerLeaderboardPresenter final : public LeaderboardPresenter {
+public:
+    LobbyWithMultiplayerLeaderboardPresenter(ILobbyWithMultiplayerLeaderboardView& view,
+                                             std::shared_ptr<commerce::IGetScores> singleplayerScores,
+                                             std::shared_ptr<commerce::IGetScores> multiplayerScores,
+                                             std::shared_ptr<ILeaderboardsCache> cache);
+    static std::unique_ptr<LobbyWithMultiplayerLeaderboardPresenter> With(ILobbyWithMultiplayerLeaderboardView& view);
+
+    void Dispose() override {
+        shown_.Dispose();
+        LeaderboardPresenter::Dispose();
+    }
+
+private:
+    void Show(const Observable<commerce::LeaderboardScores>& scores,
+              void (ILobbyWithMultiplayerLeaderboardView::*texts)());
+
+    ILobbyWithMultiplayerLeaderboardView& view_;
+    std::shared_ptr<ILeaderboardsCache> cache_;
+    CompositeDisposable shown_;
 };
 
 }  // namespace velmora::multiplayer

@@ -22,25 +22,25 @@ void HandStateAnimator::Start() {
     });
 }
 
-NetworkHandsReplica::Fingers::Fingers(NetworkHandsReplica& replica)
-    : Mrp(replica, false, [this] { OnUpdateHandValue(); }),
-      Index(replica, false, [this] { OnUpdateHandValue(); }),
-      Thumb(replica, false, [this] { OnUpdateHandValue(); }) {}
-
-void NetworkHandsReplica::Fingers::Write(HandState wanted) {
-    Mrp.Set(wanted.mrp);
-    Index.Set(wanted.index);
-    Thumb.Set(wanted.thumb);
+void NetworkHandsReplica::OnUpdateHandValue() const {
+    leftHand_.Set({LeftMrp.Get(), LeftIndex.Get(), LeftThumb.Get()});
+    rightHand_.Set({RightMrp.Get(), RightIndex.Get(), RightThumb.Get()});
 }
 
 void NetworkHandsReplica::Spawned() {
-    left_.OnUpdateHandValue();
-    right_.OnUpdateHandValue();
+    OnUpdateHandValue();
     if (!HasStateAuthority()) return;
     for (const auto& hand : Scenes::FindComponents<Hand>()) {
         if (hand->side == HandSide::None) continue;
-        Fingers& fingers = hand->side == HandSide::Left ? left_ : right_;
-        FollowHandControls(*hand).Subscribe(inputs_, [&fingers](HandState state) { fingers.Write(state); });
+        const bool left = hand->side == HandSide::Left;
+        auto& mrp = left ? LeftMrp : RightMrp;
+        auto& index = left ? LeftIndex : RightIndex;
+        auto& thumb = left ? LeftThumb : RightThumb;
+        FollowHandControls(*hand).Subscribe(inputs_, [&mrp, &index, &thumb](HandState state) {
+            mrp.Set(state.mrp);
+            index.Set(state.index);
+            thumb.Set(state.thumb);
+        });
     }
 }
 

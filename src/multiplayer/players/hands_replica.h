@@ -8,24 +8,23 @@ namespace velmora::multiplayer {
 /// Shares how a player holds his fingers. On his own client it reads the hands of the rig.
 class NetworkHandsReplica final : public net::NetworkBehaviour, public IHandStateProvider {
 public:
-    ReactiveProperty<HandState> LeftHand() const override { return left_.state; }
-    ReactiveProperty<HandState> RightHand() const override { return right_.state; }
+    net::Networked<bool> LeftMrp{*this, false, [this] { OnUpdateHandValue(); }};
+    net::Networked<bool> LeftIndex{*this, false, [this] { OnUpdateHandValue(); }};
+    net::Networked<bool> LeftThumb{*this, false, [this] { OnUpdateHandValue(); }};
+    net::Networked<bool> RightMrp{*this, false, [this] { OnUpdateHandValue(); }};
+    net::Networked<bool> RightIndex{*this, false, [this] { OnUpdateHandValue(); }};
+    net::Networked<bool> RightThumb{*this, false, [this] { OnUpdateHandValue(); }};
+
+    ReactiveProperty<HandState> LeftHand() const override { return leftHand_; }
+    ReactiveProperty<HandState> RightHand() const override { return rightHand_; }
 
 private:
-    struct Fingers {
-        explicit Fingers(NetworkHandsReplica& replica);
-        void Write(HandState wanted);
-        void OnUpdateHandValue() const { state.Set({Mrp.Get(), Index.Get(), Thumb.Get()}); }
-
-        net::Networked<bool> Mrp, Index, Thumb;
-        ReactiveProperty<HandState> state;
-    };
-
     void Spawned() override;
     void Despawned() override { inputs_.Clear(); }
+    void OnUpdateHandValue() const;
 
-    Fingers left_{*this};
-    Fingers right_{*this};
+    ReactiveProperty<HandState> leftHand_;
+    ReactiveProperty<HandState> rightHand_;
     CompositeDisposable inputs_;
 };
 

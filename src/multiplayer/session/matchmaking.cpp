@@ -21,12 +21,16 @@ constexpr auto WaitAfterFailedJoin = 2000ms;
 /// Asked anew each time: leaving a match replaces it.
 std::shared_ptr<INetworkRunnerService> Session() { return KinetraNetworkingProvider::GetNetworkRunnerService(); }
 
-void GoToLobbyOnDisconnection(net::ShutdownReason reason) {
-    app_services::TagEvent(app_services::EventCategories::Technical, "disconnected_from_server",
-                           {{"reason", EnumName(reason)}});
-    MultiplayerMatchProvider::ClearMultiplayerPosition();
-    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(foundation::scene_names::Lobby);
-}
+/// The seat of a lost match is not the next match's.
+class GoToLobbyOnDisconnection final : public IGoToLobbyOnDisconnection {
+public:
+    void Execute(net::ShutdownReason reason) override {
+        app_services::TagEvent(app_services::EventCategories::Technical, "disconnected_from_server",
+                               {{"reason", EnumName(reason)}});
+        MultiplayerMatchProvider::ClearMultiplayerPosition();
+        foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(foundation::scene_names::Lobby);
+    }
+};
 
 }  // namespace
 
@@ -44,8 +48,12 @@ net::SessionProperties NetworkMatchmakingService::GetSessionProperties() const {
 }
 
 Task<> NetworkMatchmakingService::OnSessionListUpdated(SessionInfoList sessions) {
-    if (Session()->IsRunning()) co_return;
-    co_await (sessions.HasOpenSlotFor(GetSessionProperties()) ? JoinRoomWithOpenSlotFrom(sessions) : StartNewRoom());
+    if (!Session()->IsRunning()) co_await JoinOrCreateRoom(std::move(sessions));
+}
+
+Task<> NetworkMatchmakingService::JoinOrCreateRoom(SessionInfoList sessions) {
+    co_await (sessions.HasOpenSlotFor(GetSessionProperties()) ? JoinRoomWithOpenSlotFrom(std::move(sessions))
+                                                              : StartNewRoom());
 }
 
 Task<> NetworkMatchmakingService::JoinRoomWithOpenSlotFrom(SessionInfoList sessions) {
@@ -97,8 +105,12 @@ void ServerDisconnection::OnDisconnectFromServer(net::ShutdownReason reason) {
     // While the match scene is still settling, another load would be dropped.
     const auto scenes = foundation::NimbelSceneManagerProvider::GetSceneManagerService();
     rx::WaitUntil([scenes] { return !scenes->IsLoadingScene(); }).Subscribe(*this, [reason] {
-        GoToLobbyOnDisconnection(reason);
+        KinetraNetworkingProvider::GetGoToLobbyOnDisconnection()->Execute(reason);
     });
+}
+
+std::shared_ptr<IGoToLobbyOnDisconnection> KinetraNetworkingProvider::GetGoToLobbyOnDisconnection() {
+    return Provider::Service<IGoToLobbyOnDisconnection, GoToLobbyOnDisconnection>();
 }
 
 }  // namespace velmora::multiplayer

@@ -26,6 +26,7 @@ public:
     net::SessionProperties GetSessionProperties() const;
 
 private:
+    Task<> JoinOrCreateRoom(SessionInfoList sessions);
     Task<> JoinRoomWithOpenSlotFrom(SessionInfoList sessions);
     Task<> StartNewRoom();
 

@@ -15,9 +15,17 @@ void AddRankingBoard(Object& room) {
 
     auto& best = kit::Card(contents, "Officer of the month").Tall(64);
     kit::Icon(best, "military_tech", 40, palette::Yellow);
-    kit::Label(best, "shop.officer_of_month", kit::Strong).OneLine();
+    view.singleplayerTexts = kit::Label(best, "shop.officer_of_month", kit::Strong).OneLine().GetObject();
+    view.multiplayerTexts = kit::Label(best, "shop.match_officer_of_month", kit::Strong).OneLine().GetObject();
     view.guardOfTheMonthText = kit::Name(best, {26, ui::Typeface::Black, palette::Yellow}).Aligned(ui::Right).Growing();
     view.officerOfTheMonthContainer = best.GetObject();
+
+    // The single-play ranking, or the matches'.
+    auto& rankings = kit::Row(contents, kit::Gap).Named("Rankings");
+    view.singleplayerToggle = kit::Toggle(rankings, "Single play ranking");
+    kit::Label(rankings, "shop.ranking_single").OneLine();
+    view.multiplayerToggle = kit::Toggle(rankings, "Match ranking");
+    kit::Label(rankings, "shop.ranking_matches").OneLine();
 
     auto& columns = kit::Row(contents, kit::Gap).Across(ui::Align::Start).Growing();
     view.itemsContainer = columns.GetObject();

@@ -72,6 +72,12 @@ void FindScoreOnBoard(Driver& driver) {
     const auto nickname = fmt::format("Officer{}", driver.Options().seed);
     driver.WaitFor("the player on the board", [&] { return driver.Shows(nickname); }, 10s);
     driver.Shot("ranking");
+    // The matches' ranking is behind its switch.
+    driver.Tap("Match ranking");
+    driver.WaitFor("the match ranking", [&] { return driver.Shows("Match champion"); }, 10s);
+    driver.Shot("match_ranking");
+    driver.Tap("Single play ranking");
+    driver.WaitFor("the player on the board again", [&] { return driver.Shows(nickname); }, 10s);
     Go(driver, "Back");
 }
 

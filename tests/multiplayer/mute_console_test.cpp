@@ -1,0 +1,100 @@
+#include "multiplayer/voice/mute_console.h"
+#include "backend/api/user_login.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "multiplayer/players/player_replica.h"
+#include "server/server.h"
+#include "support/game_test.h"
+
+namespace velmora::multiplayer {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+/// Each player of the test logs in under the next name.
+struct Officers final : backend::ILoggedInUserService {
+    Observable<backend::UserCredential> GetUserCredential() override {
+        return rx::Return(backend::UserCredential{.userId = "1", .displayName = names.at(next++ % names.size())});
+    }
+    Observable<std::string> GetOtherUserImageUrl(std::uint64_t) override { return {}; }
+    Observable<Unit> LogInWithCustomEmailCredential(std::string) override { return {}; }
+
+    std::vector<std::string> names{"Ada", "Bo", "Cy"};
+    std::size_t next = 0;
+};
+
+/// Three players in one world on a real relay, each with his replica, and a voice panel that lists every copy it
+/// finds of another's replica.
+class MuteConsole : public GameTest {
+protected:
+    MuteConsole() {
+        Provider::Set<backend::ILoggedInUserService>(std::make_shared<Officers>());
+        Scenes::Register("Gate", [this](Object& scene) {
+            runners.push_back(scene.AddChild("Runner").Add<net::NetworkRunner>(server.Url()));
+        });
+        Assets::RegisterTemplate("replicas/officer", [](Object& replica) {
+            replica.Add<net::NetworkObject>();
+            auto& speaker = replica.Add<NetworkPlayerSpeaker>();
+            auto& mouth = replica.AddChild("Voice");
+            mouth.Add<net::VoiceSpeaker>().source = mouth.Add<AudioSource>();
+            auto& speakerView = replica.Add<PlayerSpeakerView>();
+            speakerView.mutedIcon = replica.AddChild("Muted");
+            speakerView.speakerAnimator = replica.AddChild("Speaking").Add<Animator>("people/speaker");
+            auto& player = replica.Add<NetworkPlayerReplica>();
+            player.speaker = speaker;
+            player.speakerView = speakerView;
+            player.displayNameText = replica.AddChild("Name").Add<ui::Text>();
+        });
+        Object::Create("Voices panel", [this](Object& panel) {
+            console = panel.Add<MuteConsoleView>();
+            console->muteConsoleRowViewPrefab = {
+                "Voice row", [](Object& object) {
+                    auto& row = object.Add<MuteConsoleRowView>();
+                    row.background = object.Add<ui::Image>();
+                    row.nameText = object.AddChild("Name").Add<ui::Text>();
+                    row.muteAndUnmuteButtonContainer = object.AddChild("Voice");
+                    for (auto* button : {&row.muteButton, &row.unmuteButton, &row.reportButton, &row.unReportButton})
+                        *button = object.AddChild("Button").Add<ui::Button>();
+                }};
+            console->container = panel.AddChild("Rows");
+            console->initialInstances = 8;
+            for (auto* button :
+                 {&console->muteMyself, &console->unmuteMyself, &console->muteAllButton, &console->unmuteAllButton})
+                *button = panel.AddChild("Button").Add<ui::Button>();
+        });
+        for (int player = 0; player < 3; ++player) {
+            Scenes::Load("Gate", LoadSceneMode::Additive).Subscribe(subscriptions);
+            Step();
+            runners.back()->StartGame({.playerCount = 3});
+            EXPECT_TRUE(Soon([&] { return runners.back()->IsRunning(); }));
+            runners.back()->Spawn("replicas/officer");
+        }
+    }
+
+    /// The names on the rows that are shown.
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> names;
+        for (const auto& row : console->container->Children()) {
+            if (row->IsActiveSelf()) names.push_back(row->Get<MuteConsoleRowView>()->ShownName());
+        }
+        return names;
+    }
+
+    server::Server server{server::ServerOptions{.dataDirectory = DataDirectory::Path()}};
+    std::vector<Ref<net::NetworkRunner>> runners;
+    Ref<MuteConsoleView> console;
+};
+
+TEST_F(MuteConsole, ALeaversRowsGoAndNobodyIsListedTwiceForHim) {
+    // Each player's copies of the two others.
+    ASSERT_TRUE(Soon([&] { return Listed().size() == 6; }));
+    EXPECT_THAT(Listed(), UnorderedElementsAre("Ada", "Ada", "Bo", "Bo", "Cy", "Cy"));
+
+    runners[2]->Shutdown();
+    ASSERT_TRUE(Soon([&] { return Listed().size() == 2; }, 20s));
+    EXPECT_THAT(Listed(), UnorderedElementsAre("Ada", "Bo"));
+    EXPECT_EQ(console->container->ChildCount(), 8);
+}
+
+}  // namespace
+}  // namespace velmora::multiplayer
