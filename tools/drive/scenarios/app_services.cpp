@@ -93,6 +93,9 @@ const Scenario German("german", [](Driver& driver) {
     driver.WaitFor("the rater's taser", [] { return bool(Scenes::FindObject("taser")); });
     DeclineOffer(driver);
     look("reward", "Spielen");
+    driver.Tap("Modes");
+    look("modes", "Bis zu drei Beamte, je ein Gate: Wer urteilt am besten?");
+    driver.Tap("Close modes");
 
     driver.Tap("Play");
     look("loading", "Lädt…", 0s);
