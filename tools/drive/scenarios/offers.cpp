@@ -15,11 +15,11 @@ void DeclineOfferNamed(Driver& driver, std::string_view shot, std::string_view t
     driver.WaitFor("the offer to close", [&] { return !driver.CanTap("Offer no"); }, 5s);
 }
 
-/// The first start is for learning the game; each later one brings one offer, and each offer comes only once.
+/// The first start is for learning the game; the next three bring one offer each, and none comes twice.
 const Scenario Offers("offers", [](Driver& driver) {
     ReachLobby(driver);
     driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Play"); });
-    driver.Expect(!driver.CanTap("Offer no"), "no offer in the first session");
+    driver.Expect(!driver.CanTap("Offer no"), "no offer at the first start");
 
     DeclineOfferNamed(driver, "bomb_squad", "Bomb squad, today only");
     DeclineOfferNamed(driver, "premium_tools", "Premium tools, on offer");
