@@ -167,7 +167,9 @@ constexpr Block DogPodium{{1, 0.25f, 1.9f}, {0.6f, 0.5f, 0.6f}};
 constexpr Spot Dog{{1, DogPodium.Top(), 1.9f}, FacingOfficer + 30};
 /// Leans on an easel at the table's corner, within reach of the luggage and the dog cameras.
 constexpr Board BingoBoard{{{1.57f, BeltTop + 0.21f, 1.66f}, 0, 22}, {0.32f, 0.4f}};
-constexpr Board ToolRack{{{-1.6f, 1.2f, 1.15f}, -55}, {1.0f, 0.8f}};
+/// Facing the officer, left of the desk. Its sign stands just past the passenger camera's left edge on the widest
+/// screens, rather than cut by it, and a look to the left shows the sign whole on any screen.
+constexpr Board ToolRack{{{-1.66f, 1.2f, 1.05f}, -57.75f}, {1.0f, 0.8f}};
 
 // Boards.
 

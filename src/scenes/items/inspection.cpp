@@ -25,11 +25,12 @@ Object& Place(Object& parent, std::string name, const layout::Spot& spot) {
     return parent.AddChild(std::move(name)).SetLocalPose(spot.ToPose());
 }
 
-void AddTitle(Object& board, std::string_view key, std::string_view icon, Color color, Vec3 position, Vec2 metres) {
+void AddTitle(Object& board, std::string_view key, std::string_view icon, Color color, Vec3 position, Vec2 metres,
+              Vec2 anchor = ui::Center) {
     constexpr float Units = 48;
-    auto& title = kit::Pill(kit::WorldCanvas(board, "Title", position, metres, Units), "Title", color).At(ui::Center);
+    auto& title = kit::Pill(kit::WorldCanvas(board, "Title", position, metres, Units), "Title", color).At(anchor);
     const Color ink = color == palette::Yellow ? palette::Navy : palette::Paper;
-    kit::Icon(title, icon, 32, ink);
+    if (!icon.empty()) kit::Icon(title, icon, 32, ink);
     kit::Label(title, key, {30, ui::Typeface::Black, ink}).OneLine();
 }
 
@@ -47,7 +48,12 @@ PremiumItemsShopMachineView& AddToolRack(Object& booth, int slot) {
     for (const float top : {LowerShelf, UpperShelf}) {
         rack.Add<BoxCollider>(Vec3(0.92f, 0.02f, 0.2f), Vec3(0, top - 0.01f, Depth));
     }
-    AddTitle(rack, "items.rack", "star", palette::Yellow, {0, 0.345f, -0.01f}, {1, 0.1f});
+    // The rack stands at the passenger camera's left edge. Its sign is small, has no icon and ends at a fixed point
+    // right of the middle: in every language it then lies wholly past the left edge of the widest screens, and shows
+    // whole, clear of the camera buttons, when the view is turned to the left.
+    constexpr float SignEnd = 0.15f, SignSpan = 1;
+    AddTitle(rack, "items.rack", "", palette::Yellow, {SignEnd - SignSpan / 2, 0.345f, -0.01f}, {SignSpan, 0.065f},
+             ui::Right);
 
     auto& view = rack.Add<PremiumItemsShopMachineView>();
     view.productId = commerce::ProductIds::PremiumTools;

@@ -39,14 +39,15 @@ void AddStand(Object& room, const Expansion& expansion, const layout::Spot& top)
     AddSaleOrUse(kit::Row(card, 10), expansion, "Stands");
 }
 
-/// One offer's popup. Its view stands on an object of its own, which is active, so that the manager can ask it.
+/// One offer's popup, under the badge of what it sells. Its view stands on an object of its own, which is active, so
+/// that the manager can ask it.
 template <class View>
-Ref<LtoView> AddOffer(Object& offers, const char* name, const char* key, const char* productId) {
+Ref<LtoView> AddOffer(Object& offers, const char* name, const char* key, const char* productId, const char* icon) {
     auto& view = offers.AddChild(name).Add<View>();
     const auto popup = kit::Popup(offers, std::string(name) + "Popup", key, 540, kit::order::Popup);
     popup.root.SetActive(false);
     view.content = popup.root;
-    kit::Badge(popup.panel, "local_offer", palette::Yellow, 88);
+    kit::Badge(popup.panel, icon, palette::Yellow, 88);
     kit::Label(popup.panel, std::string(key) + "_text");
     auto& price = popup.panel.GetObject().Add<IAPShopProductPriceView>();
     price.productId = productId;
@@ -68,12 +69,14 @@ void AddStands(const LobbyTour& tour, ui::Button& opener) {
 void AddOffers(Object& scene) {
     auto& offers = scene.AddChild("Offers");
     auto& manager = offers.Add<LtoManagerView>();
-    manager.ltos = {AddOffer<SentrovaSpecialOfferView>(offers, "SentrovaOffer", "shop.offer_sentrova",
-                                                       ProductIds::SentrovaSpecialOffer),
-                    AddOffer<PremiumItemsSpecialOfferView>(offers, "PremiumToolsOffer", "shop.offer_premium_tools",
-                                                           ProductIds::PremiumToolsSpecialOffer),
-                    AddOffer<ComboPackSpecialOfferView>(offers, "ComboOffer", "shop.offer_combo",
-                                                        ProductIds::ComboPackSpecialOffer)};
+    // The badges are those of the expansions in the shop; the combo of both is a bargain.
+    manager.ltos = {
+        AddOffer<SentrovaSpecialOfferView>(offers, "SentrovaOffer", "shop.offer_sentrova",
+                                           ProductIds::SentrovaSpecialOffer, "crisis_alert"),
+        AddOffer<PremiumItemsSpecialOfferView>(offers, "PremiumToolsOffer", "shop.offer_premium_tools",
+                                               ProductIds::PremiumToolsSpecialOffer, "local_fire_department"),
+        AddOffer<ComboPackSpecialOfferView>(offers, "ComboOffer", "shop.offer_combo", ProductIds::ComboPackSpecialOffer,
+                                            "local_offer")};
 }
 
 void AddPoster(Object& room) {

@@ -97,7 +97,8 @@ AvatarShopItem AddSplash(ui::Canvas& glass, const PlayerAvatarPtr& avatar) {
     auto& splash = kit::Group(glass, avatar->DisplayName()).Filling();
     auto& picture = kit::Picture(splash, Vec2(300), 24).At(ui::Center, 0, 40);
     picture.texture = AvatarPortrait(*avatar);
-    auto& name = kit::Pill(splash, "Name").At(ui::Bottom, 0, 16);
+    // At the top of the glass, over the reflected ceiling: lower down it would sit on the reflection's legs.
+    auto& name = kit::Pill(splash, "Name").At(ui::Top, 0, -16);
     kit::Label(name, "shop.avatar." + text::ToLower(avatar->DisplayName()), kit::Heading).OneLine();
     return {avatar, splash.GetObject(), picture.GetObject()};
 }

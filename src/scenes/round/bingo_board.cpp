@@ -121,7 +121,11 @@ Object& AddBingoBoard(Object& booth, Camera& eye) {
     view.bingoSensorView = sensor;
     view.scanButton = sensor.scanningButton;
 
-    auto& tip = AddTooltip<BingoFTUETooltipView>(board, "round.tip.bingo", {0, parts.bounds.max.y + 0.02f, 0});
+    // Over the board's left half: the passenger camera has the board at its right edge, and a label over its middle
+    // would run out of the frame.
+    constexpr float TowardsTheMiddle = -0.12f;
+    auto& tip =
+        AddTooltip<BingoFTUETooltipView>(board, "round.tip.bingo", {TowardsTheMiddle, parts.bounds.max.y + 0.02f, 0});
     tip.grabInteractable = parts.grab;
     tip.onScan = sensor.OnScanStarted();
     return board;

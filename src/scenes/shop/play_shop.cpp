@@ -146,8 +146,8 @@ void AddInventory(const PlayerRig& rig, const Hud& hud, mobile::MobileShopView& 
 void AddInGameShop(Object& scene) {
     auto& screen = kit::Screen(scene, "InGameShop", kit::order::Menu);
     auto& view = screen.GetObject().Add<InGameShopView>();
-    // Right of the result board, which this view shows on the left.
-    auto& panel = kit::Panel(screen, "Offer").At(ui::Right, -kit::Margin, -30).Gap(10);
+    // Right of the result board, which this view shows on the left, and low, clear of the corner's buttons.
+    auto& panel = kit::Panel(screen, "Offer").At(ui::BottomRight, -kit::Margin, kit::Margin).Gap(10);
     auto& title = kit::Row(panel, 8);
     kit::Icon(title, "storefront", 28, palette::Yellow);
     kit::Label(title, "shop.between_flights", kit::Heading).OneLine();

@@ -91,12 +91,18 @@ const Scenario German("german", [](Driver& driver) {
     driver.Relaunch();
     ReachLobby(driver);
     driver.WaitFor("the rater's taser", [] { return bool(Scenes::FindObject("taser")); });
-    look("reward", "Spielen");
-
     DeclineOffer(driver);
+    look("reward", "Spielen");
+    driver.Tap("Modes");
+    look("modes", "Bis zu drei Beamte, je ein Gate: Wer urteilt am besten?");
+    driver.Tap("Close modes");
+
     driver.Tap("Play");
     look("loading", "Lädt…", 0s);
     look("checkpoint", "Überspringen");
+    // Turned as far to the left as it goes: the tool rack's sign, the longest of its kind in German.
+    driver.Drag({1100, 200}, {100, 200}, 400ms);
+    look("rack", "Premium-Werkzeug");
 });
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "drive/steps.h"
+
+namespace velmora::drive {
+namespace {
+
+/// Starts the game again and waits for the lobby to greet the player with the offer of that title, then declines it.
+void DeclineOfferNamed(Driver& driver, std::string_view shot, std::string_view title) {
+    driver.Relaunch();
+    ReachLobby(driver);
+    driver.WaitFor(title, [&] { return driver.CanTap("Offer no") && driver.Shows(title); }, 20s);
+    // The popup pops in while the camera glides to the menu.
+    driver.Wait(2s);
+    driver.Shot(shot);
+    driver.Tap("Offer no");
+    driver.WaitFor("the offer to close", [&] { return !driver.CanTap("Offer no"); }, 5s);
+}
+
+/// The first start is for learning the game; the next three bring one offer each, and none comes twice.
+const Scenario Offers("offers", [](Driver& driver) {
+    ReachLobby(driver);
+    driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Play"); });
+    driver.Expect(!driver.CanTap("Offer no"), "no offer at the first start");
+
+    DeclineOfferNamed(driver, "bomb_squad", "Bomb squad, today only");
+    DeclineOfferNamed(driver, "premium_tools", "Premium tools, on offer");
+    DeclineOfferNamed(driver, "combo", "Combo pack");
+
+    driver.Relaunch();
+    ReachLobby(driver);
+    driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Play"); });
+    driver.Expect(!driver.WaitWhile([&] { return !driver.CanTap("Offer no"); }, 3s), "no offer once all are declined");
+});
+
+}  // namespace
+}  // namespace velmora::drive
