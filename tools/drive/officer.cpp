@@ -103,9 +103,10 @@ void Officer::TakeWand() {
 int Officer::SweepPockets() {
     using Pocket = items::HiddenPassengerItemScannerArea;
     auto pockets = FrontOfLine()->GetObject().GetAllInChildren<Pocket>();
-    // Only the first item taken out lands in the hand; the rest fall. A sabotage gun is wanted in the hand.
+    // Each item taken out lands in the hand, which puts back the one it held. A sabotage gun is wanted in the hand, so
+    // its pocket comes last.
     std::ranges::stable_partition(pockets, [](const auto& pocket) {
-        return pocket->HasItemWithCategory(items::PassengerItemCategory::Sabotage);
+        return !pocket->HasItemWithCategory(items::PassengerItemCategory::Sabotage);
     });
     TakeWand();
     driver_.MoveTo(driver_.OnScreen(InBooth(layout::PassengerChest)), 800ms);

@@ -20,6 +20,7 @@
 #include "items/api/luggage.h"
 #include "items/api/passenger_item.h"
 #include "mobile/api/mobile_state.h"
+#include "mobile/hands/secondary_interactor.h"
 #include "multiplayer/api/match_provider.h"
 #include "multiplayer/match/match_controller.h"
 #include "multiplayer/players/player_replica.h"
@@ -50,8 +51,6 @@ constexpr auto StopFile = "match-stop";
 constexpr auto Seated = "seated";
 constexpr auto Blinded = "blinded";
 constexpr auto Shot = "shot";
-/// What a blinding sabotage puts before the eyes.
-constexpr std::string_view Ink = "Ink";
 constexpr auto LongestStart = 90s;
 /// The seeds of the guest who comes first and so has authority, of the one who speaks, and of the one who comes late.
 constexpr int Authority = 2, Talker = 3, Newcomer = 4;
@@ -119,9 +118,10 @@ public:
         Kill();
     }
 
-    bool Says(std::string_view line) const {
-        return std::ranges::count(ReadLines(directory_ / ProgressFile), line) > 0;
+    int TimesSaid(std::string_view line) const {
+        return int(std::ranges::count(ReadLines(directory_ / ProgressFile), line));
     }
+    bool Says(std::string_view line) const { return TimesSaid(line) > 0; }
     bool IsSeated() const { return Says(Seated); }
     void Stop() const { std::ofstream(directory_ / StopFile) << "stop\n"; }
     /// At once, as when the game crashes or the machine loses power.
@@ -225,9 +225,7 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
     const auto passenger = officer.AtDesk();
     if (!passenger || !passenger->HasItemCategory(items::PassengerItemCategory::Sabotage)) return multiplayer::NoSeat;
     fmt::print("Officer{} meets a passenger with a sabotage gun\n", driver.Options().seed);
-    const bool inSuitcase = std::ranges::any_of(passenger->luggageItems, [](const items::LuggageItem& packed) {
-        return packed.itemData->HasCategory(items::PassengerItemCategory::Sabotage);
-    });
+    const bool inSuitcase = PacksASabotageGun(*passenger);
     if (inSuitcase) {
         // The suitcase comes out of the tunnel and opens before the gun can be seen.
         bool isOpen = false;
@@ -254,7 +252,9 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
         driver.Tap(gun->position);
     }
     if (!driver.WaitWhile([] { return !HeldGun(); }, 5s)) {
-        fmt::print("Officer{} could not pick the sabotage gun up\n", driver.Options().seed);
+        const auto held = Scenes::FindComponent<mobile::MobileSecondaryInteractor>()->GrabbedObject();
+        fmt::print("Officer{} could not pick the sabotage gun up, holding {}: {}\n", driver.Options().seed,
+                   held ? held->GetObject().Name() : "nothing", WhereSabotageGunsLie(driver));
         return multiplayer::NoSeat;
     }
     officer.LookAt(mobile::CameraNodes::Passenger);
@@ -325,6 +325,10 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     DressForMatch(driver, seed == Talker ? MatchLook::Werewolf : seed == Authority ? MatchLook::Cap : MatchLook::AsIs);
     // Before the match, so that he hears of the first passenger who reaches his desk.
     Officer officer(driver);
+    // The match's authority is seated before the first round's line is drawn, and between the others: his first
+    // passenger brings a sabotage gun, for a shot that the host sees land.
+    CompositeDisposable sabotages;
+    if (seed == Authority) PutASabotageGunFirstInLine(driver, sabotages);
     EnterMatch(driver);
     Tell(driver, Seated);
     WatchOthersItems();
@@ -337,28 +341,22 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         if (state.stateName == MultiplayerMatchState::FlightResults) Tell(driver, Result());
     });
     MultiplayerMatchState last = Phase();
-    const auto blinders = Scenes::FindComponents<multiplayer::PlayerAppliedSabotagesView>();
-    const auto eyes = std::ranges::find_if(blinders, [](const auto& view) { return !view->isReplica; });
-    driver.Expect(eyes != blinders.end(), "the officer's eyes");
-    const Ref<Object> camera = (*eyes)->targets.at(0).transform;
-    // Watched each frame: the ink is gone again before a busy officer looks up.
-    rx::EveryFrame().Subscribe(results, [&, wasBlinded = false]() mutable {
-        if (wasBlinded ||
-            std::ranges::none_of(camera->Children(), [](const auto& child) { return child->Name() == Ink; }))
-            return;
-        wasBlinded = true;
-        Tell(driver, Blinded);
+    // Once for each blot, so that the one who shot can tell his from another's.
+    WatchForInk(driver, results, [&] { Tell(driver, Blinded); });
+    // What he sees of the others is told as it comes, also while a sabotage gun keeps him busy at his desk.
+    rx::Interval(250ms).Subscribe(results, [&] {
+        TellLooks([&](std::string_view look) { Tell(driver, look); });
+        for (const auto& seen : NewlySeenItems()) Tell(driver, seen);
     });
     while (!fs::exists(stop)) {
-        TellLooks([&](std::string_view look) { Tell(driver, look); });
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
         last = Phase();
-        for (const auto& seen : NewlySeenItems()) Tell(driver, seen);
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
-        ShowTheWand(driver, officer);
+        // The gun first: the wand's sweep would take it out of the pockets and put it down again.
         if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat)
             Tell(driver, fmt::format("{} {}", Shot,
                                      MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat]));
+        ShowTheWand(driver, officer);
         Judge(officer);
     }
 });
@@ -377,6 +375,9 @@ const Scenario Match("match", [](Driver& driver) {
     driver.Shot("lobby");
     Officer officer(driver);
     EnterMatch(driver);
+    int timesBlinded = 0;
+    CompositeDisposable eyes;
+    WatchForInk(driver, eyes, [&] { ++timesBlinded; });
     driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
     const auto seated = MultiplayerMatchProvider::GetMatchStateInformation().Value();
     driver.Expect(std::ranges::count(seated.players, std::string()) == 0, "all three seats taken");
@@ -401,16 +402,25 @@ const Scenario Match("match", [](Driver& driver) {
     driver.Shot("round");
     std::map<std::string, const Guest*> guests{{fmt::format("Officer{}", Authority), &first},
                                                {fmt::format("Officer{}", Talker), &second}};
-    bool hasShot = false;
+    // Shots at each player, by anybody.
+    std::map<std::string, int> shotsAt;
     const auto sabotage = [&] {
+        if (shotsAt.empty()) {
+            std::map<std::string, int> blinded;
+            for (const auto& [name, guest] : guests) blinded[name] = guest->TimesSaid(Blinded);
+            if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat) {
+                const auto victim = MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat];
+                ++shotsAt[victim];
+                driver.WaitFor(
+                    fmt::format("{} to be blinded", victim),
+                    [&] { return guests.contains(victim) && guests.at(victim)->TimesSaid(Blinded) > blinded[victim]; },
+                    10s);
+                fmt::print("Officer{}'s sabotage blinded {}\n", driver.Options().seed, victim);
+                driver.Shot("blinded");
+            }
+        }
+        // The gun first: the wand's sweep would take it out of the pockets and put it down again.
         ShowTheWand(driver, officer);
-        if (hasShot) return;
-        const int seat = ShootSabotage(driver, officer);
-        if (seat == multiplayer::NoSeat) return;
-        hasShot = true;
-        const auto victim = MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat];
-        driver.WaitFor(fmt::format("{} to be blinded", victim), [&] { return guests.at(victim)->Says(Blinded); }, 10s);
-        driver.Shot("blinded");
     };
     // A round that is nearly over when he is seated may end before his first passenger reaches the desk.
     OthersPassengers othersPassengers;
@@ -425,15 +435,28 @@ const Scenario Match("match", [](Driver& driver) {
     const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
     othersPassengers.Expect(driver);
+    // The guests shoot when a gun comes their way, also at this player, and the match's authority has one at once.
+    // Each shot lands as a blot of its own.
+    const std::string host = fmt::format("Officer{}", driver.Options().seed);
+    const auto timesBlindedAt = [&](const std::string& victim) {
+        return victim == host ? timesBlinded : guests.at(victim)->TimesSaid(Blinded);
+    };
+    std::vector<std::pair<std::string, std::string>> shooters;
     for (const auto& [shooter, guest] : guests) {
-        for (const auto& [victim, target] : guests) {
-            if (!guest->Says(fmt::format("{} {}", Shot, victim))) continue;
-            hasShot = true;
-            driver.Expect(target->Says(Blinded), fmt::format("{}'s sabotage to blind {}", shooter, victim));
-            fmt::print("{}'s sabotage blinded {}\n", shooter, victim);
+        for (const auto& victim : {fmt::format("Officer{}", Authority), fmt::format("Officer{}", Talker), host}) {
+            if (const int shots = guest->TimesSaid(fmt::format("{} {}", Shot, victim)); shots > 0) {
+                shotsAt[victim] += shots;
+                shooters.emplace_back(shooter, victim);
+            }
         }
     }
-    if (!hasShot) fmt::print("No sabotage gun came to a desk in this round\n");
+    driver.Expect(!shotsAt.empty(), "a sabotage shot in the round");
+    for (const auto& [victim, shots] : shotsAt) {
+        driver.WaitFor(
+            fmt::format("{} to be blinded by each of the {} shots at him", victim, shots),
+            [&] { return timesBlindedAt(victim) >= shots; }, 5s);
+    }
+    for (const auto& [shooter, victim] : shooters) fmt::print("{}'s sabotage blinded {}\n", shooter, victim);
     // The next round loses the match's authority, and ends on time all the same.
     driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Wait(1s);

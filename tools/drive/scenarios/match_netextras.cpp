@@ -18,6 +18,7 @@ constexpr int MostDrags = 4;
 /// Upwards first: the view looks down at the desk, and the shot must carry past the booth's wall.
 constexpr float LiftPixels = 180;
 constexpr auto StepTime = 80ms;
+constexpr auto OthersSeated = 15s;
 
 /// The nearest gate that somebody else sits at.
 int NearestOtherGate() {
@@ -50,6 +51,8 @@ Ref<multiplayer::SabotageGun> HeldSabotageGun() {
 
 int AimSabotageGun(Driver& driver) {
     const int own = multiplayer::MultiplayerMatchProvider::GetMatchStateInformation().Value().localPlayerSlot;
+    // The others may still be on their way to their seats.
+    driver.WaitWhile([] { return NearestOtherGate() == NoSeat; }, OthersSeated);
     const int target = NearestOtherGate();
     if (!multiplayer::IsSeat(own) || target == NoSeat) return NoSeat;
     // The view turns the way the finger drags.
