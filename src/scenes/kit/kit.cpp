@@ -106,6 +106,7 @@ PopupParts Popup(Parent parent, std::string name, std::string_view titleKey, flo
     auto& panel =
         Panel(root).Wide(width).Padded(32, 28).Gap(16).AtMost(width, ui::Canvas::ReferenceSize.y - 2 * Margin);
     PopIn(panel);
+    root.Add<foundation::ReproduceSoundOnShow>().sfx = foundation::ClipOf("fx/ui_open");
     if (!titleKey.empty()) Label(panel, titleKey, Title).OneLine().Named("Title");
     return {root, backdrop, panel};
 }
@@ -113,7 +114,7 @@ PopupParts Popup(Parent parent, std::string name, std::string_view titleKey, flo
 ui::Button& CloseButton(Parent panel) {
     auto& button = IconButton(panel, "close", Deny, 48).At(ui::TopRight, 14, 14);
     FaceOf(button).Rounded();
-    return Sounding(button, "fx/ui_back");
+    return Sounding(button, "fx/ui_close");
 }
 
 void PopIn(Parent element) { element->Add<PopInMotion>(); }
@@ -240,7 +241,7 @@ ui::Text& ButtonText(ui::Button& button, std::string text, ButtonStyle style) {
 ui::Button& Tappable(Parent element) { return element->Add<ui::Button>(); }
 
 ui::Button& Tab(Parent parent, std::string_view key, std::string_view icon, Parent page) {
-    auto& tab = Button(parent, key, icon, {palette::NavyLight, palette::Paper});
+    auto& tab = Sounding(Button(parent, key, icon, {palette::NavyLight, palette::Paper}), "fx/ui_tab");
     auto& view = tab.GetObject().Add<TabLight>();
     view.page = *page;
     view.light = Shape(tab, palette::Sky.WithAlpha(0.2f), ButtonRadius).Bordered(3, palette::Sky).Filling();
@@ -279,6 +280,9 @@ ui::TextField& TextField(Parent parent, std::string name, std::string_view place
     field.placeholder = Label(field, placeholderKey, Hint).OneLine().Aligned(ui::Left).Over(ui::Left, ui::Right, 21);
     field.label = Name(field, Typed).Aligned(ui::Left).Over(ui::Left, ui::Right, 18);
     field.label->minScale = 0.4f;
+    auto& typing = field.GetObject().Add<foundation::ReproduceSoundOnTyping>();
+    typing.field = field;
+    typing.sfx = foundation::ClipOf("fx/ui_type");
     return field;
 }
 
