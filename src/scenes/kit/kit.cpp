@@ -4,6 +4,7 @@
 #include "app_services/translation/localized_text.h"
 #include "foundation/audio/audio_widgets.h"
 #include "foundation/audio/sounds.h"
+#include "foundation/tween/tweeners.h"
 #include "scenes/kit/motions.h"
 
 namespace velmora::scenes::kit {
@@ -20,6 +21,8 @@ constexpr float ButtonRadius = 16;
 constexpr float ButtonLip = 4;
 constexpr Color Rim = palette::Paper.WithAlpha(0.12f);
 constexpr ui::Image::Shadow PanelShadow{palette::NavyDark.WithAlpha(0.35f), 22, {0, -6}};
+/// One turn of a spinner, clockwise.
+constexpr Seconds SpinTurnTime = 1100ms;
 
 template <class T, class... Args>
 T& AddPiece(Parent parent, std::string name, Args&&... args) {
@@ -193,7 +196,10 @@ ui::Image& Spinner(Parent parent, float size) {
         Shape(parent, palette::Clear).Named("Spinner").Rounded().Bordered(size / 8, palette::Yellow).Sized(size, size);
     ring.fill = ui::Image::Fill::Clockwise;
     ring.fillAmount = 0.75f;
-    ring.GetObject().Add<SpinMotion>();
+    auto& spin = ring.GetObject().Add<foundation::RotationTweener>();
+    spin.to = -360;
+    spin.duration = SpinTurnTime;
+    spin.loop = true;
     return ring;
 }
 
