@@ -78,7 +78,6 @@ public:
 
     bool IsOn() const { return on_; }
     void SetOn(bool on);
-    void SetOnSilently(bool on) { on_ = on; }
     Observable<bool> OnChanged() const { return changed_; }
 
 private:
