@@ -78,6 +78,7 @@ public:
 
     bool IsOn() const { return on_; }
     void SetOn(bool on);
+    void SetOnSilently(bool on) { on_ = on; }
     Observable<bool> OnChanged() const { return changed_; }
 
 private:
