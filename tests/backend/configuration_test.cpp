@@ -27,13 +27,14 @@ TEST_F(Configurations, TheServerHasEveryValueAndThePicturesTheyName) {
     Sync();
     using Ids = app_services::RemoteConfigIds;
     for (const auto key :
-         {Ids::LobbyRightButtonLink, Ids::RateUsButtonTextId, Ids::MultiplayerTimerTotalRound,
-          Ids::MultiplayerTimerToStartRound, Ids::MultiplayerTimerGateClosed, Ids::ReplicaTransformTickUpdate,
-          Ids::BingoCompleteCoinsQuantity, Ids::BingoMarkCoinsQuantity}) {
+         {Ids::LobbyRightButtonLink, Ids::MultiplayerTimerTotalRound, Ids::MultiplayerTimerToStartRound,
+          Ids::MultiplayerTimerGateClosed, Ids::ReplicaTransformTickUpdate, Ids::BingoCompleteCoinsQuantity,
+          Ids::BingoMarkCoinsQuantity}) {
         EXPECT_NE(Value(key), "") << key;
     }
-    // Served empty, the poster's caption stays the lobby's own, which is in the player's language.
-    EXPECT_TRUE(remote->GetConfiguration(Ids::LobbyRightButtonText).has_value());
+    // Served empty, these captions stay the game's own, which are in the player's language.
+    for (const auto key : {Ids::LobbyRightButtonText, Ids::RateUsButtonTextId})
+        EXPECT_TRUE(remote->GetConfiguration(key).has_value()) << key;
     EXPECT_FLOAT_EQ(remote->GetConfiguration("end_wave_score_to_coin_ratio")->AsFloat(), 0.05f);
     EXPECT_EQ(Value("is_shop_enabled"), "True");
 

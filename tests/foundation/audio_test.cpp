@@ -2,7 +2,9 @@
 
 #include "engine/interaction/grab_interactable.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/interface.h"
 #include "foundation/audio/audio_controller.h"
 #include "foundation/audio/audio_widgets.h"
 #include "foundation/audio/interaction_sounds.h"
@@ -90,12 +92,12 @@ TEST_F(Sounds, EffectPoolGrowsOnlyWhenBusyAndStopsOneAtATime) {
 TEST_F(Sounds, ButtonSoundsOnlyWhileInteractableAndAlsoInAPause) {
     auto& sound = thing.Add<ReproduceSoundOnButtonClick>();
     sound.button = thing.Add<ui::Button>();
-    sound.sfx = ClipOf("fx/ui_back");
+    sound.sfx = ClipOf("fx/ui_close");
     thing.Add<ControlClickSound>().sfx = ClipOf("fx/ui_click");
     Step();
     Audio::SetPaused(true);
     sound.button->Click();
-    EXPECT_THAT(Playing(pool), ElementsAre("fx/ui_back"));
+    EXPECT_THAT(Playing(pool), ElementsAre("fx/ui_close"));
     Advance(1s);
     sound.button->interactable = false;
     sound.button->Click();
@@ -103,6 +105,49 @@ TEST_F(Sounds, ButtonSoundsOnlyWhileInteractableAndAlsoInAPause) {
 
     thing.AddChild("Plain").Add<ui::Button>().Click();
     EXPECT_THAT(Playing(pool), ElementsAre("fx/ui_click"));
+}
+
+TEST_F(Sounds, ControlsAreHeardWhenHoveredOpenedSwitchedAndTypedInButNotAsTheSceneStarts) {
+    auto& common = thing.Add<ControlClickSound>();
+    common.sfx = ClipOf("fx/ui_click");
+    common.hoverSfx = ClipOf("fx/ui_hover");
+    Object& canvas = Object::Create("Canvas").Add<ui::Canvas>().GetObject();
+    Object& face = canvas.AddChild("Face");
+    ui::Rect::Of(face);
+    auto& button = face.Add<ui::Button>().Sized(100, 100);
+    auto& field = canvas.AddChild("Field").Add<ui::TextField>().At(ui::Top).Sized(200, 60);
+    auto& typing = field.GetObject().Add<ReproduceSoundOnTyping>();
+    typing.field = field;
+    typing.sfx = ClipOf("fx/ui_type");
+    Object& panel = Object::Create("Panel");
+    panel.Add<ReproduceSoundOnShow>().sfx = ClipOf("fx/ui_open");
+    Object& lit = panel.AddChild("Lit");
+    auto& flip = panel.Add<ReproduceSoundOnSwitch>();
+    flip.onMark = lit;
+    flip.onSfx = ClipOf("fx/ui_toggle_on");
+    flip.offSfx = ClipOf("fx/ui_toggle_off");
+    field.SetText("Ada");
+    Step();
+    EXPECT_THAT(Playing(pool), IsEmpty());
+
+    const auto heard = [&](const std::function<void()>& touch) {
+        Advance(1s);
+        touch();
+        Step();
+        return Playing(pool);
+    };
+    EXPECT_THAT(heard([] { ui::Interface::Get().Hover(Vec2(640, 360)); }), ElementsAre("fx/ui_hover"));
+    EXPECT_THAT(heard([&] { button.interactable = false, ui::Interface::Get().Hover(std::nullopt); }), IsEmpty());
+    EXPECT_THAT(heard([] { ui::Interface::Get().Hover(Vec2(640, 360)); }), IsEmpty());
+    EXPECT_THAT(heard([&] { panel.SetActive(false).SetActive(true); }), ElementsAre("fx/ui_open"));
+    EXPECT_THAT(heard([&] { lit.SetActive(false); }), ElementsAre("fx/ui_toggle_off"));
+    EXPECT_THAT(heard([&] { lit.SetActive(true); }), ElementsAre("fx/ui_toggle_on"));
+    EXPECT_THAT(heard([&] { field.SetText("Bea"); }), IsEmpty());
+    EXPECT_THAT(heard([&] {
+                    ui::Interface::Get().Select(field);
+                    ui::Interface::Get().Type("n");
+                }),
+                ElementsAre(testing::StartsWith("fx/ui_type")));
 }
 
 TEST_F(Sounds, LastSoundOutlivesItsThingAndThenGoes) {

@@ -1,13 +1,18 @@
 #include "engine/interaction/grab_interactable.h"
 #include "engine/interaction/hand.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
+#include "foundation/headset/xr.h"
 #include "items/api/passenger_items.h"
 #include "items/behaviours/reactions.h"
+#include "items/buttons/link_buttons.h"
 #include "items/buttons/press_and_hold_button.h"
 #include "items/grab/grab_components.h"
 #include "items/stamps/stamp_presenter.h"
 #include "passengers/api/passenger_events.h"
 #include "passengers/body/passenger_view.h"
 #include "scenes/items/effects.h"
+#include "support/app_services_fakes.h"
 #include "support/game_test.h"
 
 namespace velmora::items {
@@ -137,6 +142,55 @@ TEST_F(ItemPieces, AHeldButtonCompletesAtItsThirtyFirstTickAndALetGoOneStartsAga
     EXPECT_EQ(progress.size() - before, 33u);
     EXPECT_EQ(progress[progress.size() - 2], 1);
     EXPECT_EQ(progress.back(), 0);
+}
+
+TEST_F(ItemPieces, HeadsetLinkButtonsOpenTheirServedWebLinkOnceASecondAndTheStorePage) {
+    RemoteValues remote;
+    remote.Set("news_caption", "Terminal news");
+    remote.Set("news_link", "https://vantrel.invalid/news");
+    remote.Set("survey_link", "file:///etc/passwd");
+    Ref<RemoteConfigLinkPokeButton> news;
+    Ref<RemoteConfigLinkUIButton> survey;
+    Ref<RateUsPokeButton> rate;
+    Object::Create("Lounge", [&](Object& lounge) {
+        Object& poster = lounge.AddChild("News");
+        news = poster.Add<RemoteConfigLinkPokeButton>();
+        news->buttonTextRemoteConfigId = "news_caption";
+        news->buttonLinkRemoteConfigId = "news_link";
+        news->buttonText = poster.Add<ui::Text>("News");
+        news->buttonInteractable = poster.Add<GrabInteractable>();
+        Object& sign = lounge.AddChild("Screen").Add<ui::Canvas>().GetObject().AddChild("Survey");
+        ui::Rect::Of(sign);
+        survey = sign.Add<RemoteConfigLinkUIButton>();
+        survey->buttonTextRemoteConfigId = "survey_caption";
+        survey->buttonLinkRemoteConfigId = "survey_link";
+        survey->buttonText = sign.Add<ui::Text>("Survey");
+        survey->button = sign.Add<ui::Button>().Sized(100, 100);
+        Object& stars = lounge.AddChild("Rate");
+        rate = stars.Add<RateUsPokeButton>();
+        rate->buttonText = stars.Add<ui::Text>();
+        rate->buttonInteractable = stars.Add<GrabInteractable>();
+    });
+    const auto& intents = Record(foundation::Xr::Get().activityStarted);
+    Step();
+    EXPECT_EQ(news->buttonText->GetText(), "Terminal news");
+    EXPECT_EQ(survey->buttonText->GetText(), "Survey");
+    EXPECT_EQ(rate->buttonText->GetText(), "Rate us");
+
+    const auto poke = [&](Interactable& button) {
+        hand.Select(button);
+        Step();
+        hand.Release(button);
+        Advance(400ms);
+    };
+    for (int i = 0; i < 4; ++i) poke(*news->buttonInteractable);
+    EXPECT_EQ(std::ranges::count(Logged(LogType::Log), "Opening https://vantrel.invalid/news"), 2);
+    ui::Interface::Get().Press(0, Vec2(640, 360));
+    ui::Interface::Get().Release(0, Vec2(640, 360));
+    EXPECT_THAT(Logged(LogType::Warning),
+                testing::ElementsAre("A remote link that is not a web address was not opened"));
+    poke(*rate->buttonInteractable);
+    EXPECT_THAT(intents, testing::SizeIs(1));
 }
 
 TEST_F(ItemPieces, ARespawnCutShortLeavesTheObjectWholeAndAbleToRespawnAgain) {

@@ -90,7 +90,6 @@ public:
     CrossPromoItemPresenter(ICrossPromoItem& item, Campaign campaign);
 
     bool IsActivated() const { return activated_; }
-    bool IsUnlocking() const { return unlocking_; }
     void Dispose() { subscriptions_.Dispose(); }
 
 private:

@@ -40,8 +40,6 @@ public:
     void SetUnlockedTexture() override;
     Observable<Unit> DisableInteractionsTemporarily() override;
 
-    bool IsLocked() const { return presenter_ && !presenter_->IsActivated(); }
-
 protected:
     void StartPresenter(CrossPromoItemPresenter::Campaign campaign);
 

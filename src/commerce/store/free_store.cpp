@@ -48,7 +48,6 @@ void StoreSheetView::OnCreated() { Sheet() = *this; }
 Observable<Unit> StoreSheetView::Ask(const backend::IAPProduct& product) {
     return rx::Defer([this, product] {
         if (content->IsActiveSelf()) return rx::Empty();
-        asking_.OnNext(product.id);
         priceText->SetText(ShownPrice(product));
         content->SetActive(true);
         return confirmButton->OnClick().TakeUntil(cancelButton->OnClick()).Take(1).Finally([content = content] {

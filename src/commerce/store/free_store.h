@@ -26,13 +26,9 @@ public:
 
     /// Emits when the player confirms, and just completes when he does not or another question is open.
     Observable<Unit> Ask(const backend::IAPProduct& product);
-    /// The id of each product, just before it is asked about.
-    Observable<std::string> OnAsking() const { return asking_; }
 
 private:
     void OnCreated() override;
-
-    Subject<std::string> asking_;
 };
 
 }  // namespace velmora::commerce

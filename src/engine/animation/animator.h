@@ -43,11 +43,9 @@ public:
     void SetInteger(std::string_view name, int value) { SetFloat(name, float(value)); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
     float GetFloat(std::string_view name) const;
-    int GetInteger(std::string_view name) const { return int(GetFloat(name)); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     int LayerCount() const { return int(layers_.size()); }
-    float LayerWeight(int layer) const { return layers_.at(layer).weight; }
     /// Kept between 0 and 1.
     void SetLayerWeight(int layer, float weight) { layers_.at(layer).weight = Clamp01(weight); }
 

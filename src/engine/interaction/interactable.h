@@ -35,8 +35,6 @@ public:
     bool IsSelected() const { return !selectors_.empty(); }
     /// The hand that has held it longest, if any.
     Ref<Hand> Holder() const { return IsSelected() ? selectors_.front() : nullptr; }
-    const std::vector<Ref<Hand>>& Selectors() const { return selectors_; }
-    const std::vector<Ref<Hand>>& Hoverers() const { return hoverers_; }
 
     bool IsAvailable() const { return IsRunning() && isRegistered_; }
     bool CanBeSelectedBy(const Hand& hand) const;

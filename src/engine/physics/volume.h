@@ -13,7 +13,6 @@ struct Volume {
     Vec3 halfCore;
     float radius = 0;
 
-    static Volume Sphere(Vec3 center, float radius) { return {{center}, {}, radius}; }
     static Volume Box(Vec3 center, Vec3 halfSize, Quat rotation = {}) { return {{center, rotation}, halfSize}; }
 
     Vec3 HalfSize() const { return halfCore + radius; }

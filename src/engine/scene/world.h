@@ -60,8 +60,6 @@ public:
 
     /// One frame of this much real time.
     void Step(Seconds realDelta, bool draw = true);
-    /// How far game time has come from the last physics step to the next, from 0 to 1.
-    float FixedStepFraction() const { return unsimulated_ / Time::FixedStep; }
     /// How much of the last step went on drawing, on the wall clock.
     Seconds LastDrawTime() const { return drawTime_; }
     /// Destroys every object now, the persistent ones too.

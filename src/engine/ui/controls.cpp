@@ -44,7 +44,9 @@ void Control::SetPressed(bool pressed) {
 }
 
 void Control::SetHovered(bool hovered) {
-    if (std::exchange(hovered_, hovered) != hovered) (hovered ? entered_ : exited_).OnNext();
+    if (std::exchange(hovered_, hovered) == hovered) return;
+    if (hovered && interactable && showsFeedback) Interface::Get().controlHovered_.OnNext();
+    (hovered ? entered_ : exited_).OnNext();
 }
 
 void Toggle::SetOn(bool on) {

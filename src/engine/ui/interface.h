@@ -35,6 +35,8 @@ public:
 
     /// Every click of an audible control, for the sound that goes with it.
     Observable<Unit> OnControlClicked() const { return controlClicked_; }
+    /// Every time the pointer comes over a control that can be used.
+    Observable<Unit> OnControlHovered() const { return controlHovered_; }
 
     Ref<TextField> SelectedField() const { return selected_; }
     /// Nothing ends the editing.
@@ -75,7 +77,7 @@ private:
     std::map<int, Finger> fingers_;
     Ref<Control> hovered_;
     Ref<TextField> selected_;
-    Subject<> controlClicked_;
+    Subject<> controlClicked_, controlHovered_;
 };
 
 }  // namespace velmora::ui

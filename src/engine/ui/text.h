@@ -33,7 +33,6 @@ public:
     void SetIcon(std::string_view name);
 
     Text& Colored(Color value) { return Set(color, value); }
-    Text& FontSize(float value) { return Set(size, value); }
     Text& Aligned(Vec2 point) { return Set(alignment, point); }
     Text& OneLine() { return Set(wraps, false); }
     Text& Outlined(Color value, float width = 0.08f) { return Set(outlineColor, value).Set(outlineWidth, width); }

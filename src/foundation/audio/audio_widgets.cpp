@@ -52,6 +52,22 @@ void ReproduceSoundOnButtonClick::Play(const ClipBase& clip) const {
 
 void ControlClickSound::Start() {
     ui::Interface::Get().OnControlClicked().Subscribe(*this, [this] { PlayOnController(*sfx); });
+    if (hoverSfx) ui::Interface::Get().OnControlHovered().Subscribe(*this, [this] { PlayOnController(*hoverSfx); });
+}
+
+void ReproduceSoundOnShow::OnEnabled() {
+    if (Time::Frame() != builtIn_) PlayOnController(*sfx);
+}
+
+void ReproduceSoundOnSwitch::LateUpdate() {
+    const bool on = onMark->IsActiveSelf();
+    if (std::exchange(shown_, on).value_or(on) != on) PlayOnController(on ? *onSfx : *offSfx);
+}
+
+void ReproduceSoundOnTyping::Start() {
+    field->OnChanged().Subscribe(*this, [this](const std::string&) {
+        if (field->IsSelected()) PlayOnController(*sfx);
+    });
 }
 
 }  // namespace velmora::foundation

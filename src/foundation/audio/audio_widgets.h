@@ -6,6 +6,7 @@
 namespace velmora::ui {
 class Button;
 class Slider;
+class TextField;
 }  // namespace velmora::ui
 
 namespace velmora::foundation {
@@ -56,9 +57,47 @@ private:
     void Play(const ClipBase& clip) const;
 };
 
-/// The common click of every control. One serves the whole game.
+/// The common click of every control, and the tick of the pointer coming over one. One serves the whole game.
 class ControlClickSound final : public Component {
 public:
+    std::shared_ptr<ClipBase> sfx;
+    /// May be empty.
+    std::shared_ptr<ClipBase> hoverSfx;
+
+private:
+    void Start() override;
+};
+
+/// Sounds as its object appears: a panel that pops up. What is shown in the frame it was built in, as its scene
+/// starts, is silent.
+class ReproduceSoundOnShow final : public Component {
+public:
+    std::shared_ptr<ClipBase> sfx;
+
+private:
+    void OnEnabled() override;
+
+    std::int64_t builtIn_ = Time::Frame();
+};
+
+/// Sounds one way or the other as a switch's lit face comes or goes, whoever flipped it: a click sets it, and the
+/// stored setting that each scene applies at its start is silent.
+class ReproduceSoundOnSwitch final : public Component {
+public:
+    Ref<Object> onMark;
+    std::shared_ptr<ClipBase> onSfx;
+    std::shared_ptr<ClipBase> offSfx;
+
+private:
+    void LateUpdate() override;
+
+    std::optional<bool> shown_;
+};
+
+/// A key's tap for each change typed into a field.
+class ReproduceSoundOnTyping final : public Component {
+public:
+    Ref<ui::TextField> field;
     std::shared_ptr<ClipBase> sfx;
 
 private:

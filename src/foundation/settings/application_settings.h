@@ -60,7 +60,6 @@ public:
     static bool GetBool(std::string_view id) { return Get<bool>(id); }
     static int GetInt(std::string_view id) { return Get<int>(id); }
     static float GetFloat(std::string_view id) { return Get<float>(id); }
-    static auto GetTemplate(std::string_view id) { return Get<std::shared_ptr<ObjectTemplate>>(id); }
     template <class T>
     static T Get(std::string_view id) {
         return Asset().Get<T>(id);

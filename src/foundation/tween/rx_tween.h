@@ -14,7 +14,6 @@ using Easing = std::function<float(float)>;
 namespace easing {
 constexpr float Linear(float t) { return t; }
 constexpr float InCubic(float t) { return t * t * t; }
-constexpr float OutCubic(float t) { return 1 - InCubic(1 - t); }
 constexpr float InOutCubic(float t) { return t < 0.5f ? 4 * InCubic(t) : 1 - 4 * InCubic(1 - t); }
 constexpr float OutQuadratic(float t) { return (2 - t) * t; }
 inline float InCircular(float t) { return 1 - std::sqrt(1 - t * t); }

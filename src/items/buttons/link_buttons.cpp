@@ -44,8 +44,9 @@ void RemoteConfigLinkButton::OpenLink(const std::string& link) {
 }
 
 void RateUsPokeButton::Start() {
-    // The remote caption is in one language only: the caption is the player's own.
-    buttonText->SetText(app_services::Translate("rating.rate_us"));
+    // A served caption is in one language only: unless one is served, the caption is in the player's own.
+    const auto caption = RemoteValue(app_services::RemoteConfigIds::RateUsButtonTextId);
+    buttonText->SetText(caption.empty() ? app_services::Translate("rating.rate_us") : caption);
     buttonInteractable->OnSelectEntered().Subscribe(*this, [] { foundation::OculusStore::OpenProductPage(); });
 }
 

@@ -30,7 +30,6 @@ public:
 
     const std::vector<VoiceSetUp>& Voices() const { return voices_; }
     void Add(VoiceSetUp voice) { voices_.push_back(std::move(voice)); }
-    void UpdateWith(std::vector<VoiceSetUp> voices) { voices_ = std::move(voices); }
     void Clear() { voices_.clear(); }
     int GetNextIndex() const { return voices_.empty() ? 0 : voices_.back().index + 1; }
     virtual std::string FullId(const VoiceSetUp& voice) const = 0;

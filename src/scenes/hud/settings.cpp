@@ -1,6 +1,7 @@
 #include "scenes/hud/settings.h"
 
 #include "foundation/audio/audio_widgets.h"
+#include "foundation/audio/sounds.h"
 #include "mobile/settings/settings_popup.h"
 
 namespace velmora::scenes {
@@ -29,7 +30,14 @@ SoundRow AddSoundRow(ui::Layout& panel, std::string_view key, std::string_view i
     auto& pictures = control.GetObject().Add<mobile::ToggleOnOff>();
     pictures.onImage = AddSwitchFace(control, palette::Green, ui::Right, "check");
     pictures.offImage = AddSwitchFace(control, palette::NavyDark, ui::Left, "close");
-    return {kit::Tappable(control), pictures, volume};
+    auto& sound = control.GetObject().Add<foundation::ReproduceSoundOnSwitch>();
+    sound.onMark = pictures.onImage;
+    sound.onSfx = foundation::ClipOf("fx/ui_toggle_on");
+    sound.offSfx = foundation::ClipOf("fx/ui_toggle_off");
+    auto& button = kit::Tappable(control);
+    // The switch's own sound says which way it went.
+    button.audible = false;
+    return {button, pictures, volume};
 }
 
 }  // namespace

@@ -30,13 +30,14 @@ ui::Layout& AddCard(ui::Canvas& overlay, Vec2 edge, std::string_view icon, std::
 }
 
 template <class Tweener>
-void Sway(kit::Parent element, Vec3 from, Vec3 to) {
+Tweener& Sway(kit::Parent element, decltype(Tweener::from) from, decltype(Tweener::from) to) {
     auto& tweener = element->Add<Tweener>();
     tweener.from = from;
     tweener.to = to;
     tweener.curve = foundation::easing::InOutCubic;
     tweener.duration = 450ms;
     tweener.loop = tweener.pingPong = true;
+    return tweener;
 }
 
 /// A yellow arrow that nudges along this line.
@@ -76,6 +77,8 @@ public:
         auto& ring = kit::Shape(*canvas_, palette::Yellow.WithAlpha(0), ui::Image::Round).Bordered(5, palette::Yellow);
         ring.Sized(84, 84).At(ui::BottomLeft).Hidden().GetRect().pivot = ui::Center;
         Sway<foundation::ScaleTweener>(ring, Vec3(1), Vec3(1.2f));
+        // It fades as it grows, like a ping.
+        Sway<foundation::CanvasGroupTweener>(ring, 1, 0.45f).canvasGroup = ring.GetObject().Add<ui::Group>();
         auto& marker = canvas_->GetObject().Add<mobile::ScannerMarker>();
         marker.scanner3D = wand;
         marker.scannerUI = ring.GetRect();

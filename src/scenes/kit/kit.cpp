@@ -4,6 +4,7 @@
 #include "app_services/translation/localized_text.h"
 #include "foundation/audio/audio_widgets.h"
 #include "foundation/audio/sounds.h"
+#include "foundation/tween/tweeners.h"
 #include "scenes/kit/motions.h"
 
 namespace velmora::scenes::kit {
@@ -20,6 +21,8 @@ constexpr float ButtonRadius = 16;
 constexpr float ButtonLip = 4;
 constexpr Color Rim = palette::Paper.WithAlpha(0.12f);
 constexpr ui::Image::Shadow PanelShadow{palette::NavyDark.WithAlpha(0.35f), 22, {0, -6}};
+/// One turn of a spinner, clockwise.
+constexpr Seconds SpinTurnTime = 1100ms;
 
 template <class T, class... Args>
 T& AddPiece(Parent parent, std::string name, Args&&... args) {
@@ -106,6 +109,7 @@ PopupParts Popup(Parent parent, std::string name, std::string_view titleKey, flo
     auto& panel =
         Panel(root).Wide(width).Padded(32, 28).Gap(16).AtMost(width, ui::Canvas::ReferenceSize.y - 2 * Margin);
     PopIn(panel);
+    root.Add<foundation::ReproduceSoundOnShow>().sfx = foundation::ClipOf("fx/ui_open");
     if (!titleKey.empty()) Label(panel, titleKey, Title).OneLine().Named("Title");
     return {root, backdrop, panel};
 }
@@ -113,7 +117,7 @@ PopupParts Popup(Parent parent, std::string name, std::string_view titleKey, flo
 ui::Button& CloseButton(Parent panel) {
     auto& button = IconButton(panel, "close", Deny, 48).At(ui::TopRight, 14, 14);
     FaceOf(button).Rounded();
-    return Sounding(button, "fx/ui_back");
+    return Sounding(button, "fx/ui_close");
 }
 
 void PopIn(Parent element) { element->Add<PopInMotion>(); }
@@ -192,7 +196,10 @@ ui::Image& Spinner(Parent parent, float size) {
         Shape(parent, palette::Clear).Named("Spinner").Rounded().Bordered(size / 8, palette::Yellow).Sized(size, size);
     ring.fill = ui::Image::Fill::Clockwise;
     ring.fillAmount = 0.75f;
-    ring.GetObject().Add<SpinMotion>();
+    auto& spin = ring.GetObject().Add<foundation::RotationTweener>();
+    spin.to = -360;
+    spin.duration = SpinTurnTime;
+    spin.loop = true;
     return ring;
 }
 
@@ -240,7 +247,7 @@ ui::Text& ButtonText(ui::Button& button, std::string text, ButtonStyle style) {
 ui::Button& Tappable(Parent element) { return element->Add<ui::Button>(); }
 
 ui::Button& Tab(Parent parent, std::string_view key, std::string_view icon, Parent page) {
-    auto& tab = Button(parent, key, icon, {palette::NavyLight, palette::Paper});
+    auto& tab = Sounding(Button(parent, key, icon, {palette::NavyLight, palette::Paper}), "fx/ui_tab");
     auto& view = tab.GetObject().Add<TabLight>();
     view.page = *page;
     view.light = Shape(tab, palette::Sky.WithAlpha(0.2f), ButtonRadius).Bordered(3, palette::Sky).Filling();
@@ -279,6 +286,9 @@ ui::TextField& TextField(Parent parent, std::string name, std::string_view place
     field.placeholder = Label(field, placeholderKey, Hint).OneLine().Aligned(ui::Left).Over(ui::Left, ui::Right, 21);
     field.label = Name(field, Typed).Aligned(ui::Left).Over(ui::Left, ui::Right, 18);
     field.label->minScale = 0.4f;
+    auto& typing = field.GetObject().Add<foundation::ReproduceSoundOnTyping>();
+    typing.field = field;
+    typing.sfx = foundation::ClipOf("fx/ui_type");
     return field;
 }
 

@@ -6,7 +6,6 @@ namespace {
 constexpr Seconds PopTime = 220ms;
 constexpr float PopFromScale = 0.82f;
 constexpr float Overshoot = 2.2f;
-constexpr float SpinDegreesPerSecond = 330;
 
 }  // namespace
 
@@ -21,7 +20,5 @@ void PopInMotion::Update() {
     const float left = 1 - Clamp01(shown_ / PopTime);
     GetObject().SetLocalScale(1 - (1 - PopFromScale) * left * left * ((Overshoot + 1) * left - Overshoot));
 }
-
-void SpinMotion::Update() { GetObject().Rotate({0, 0, -SpinDegreesPerSecond * Time::DeltaSeconds(Clock::Real)}); }
 
 }  // namespace velmora::scenes::kit

@@ -13,10 +13,6 @@ class PopInMotion final : public Component {
     Seconds shown_{};
 };
 
-class SpinMotion final : public Component {
-    void Update() override;
-};
-
 /// Shows the lit face of a tab while its page is open.
 class TabLight final : public Component {
 public:

@@ -9,7 +9,9 @@ using namespace foundation;
 
 AudioControllerRuntimeVRWrapper& AddAudioController(Object& services) {
     auto& audio = services.AddChild("AudioController");
-    audio.Add<ControlClickSound>().sfx = ClipOf("fx/ui_click");
+    auto& controls = audio.Add<ControlClickSound>();
+    controls.sfx = ClipOf("fx/ui_click");
+    controls.hoverSfx = ClipOf("fx/ui_hover");
 
     auto& controller = audio.Add<AudioController>();
     controller.firstMusicAudioSource = AddSoundSource(audio, {.positional = false});
