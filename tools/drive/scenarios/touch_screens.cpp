@@ -2,7 +2,10 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/device/device.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect.h"
 #include "foundation/scene_service/scene_service.h"
+#include "mobile/widgets/layout_pieces.h"
 
 namespace velmora::drive {
 namespace {
@@ -16,6 +19,14 @@ float FieldHeight(Driver& driver) {
     return field->position.y;
 }
 
+/// The login's panel stands wholly below the title card's heading.
+bool PanelClearsTitle() {
+    const auto title = Scenes::FindComponent<mobile::KeyboardClearHeading>();
+    const auto panel = Scenes::FindComponent<mobile::KeyboardSafePanel>();
+    return title && panel &&
+           ui::Rect::Of(panel->GetObject()).ScreenBox().max.y < ui::Rect::Of(title->GetObject()).ScreenBox().min.y;
+}
+
 /// The pieces of the touch screens that a phone calls on: the keyboard over the name field, and the lobby's poster
 /// that opens its page.
 const Scenario TouchScreens("touch_screens", [](Driver& driver) {
@@ -27,6 +38,7 @@ const Scenario TouchScreens("touch_screens", [](Driver& driver) {
     driver.Tap("Nickname");
     driver.Wait(1s);
     driver.Expect(FieldHeight(driver) > KeyboardHeight, "the name field to stand clear of the keyboard");
+    driver.Expect(PanelClearsTitle(), "the title to stand clear of the lifted panel");
     driver.Shot("keyboard");
 
     // The system closes the keyboard, as its back key does.
