@@ -2,6 +2,7 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/device/device.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect.h"
 #include "foundation/scene_service/scene_service.h"
@@ -10,8 +11,8 @@
 namespace velmora::drive {
 namespace {
 
-/// Roughly what a phone's keyboard covers of a 720-pixel-high screen.
-constexpr int KeyboardHeight = 330;
+/// Roughly what a phone's keyboard covers of its screen's height.
+constexpr float KeyboardShare = 330.0f / 720;
 
 float FieldHeight(Driver& driver) {
     const auto field = driver.FindTarget("Nickname");
@@ -34,10 +35,11 @@ const Scenario TouchScreens("touch_screens", [](Driver& driver) {
     driver.Wait(500ms);
     const float resting = FieldHeight(driver);
 
-    Device::Get().softKeyboardHeight = KeyboardHeight;
+    const int keyboardHeight = int(std::lround(KeyboardShare * float(Screen::Height())));
+    Device::Get().softKeyboardHeight = keyboardHeight;
     driver.Tap("Nickname");
     driver.Wait(1s);
-    driver.Expect(FieldHeight(driver) > KeyboardHeight, "the name field to stand clear of the keyboard");
+    driver.Expect(FieldHeight(driver) > float(keyboardHeight), "the name field to stand clear of the keyboard");
     driver.Expect(PanelClearsTitle(), "the title to stand clear of the lifted panel");
     driver.Shot("keyboard");
 
