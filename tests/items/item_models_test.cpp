@@ -7,6 +7,8 @@ namespace velmora::items {
 namespace {
 
 constexpr float Tolerance = 0.003f;
+/// What a model keeps clear of the cells beside it that the shape leaves to others.
+constexpr float LeastClearance = 0.0008f;
 /// From a suitcase's lining to the outside of its shut lid.
 constexpr float Headroom = 0.195f;
 
@@ -20,6 +22,21 @@ float Overhang(Vec3 point, const Shape& shape) {
     return least;
 }
 
+/// How near a point comes to the edges between its cell and the cells that the shape leaves to others, seen from above.
+float Clearance(Vec3 point, const Shape& shape) {
+    const auto nearest = [](float metres) { return int(std::lround(metres / ShapeConstants::Offset)); };
+    const Cell cell{-nearest(point.z), nearest(point.x)};
+    const auto isOwn = [&](Cell neighbour) { return std::ranges::count(shape.cells, neighbour) > 0; };
+    const Vec3 offset = point - cell.Position();
+    constexpr float Half = ShapeConstants::Offset / 2;
+    float least = std::numeric_limits<float>::max();
+    if (!isOwn(cell + Cell{0, 1})) least = std::min(least, Half - offset.x);
+    if (!isOwn(cell + Cell{0, -1})) least = std::min(least, Half + offset.x);
+    if (!isOwn(cell + Cell{1, 0})) least = std::min(least, Half + offset.z);
+    if (!isOwn(cell + Cell{-1, 0})) least = std::min(least, Half - offset.z);
+    return least;
+}
+
 TEST(ItemModels, WhatIsPackedLiesOnTheLiningWithinItsCells) {
     for (const auto& entry : LoadCatalogue()) {
         if (entry->IsWearable()) continue;
@@ -29,6 +46,10 @@ TEST(ItemModels, WhatIsPackedLiesOnTheLiningWithinItsCells) {
         const auto worst = std::ranges::max(model->mesh.vertices, {}, overhang);
 
         EXPECT_LE(overhang(worst), Tolerance) << "at x " << worst.position.x << ", z " << worst.position.z;
+        // So that two neighbours in a suitcase never meet.
+        const auto clearance = [&](const auto& vertex) { return Clearance(vertex.position, entry->shape); };
+        const auto nearest = std::ranges::min(model->mesh.vertices, {}, clearance);
+        EXPECT_GE(clearance(nearest), LeastClearance) << "at x " << nearest.position.x << ", z " << nearest.position.z;
         EXPECT_NEAR(model->bounds.min.y, 0, Tolerance);
         EXPECT_LE(model->bounds.max.y, Headroom);
     }

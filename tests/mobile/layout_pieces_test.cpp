@@ -75,15 +75,24 @@ TEST_F(LayoutPieces, APanelClearsTheKeyboardAndComesDownWhenTheSystemClosesIt) {
     auto& panel = kit::Panel(screen).At(ui::Bottom).Wide(400);
     auto& field = kit::TextField(panel, "Name", "common.ok");
     panel.GetObject().With([&](Object& object) { object.Add<KeyboardSafePanel>().inputField = field; });
+    // A heading in the middle, where the panel is lifted to.
+    auto& heading = kit::Shape(screen, palette::Sky).At(ui::Center, 0, 40).Sized(300, 100);
+    heading.GetObject().With([](Object& object) { object.Add<KeyboardClearHeading>().topMargin = 30; });
+    Step();
+    const Box resting = heading.GetRect().ScreenBox();
+
     field.Select();
     Device::Get().softKeyboardHeight = 200;
     Advance(2s);
     EXPECT_NEAR(field.GetRect().ScreenBox().min.y, 220, 1);
+    const float screenTop = screen.Size().y * screen.ScaleFactor();
+    EXPECT_NEAR(heading.GetRect().ScreenBox().max.y, screenTop - 30 * screen.ScaleFactor(), 1);
 
     Device::Get().softKeyboardHeight = 0;
     Advance(2s);
     EXPECT_FALSE(field.IsSelected());
     EXPECT_EQ(panel.GetRect().position, Vec2());
+    EXPECT_EQ(heading.GetRect().ScreenBox().min, resting.min);
 }
 
 TEST_F(LayoutPieces, TheSmallWidgetsFollowTimeClicksAndTheCamera) {

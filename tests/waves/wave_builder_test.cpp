@@ -1,4 +1,6 @@
 #include "engine/core/random.h"
+#include "engine/render/box.h"
+#include "engine/render/model_data.h"
 #include "waves/waves_test.h"
 
 namespace velmora::waves {
@@ -217,6 +219,45 @@ TEST_F(WaveBuilder, ASabotageThatFindsNoRoomIsLeftOut) {
     const LuggageGenerationService luggage(items::PassengerItemsProvider::GetItemShapes(),
                                            WavesProvider::PassengerItemsService());
     EXPECT_EQ(Await(luggage.Generate({}, required, true).ToObservable()).size(), 1u);
+}
+
+/// What an item's model takes of each cell of the suitcase, seen from above, as it lies there.
+std::map<items::Cell, Box> Footprint(const items::LuggageItem& packed) {
+    const auto model = LoadModel("items/" + packed.itemData->GetItemName());
+    const Pose pose = packed.GetLocalPose();
+    std::map<items::Cell, Box> taken;
+    for (const auto& vertex : model->mesh.vertices) {
+        const Vec3 at = pose.position + pose.rotation * vertex.position;
+        const auto nearest = [](float metres) { return int(std::lround(metres / items::ShapeConstants::Offset)); };
+        const items::Cell cell{-nearest(at.z), nearest(at.x)};
+        const Vec2 point(at.x, at.z);
+        const auto [slot, added] = taken.try_emplace(cell, Box{point, point});
+        if (!added) slot->second = {glm::min(slot->second.min, point), glm::max(slot->second.max, point)};
+    }
+    return taken;
+}
+
+TEST_F(WaveBuilder, PackedItemsNeverOverlap) {
+    const LuggageGenerationService luggage(items::PassengerItemsProvider::GetItemShapes(),
+                                           WavesProvider::PassengerItemsService());
+    toggles.Set(Sabotages, true);
+    for (int suitcase = 0; suitcase < 400 && !HasFailure(); ++suitcase) {
+        const auto packed = Await(luggage.Generate({}, nullptr, suitcase % 2 == 0).ToObservable());
+        ASSERT_FALSE(packed.empty());
+        std::vector<std::map<items::Cell, Box>> footprints;
+        for (const auto& item : packed) footprints.push_back(Footprint(item));
+        for (std::size_t a = 0; a < packed.size(); ++a) {
+            for (std::size_t b = a + 1; b < packed.size(); ++b) {
+                for (const auto& [cell, box] : footprints[a]) {
+                    const auto other = footprints[b].find(cell);
+                    if (other == footprints[b].end()) continue;
+                    EXPECT_TRUE(box.Within(other->second).IsEmpty())
+                        << packed[a].itemData->GetItemName() << " and " << packed[b].itemData->GetItemName()
+                        << " share cell " << cell.row << ", " << cell.col;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(WaveBuilder, AHelmetIsWornAloneAndFakesOnlyWhereNothingGrows) {

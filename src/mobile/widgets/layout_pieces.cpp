@@ -70,6 +70,31 @@ void KeyboardSafePanel::SetEditing(bool editing) {
     }
 }
 
+void KeyboardClearHeading::OnCreated() {
+    if (!headingToShift) headingToShift = ui::Rect::Of(GetObject());
+    rootCanvas_ = GetObject().GetInParents<ui::Canvas>();
+    target_ = basePos_ = headingToShift->position;
+}
+
+void KeyboardClearHeading::Update() {
+    const bool keyboardUp = KeyboardSafePanel::GetKeyboardHeight() > 0;
+    if (keyboardUp != raised_) {
+        raised_ = keyboardUp;
+        target_ = basePos_;
+        if (keyboardUp) {
+            // Measured from where it rests, however far it had come back down.
+            const float scale = rootCanvas_->ScaleFactor();
+            const float restingTop =
+                headingToShift->ScreenBox().max.y + (basePos_.y - headingToShift->position.y) * scale;
+            target_.y += std::max(rootCanvas_->Size().y - topMargin - restingTop / scale, 0.0f);
+        }
+    }
+    auto& position = headingToShift->position;
+    position = glm::distance(position, target_) > GlideEndDistance
+                   ? Lerp(position, target_, std::min(Time::DeltaSeconds(Clock::Real) * moveSpeed, 1.0f))
+                   : target_;
+}
+
 void RadialLayout::Apply() {
     auto eligible = items;
     std::erase_if(eligible, [this](const Ref<ui::Rect>& item) { return !item || !IsEligible(item->GetObject()); });

@@ -37,6 +37,26 @@ private:
     bool inputSelected_ = false;
 };
 
+/// Keeps a heading clear of what the soft keyboard lifts: while the keyboard is up, the heading glides to the top of
+/// its screen, and it comes back when the keyboard goes.
+class KeyboardClearHeading final : public Component {
+public:
+    /// Unset, the rectangle of this object.
+    Ref<ui::Rect> headingToShift;
+    /// From the screen's top edge to the heading's, in canvas units.
+    float topMargin = 40;
+    float moveSpeed = 10;
+
+private:
+    void OnCreated() override;
+    void Update() override;
+
+    Ref<ui::Canvas> rootCanvas_;
+    Vec2 basePos_;
+    bool raised_ = false;
+    Vec2 target_;
+};
+
 /// Places screen elements on a circle or an arc. Angles are in degrees, anticlockwise from the right.
 class RadialLayout final : public Component {
 public:

@@ -90,7 +90,9 @@ void GameOverSpaceView::TransportPlayer() {
     for (const auto& driver : cameraDrivers) {
         if (driver) driver->SetEnabled(false);
     }
-    if (playerControls) playerControls->SetActive(false);
+    for (const auto& controls : playerControls) {
+        if (controls) controls->SetActive(false);
+    }
     playerTransform->SetParent(playerTargetTransform, false);
     if (playerCamera) playerCamera->SetLocalPose(cameraPose);
 }

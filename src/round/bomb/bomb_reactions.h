@@ -100,7 +100,7 @@ public:
     /// What turns and moves the camera about the checkpoint. They rest while the studio has it.
     std::vector<Ref<Component>> cameraDrivers;
     /// The player's buttons for the checkpoint, which go while the news is on.
-    Ref<Object> playerControls;
+    std::vector<Ref<Object>> playerControls;
     /// The camera, and where it goes in the player's space.
     Ref<Object> playerCamera;
     Pose cameraPose;

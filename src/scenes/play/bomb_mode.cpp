@@ -68,7 +68,7 @@ void AddRadio(Object& booth, GameStateController& round) {
     round.radioView = view;
 }
 
-void AddNews(Object& scene, const PlayerRig& rig) {
+void AddNews(Object& scene, const PlayerRig& rig, const Hud& hud) {
     const NewsRoom room = AddNewsRoom(scene);
     auto& view = room.container.Parent()->Add<GameOverSpaceView>();
     view.playerTransform = rig.root;
@@ -79,7 +79,8 @@ void AddNews(Object& scene, const PlayerRig& rig) {
     view.screen2 = room.screen2;
     view.animator = room.animator;
     view.cameraDrivers = {Ref<Component>(rig.cinematics), rig.root.Get<mobile::CameraRotator>()};
-    view.playerControls = rig.waveControls;
+    // The coins and the backpack serve the checkpoint; only the settings stay, to leave by.
+    view.playerControls = {rig.waveControls, hud.corner.GetObject()};
     view.playerCamera = rig.camera.GetObject();
     view.cameraPose = {layout::Eye, {}};
 
@@ -89,11 +90,11 @@ void AddNews(Object& scene, const PlayerRig& rig) {
 
 }  // namespace
 
-void AddBombMode(Object& scene, Object& booth, const PlayerRig& rig, GameStateController& round) {
+void AddBombMode(Object& scene, Object& booth, const PlayerRig& rig, const Hud& hud, GameStateController& round) {
     AddReactions(AddBombEnvironment(scene, booth));
     AddWireCutter(booth);
     AddRadio(booth, round);
-    AddNews(scene, rig);
+    AddNews(scene, rig, hud);
 }
 
 }  // namespace velmora::scenes

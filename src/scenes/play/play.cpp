@@ -24,6 +24,7 @@ using waves::GameMode;
 struct Checkpoint {
     Object& booth;
     PlayerRig rig;
+    Hud hud;
     round::GameStateController& round;
 };
 
@@ -49,7 +50,7 @@ Checkpoint AddCheckpoint(Object& scene, GameMode mode) {
     const auto hud = AddHud(scene, rig, SettingsPlace::SinglePlay);
     AddTutorialOverlay(scene, rig, hud, *round.screenView);
     AddPlayShop(scene, booth, rig, hud, tools);
-    return {booth, rig, round};
+    return {booth, rig, hud, round};
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void BuildMainSkineable(Object& scene) {
 
 void BuildGameplaySentrova(Object& scene) {
     const Checkpoint checkpoint = AddCheckpoint(scene, GameMode::Sentrova);
-    AddBombMode(scene, checkpoint.booth, checkpoint.rig, checkpoint.round);
+    AddBombMode(scene, checkpoint.booth, checkpoint.rig, checkpoint.hud, checkpoint.round);
 }
 
 }  // namespace velmora::scenes

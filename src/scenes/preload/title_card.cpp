@@ -3,6 +3,7 @@
 #include "foundation/assets/download_loading_bar.h"
 #include "foundation/settings/environment.h"
 #include "foundation/utils/widgets.h"
+#include "mobile/widgets/layout_pieces.h"
 #include "scenes/kit/kit.h"
 #include "scenes/preload/preload.h"
 
@@ -30,6 +31,8 @@ ui::Canvas& AddTitleCard(Object& scene) {
     auto& title = kit::Row(screen, 24).At(ui::Center, 0, 50);
     kit::Badge(title, "flight_takeoff", palette::Yellow, 124);
     kit::Text(title, "Vantrel", {120, ui::Typeface::Black, palette::Navy});
+    // The login's panel rises over the middle with a phone's keyboard.
+    title.GetObject().Add<mobile::KeyboardClearHeading>();
 
     // For those who test the game; a player has no use for it.
     if (foundation::CurrentEnvironment::Value() == foundation::Environment::QA) {
