@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/particles.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
@@ -84,6 +85,20 @@ TEST_F(WithoutWindow, FaultyMeshesAndPicturesAreRefused) {
     EXPECT_FALSE(Image::Decode("<html>"));
     EXPECT_FALSE(Image::Decode(Image(8, 8).EncodePng().substr(0, 40)));
     EXPECT_FALSE(Image::Decode(Image(5000, 1).EncodePng()));
+}
+
+TEST_F(WithoutWindow, AMeshSharesTheTrianglesOfItsModelAndSortsOnlyACopy) {
+    for (const auto& key : ModelKeys()) {
+        ASSERT_EQ(&LoadModelMesh(key)->Data(), &LoadModel(key)->mesh) << key;
+    }
+
+    const Vertex clear{.color = {255, 255, 255, 128}}, solid{};
+    const auto glassFirst = std::make_shared<const MeshData>(
+        MeshData{.vertices = {clear, clear, clear, solid, solid, solid}, .indices = {0, 1, 2, 3, 4, 5}});
+    const Mesh sorted(glassFirst);
+    EXPECT_EQ(sorted.OpaqueTriangleCount(), 1);
+    EXPECT_THAT(sorted.Data().indices, testing::ElementsAre(3, 4, 5, 0, 1, 2));
+    EXPECT_THAT(glassFirst->indices, testing::ElementsAre(0, 1, 2, 3, 4, 5));
 }
 
 TEST_F(WithoutWindow, ParticlesInTheAirOutliveTheirEmission) {
