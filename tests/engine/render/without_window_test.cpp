@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/model.h"
@@ -99,6 +101,24 @@ TEST_F(WithoutWindow, AMeshSharesTheTrianglesOfItsModelAndSortsOnlyACopy) {
     EXPECT_EQ(sorted.OpaqueTriangleCount(), 1);
     EXPECT_THAT(sorted.Data().indices, testing::ElementsAre(3, 4, 5, 0, 1, 2));
     EXPECT_THAT(glassFirst->indices, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+}
+
+TEST_F(WithoutWindow, ALargePictureKeepsOutOfTheHeapAndAllOfItIsThere) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "Under the address sanitizer every picture stays on the heap, where it is watched";
+#endif
+    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    // Once a block of a megabyte or two has been given back, the allocator serves blocks of that size from the heap.
+    void* volatile block = std::malloc(2 << 20);
+    std::free(block);
+    const std::size_t before = heapInUse();
+    Image photo(512, 512, Color::Hex(0x336699));
+    EXPECT_LT(heapInUse() - before, 4096u);
+
+    const Image copy = photo;
+    photo.At(511, 511) = Pixel(0);
+    EXPECT_EQ(copy.At(511, 511), ToPixel(Color::Hex(0x336699)));
+    EXPECT_EQ(copy.Halved().At(255, 255), copy.At(0, 0));
 }
 
 TEST_F(WithoutWindow, ParticlesInTheAirOutliveTheirEmission) {
