@@ -104,16 +104,16 @@ TEST_F(WithoutWindow, AMeshSharesTheTrianglesOfItsModelAndSortsOnlyACopy) {
 }
 
 TEST_F(WithoutWindow, ALargePictureKeepsOutOfTheHeapAndAllOfItIsThere) {
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "Under the address sanitizer every picture stays on the heap, where it is watched";
-#endif
     const auto heapInUse = [] { return mallinfo2().uordblks; };
     // Once a block of a megabyte or two has been given back, the allocator serves blocks of that size from the heap.
     void* volatile block = std::malloc(2 << 20);
     std::free(block);
-    const std::size_t before = heapInUse();
+    [[maybe_unused]] const std::size_t before = heapInUse();
     Image photo(512, 512, Color::Hex(0x336699));
+#if !__has_feature(address_sanitizer)
+    // Under the address sanitizer every picture stays on the heap, where it is watched.
     EXPECT_LT(heapInUse() - before, 4096u);
+#endif
 
     const Image copy = photo;
     photo.At(511, 511) = Pixel(0);
