@@ -3,9 +3,12 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <sys/mman.h>
+
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <new>
 
 #include "engine/core/error.h"
 
@@ -14,6 +17,12 @@ namespace {
 
 constexpr int Channels = 4;
 constexpr int LargestSide = 4096;
+/// The address sanitizer watches only the heap, so under it every picture stays there.
+#if __has_feature(address_sanitizer)
+constexpr std::size_t OwnMemoryFrom = std::numeric_limits<std::size_t>::max();
+#else
+constexpr std::size_t OwnMemoryFrom = 128 << 10;
+#endif
 
 bool IsPngOrJpeg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8\xFF"); }
 
@@ -22,6 +31,18 @@ Vec4 Weighted(Pixel pixel) { return Vec4(Vec3(pixel), 255) * (float(pixel.a) / 2
 Pixel Unweighted(Vec4 sum) { return sum.a > 0 ? Pixel(Vec4(Vec3(sum) * 255.f / sum.a, sum.a) + 0.5f) : Pixel(0); }
 
 }  // namespace
+
+void* detail::AllocatePixels(std::size_t bytes) {
+    if (bytes < OwnMemoryFrom) return ::operator new(bytes);
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) throw std::bad_alloc();
+    return pixels;
+}
+
+void detail::FreePixels(void* pixels, std::size_t bytes) {
+    if (bytes < OwnMemoryFrom) return ::operator delete(pixels);
+    munmap(pixels, bytes);
+}
 
 Pixel ToPixel(Color color) { return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.f, 1.f) * 255.f + 0.5f; }
 

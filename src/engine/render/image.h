@@ -15,6 +15,29 @@ using Pixel = glm::u8vec4;
 
 Pixel ToPixel(Color color);
 
+namespace detail {
+
+void* AllocatePixels(std::size_t bytes);
+void FreePixels(void* pixels, std::size_t bytes);
+
+/// Pictures of a quarter megabyte come and go with every passenger. Taken from the heap, they would leave holes there
+/// that longer-lived data settles in, and a long game would keep ever more memory that it no longer uses; so a large
+/// picture has memory of its own, which goes back to the system with the picture.
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocatePixels(count * sizeof(T))); }
+    void deallocate(T* pixels, std::size_t count) { FreePixels(pixels, count * sizeof(T)); }
+    friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
+
+}  // namespace detail
+
 /// A picture in main memory, top row first.
 class Image {
 public:
@@ -40,7 +63,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, detail::PixelAllocator<Pixel>> pixels_;
 };
 
 }  // namespace velmora

@@ -16,14 +16,16 @@ class Mesh {
 public:
     /// Throws when an index, a bone or a blend shape points outside the data.
     explicit Mesh(MeshData data);
+    /// The same, sharing data that others keep too; it is copied only if its glass is not already at the end.
+    explicit Mesh(std::shared_ptr<const MeshData> data);
 
     /// A white rectangle around the origin that shows a whole texture to a viewer who looks along +Z.
     static std::shared_ptr<const Mesh> Quad(Vec2 size = Vec2(1));
 
     /// The opaque triangles come first.
-    const MeshData& Data() const { return data_; }
+    const MeshData& Data() const { return *data_; }
     const Bounds& LocalBounds() const { return bounds_; }
-    int TriangleCount() const { return int(data_.indices.size() / 3); }
+    int TriangleCount() const { return int(data_->indices.size() / 3); }
     int OpaqueTriangleCount() const { return opaqueTriangles_; }
     Vec3 GlassCenter() const { return glassCenter_; }
     std::optional<int> FindBlendShape(std::string_view name) const;
@@ -39,7 +41,7 @@ private:
     void MoveGlassToTheEnd();
     void Measure();
 
-    MeshData data_;
+    std::shared_ptr<const MeshData> data_;
     Bounds bounds_;
     Vec3 glassCenter_;
     std::vector<std::optional<Bounds>> boneBounds_;

@@ -14,8 +14,10 @@ struct ModelMeshes final : System {
 
 MeshPtr LoadModelMesh(std::string_view key) {
     auto& mesh = World::Get<ModelMeshes>().byKey[std::string(key)];
-    if (!mesh) mesh = std::make_shared<const Mesh>(LoadModel(key)->mesh);
-    return mesh;
+    if (mesh) return mesh;
+    // The triangles stay where the model keeps them, rather than in a second copy.
+    const auto model = LoadModel(key);
+    return mesh = std::make_shared<const Mesh>(std::shared_ptr<const MeshData>(model, &model->mesh));
 }
 
 void AddJointsAndAnchors(Object& object, const ModelData& model) {

@@ -46,6 +46,10 @@ std::shared_ptr<const ModelData> ModelLibrary::Get(std::string_view key) {
     if (!entry.model) {
         auto model = recipe::Mesh(*Recipe(entry));
         model.key = key;
+        // Meshing grows its lists as it goes; a model is kept for the rest of the game, without their spare room.
+        model.mesh.vertices.shrink_to_fit();
+        model.mesh.indices.shrink_to_fit();
+        for (auto& shape : model.mesh.blendShapes) shape.offsets.shrink_to_fit();
         entry.model = std::make_shared<const ModelData>(std::move(model));
     }
     return entry.model;

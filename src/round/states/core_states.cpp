@@ -1,5 +1,6 @@
 #include "round/states/core_states.h"
 
+#include "engine/assets/assets.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/api/lobby.h"
 #include "passengers/api/line.h"
@@ -39,6 +40,9 @@ void InitializationState::OnEnter() {
 void SpawnNewWaveState::OnEnter() {
     EnvironmentProvider::EnvironmentEventSubject().OnNext(EnvironmentEvent::InitBoarding);
     WavesProvider::CriminalFailedRepository()->Clear();
+    // The pictures and photos that the waves before made and nothing shows any more go, so a long game keeps only
+    // what its current waves use.
+    Assets::UnloadUnused();
 
     const auto isCompleted = FTUEProvider::GetCheckFTUECompleted();
     WavesProvider::CreateNewWave()

@@ -1,5 +1,8 @@
+#include <malloc.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/particles.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
@@ -84,6 +87,38 @@ TEST_F(WithoutWindow, FaultyMeshesAndPicturesAreRefused) {
     EXPECT_FALSE(Image::Decode("<html>"));
     EXPECT_FALSE(Image::Decode(Image(8, 8).EncodePng().substr(0, 40)));
     EXPECT_FALSE(Image::Decode(Image(5000, 1).EncodePng()));
+}
+
+TEST_F(WithoutWindow, AMeshSharesTheTrianglesOfItsModelAndSortsOnlyACopy) {
+    for (const auto& key : ModelKeys()) {
+        ASSERT_EQ(&LoadModelMesh(key)->Data(), &LoadModel(key)->mesh) << key;
+    }
+
+    const Vertex clear{.color = {255, 255, 255, 128}}, solid{};
+    const auto glassFirst = std::make_shared<const MeshData>(
+        MeshData{.vertices = {clear, clear, clear, solid, solid, solid}, .indices = {0, 1, 2, 3, 4, 5}});
+    const Mesh sorted(glassFirst);
+    EXPECT_EQ(sorted.OpaqueTriangleCount(), 1);
+    EXPECT_THAT(sorted.Data().indices, testing::ElementsAre(3, 4, 5, 0, 1, 2));
+    EXPECT_THAT(glassFirst->indices, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+}
+
+TEST_F(WithoutWindow, ALargePictureKeepsOutOfTheHeapAndAllOfItIsThere) {
+    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    // Once a block of a megabyte or two has been given back, the allocator serves blocks of that size from the heap.
+    void* volatile block = std::malloc(2 << 20);
+    std::free(block);
+    [[maybe_unused]] const std::size_t before = heapInUse();
+    Image photo(512, 512, Color::Hex(0x336699));
+#if !__has_feature(address_sanitizer)
+    // Under the address sanitizer every picture stays on the heap, where it is watched.
+    EXPECT_LT(heapInUse() - before, 4096u);
+#endif
+
+    const Image copy = photo;
+    photo.At(511, 511) = Pixel(0);
+    EXPECT_EQ(copy.At(511, 511), ToPixel(Color::Hex(0x336699)));
+    EXPECT_EQ(copy.Halved().At(255, 255), copy.At(0, 0));
 }
 
 TEST_F(WithoutWindow, ParticlesInTheAirOutliveTheirEmission) {
