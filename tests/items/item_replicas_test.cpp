@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/network_transform.h"
+#include "foundation/assets/before_play_download.h"
+#include "foundation/scene_service/scene_service.h"
 #include "items/api/passenger_items.h"
 #include "items/behaviours/explosives.h"
 #include "items/premium/premium_replica.h"
@@ -8,12 +10,15 @@
 #include "items/replica/luggage_replica.h"
 #include "items/replica/passenger_item_replica.h"
 #include "items/replica/tool_replicas.h"
+#include "multiplayer/api/session.h"
 #include "passengers/body/consumables.h"
+#include "passengers/body/passenger_body.h"
 #include "passengers/replica/booth_replicas.h"
 #include "scenes/game.h"
 #include "scenes/items/explosions.h"
 #include "server/server.h"
 #include "support/game_test.h"
+#include "waves/looks/passenger_template_factory.h"
 
 namespace velmora::items {
 namespace {
@@ -193,6 +198,68 @@ TEST_F(ItemReplicasScene, AWornHatHangsOnThePassengersCopyWhereHisThingsAreWorn)
     ASSERT_TRUE(point);
     EXPECT_EQ(point->Parent()->Name(), "Wearables");
     EXPECT_TRUE(Soon([&] { return theirs->GetObject().Parent() == point; }));
+}
+
+/// In the match scene: what a body sends of itself goes through the owner's runner.
+class ItemReplicasInAMatch : public ItemReplicasScene {
+protected:
+    struct Session final : multiplayer::INetworkRunnerService {
+        void JoinSessionLobby() override {}
+        Observable<net::StartGameResult> StartGame(net::StartGameArgs) override { return {}; }
+        net::SessionProperties GetProperties() const override { return {}; }
+        std::string GetSessionName() const override { return {}; }
+        void Shutdown() override {}
+        Ref<net::NetworkRunner> GetRunner() const override { return runner.Value(); }
+        ReactiveProperty<Ref<net::NetworkRunner>> GetReactiveNetworkRunner() const override { return runner; }
+        bool IsRunning() const override { return true; }
+
+        ReactiveProperty<Ref<net::NetworkRunner>> runner;
+    };
+
+    ItemReplicasInAMatch() {
+        using namespace foundation;
+        for (const auto name : {"Loading", scene_names::Multiplayer, scene_names::Lobby})
+            Scenes::Register(name, [](Object&) {});
+        ShelvablesHelperProvider::GetShelvablesLoadState()->BeforePlayAssetsCompleted.Finish({});
+        multiplayer::KinetraNetworkingProvider::SetNetworkRunnerService(session);
+        NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(scene_names::Multiplayer);
+        Advance(5s);
+    }
+
+    std::shared_ptr<Session> session = std::make_shared<Session>();
+};
+
+TEST_F(ItemReplicasInAMatch, TheClownsBalloonHangsFromHisCopysHandFromTheStartUntilItIsTaken) {
+    const auto owner = Join(), other = Join();
+    session->runner.Set(owner);
+    auto& clown = Assets::Get<ObjectTemplate>("passengers/characters/clown")->Instantiate(Object::Create("Gate"));
+    clown.SetPosition({0, 0, 5});
+    const auto body = clown.Get<passengers::PassengerViewGeneration>();
+    body->Init(std::make_shared<waves::PassengerData>(
+                   waves::PassengerTemplateFactory::SpecialCharacter(waves::CharacterThemeConfig::Load("clown"), "1")),
+               {}, {.instantSpawn = true})
+        .Subscribe(subscriptions);
+    ASSERT_TRUE(Soon([&] { return body->replicaOwnerId != 0; }));
+    const Ref<Object> balloon = clown.Find("balloon");
+
+    // His copy carries it as he does, before anybody has touched it.
+    const auto knot = CopyOf<net::NetworkObject>(*owner->Find(body->replicaOwnerId), other)->GetObject().Find("Knot");
+    ASSERT_TRUE(knot);
+    Ref<PassengerItemReplica> theirs;
+    ASSERT_TRUE(Soon([&] {
+        theirs = knot->GetInChildren<PassengerItemReplica>();
+        return theirs && theirs->meshFilter->Get<Renderer>();
+    }));
+    EXPECT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), balloon->Position()) < 0.02f; }))
+        << glm::distance(theirs->GetObject().Position(), balloon->Position());
+    EXPECT_LT(glm::distance(theirs->GetObject().Rotation() * axis::Up, balloon->Rotation() * axis::Up), 0.01f);
+
+    // Taken, it goes where the officer takes it.
+    balloon->Get<PassengerWearableItem>()->Throw();
+    balloon->SetParent(balloon->SceneRoot());
+    balloon->SetPosition({1, 1, 3});
+    ASSERT_TRUE(Soon([&] { return theirs->GetObject().Parent() != knot; }));
+    EXPECT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), Vec3(1, 1, 3)) < 0.02f; }));
 }
 
 TEST_F(ItemReplicasScene, ADenyStampIsRedToTheOthersAndUnseenByItsOwner) {

@@ -153,6 +153,9 @@ private:
 /// Makes an object that is part of a special passenger's body an item. It is named after its catalogue entry.
 class PassengerCaringObjectView final : public Component {
 public:
+    /// The point by a special passenger's fist from which what he carries hangs, on him and on his copy alike.
+    static constexpr std::string_view HandTransformName = "Knot";
+
     Ref<PassengerWearableItem> passengerItem;
     Ref<GrabInteractable> grabInteractable;
     /// They become ordinary items at the first grab.

@@ -94,9 +94,7 @@ void PassengerWearableItem::Throw() {
 
 void PassengerWearableItem::InitMultiplayer(std::uint32_t replicaOwnerId) {
     replicaOwnerId_.Set(replicaOwnerId);
-    // Its copy hangs on his. A thing carried in the hand is tied to his own body, which his copy lacks: it is seen
-    // once it is taken.
-    if (GetObject().Get<PassengerCaringObjectView>()) return;
+    // Its copy hangs on his, a carried thing from the knot by his copy's fist.
     if (const auto spawner = GetObject().Get<PassengerWearableItemReplicaSpawner>()) spawner->InitFor(replicaOwnerId);
 }
 

@@ -80,6 +80,21 @@ items::PassengerItem& MakeWearable(const ItemParts& parts, const PassengerItemPo
     return item;
 }
 
+/// What a special passenger carries hangs from the knot by his fist, on him and on his copy alike: by the end of its
+/// string, leaning outwards.
+void MakeCarried(const ItemParts& parts) {
+    constexpr Vec3 StringEnd{-0.07f, 0.064f, 0};
+    const Quat upAndOutwards = Euler(0, 0, 108);
+
+    auto& carried = parts.root.Add<items::PassengerCaringObjectView>();
+    carried.passengerItem = parts.root.Get<items::PassengerWearableItem>();
+    carried.grabInteractable = parts.grab;
+    carried.objectsToSwitchLayer = {parts.root};
+    carried.attachmentParentName = items::PassengerCaringObjectView::HandTransformName;
+    carried.defaultPosition = upAndOutwards * -StringEnd;
+    carried.defaultRotation = upAndOutwards;
+}
+
 /// Shows the item to the other players of a match, from when the officer has it in his booth.
 void AddReplicaSpawner(const ItemParts& parts, items::BasePassengerItem& item, bool isWorn) {
     items::PassengerItemBaseReplicaSpawner* spawner = nullptr;
@@ -134,8 +149,10 @@ void BuildExplosiveReplica(Object& replica) {
 void BuildItem(Object& item, const PassengerItemPointer& entry) {
     const ItemParts parts = AddItemParts(item, entry.AssetKey());
     // What a special passenger carries is taken from him as a hat is.
-    const bool isWorn = entry.IsWearable() || entry.HasCategory(items::PassengerItemCategory::CaringObject);
+    const bool isCarried = entry.HasCategory(items::PassengerItemCategory::CaringObject);
+    const bool isWorn = entry.IsWearable() || isCarried;
     auto& passengerItem = isWorn ? MakeWearable(parts, entry) : MakeLoose(parts, entry);
+    if (isCarried) MakeCarried(parts);
     passengerItem.itemCategories = entry.itemCategories;
     passengerItem.shape = entry.shape;
     passengerItem.respawnable = parts.respawnable;

@@ -88,24 +88,10 @@ void AddGreetingSound(const PassengerViewGeneration& body, std::string_view key)
 }
 
 void AddBalloon(Object& root) {
-    constexpr Vec3 StringEnd{-0.07f, 0.064f, 0};
-    constexpr float Inflation = 2;
-    const Quat upAndOutwards = Euler(0, 0, 108);
-
-    // It goes where his hand goes, but stays upright.
-    auto& knot = root.AddChild("Knot").SetLocalScale(Inflation);
-    root.Find("LeftHand")->AddChild("Fist", {0, -0.07f, 0.03f}).Add<FollowMeComponent>().followers = {knot};
-
-    auto& balloon = Assets::Get<ObjectTemplate>("items/balloon")->Instantiate(knot);
-    balloon.SetLocalPose({upAndOutwards * -StringEnd, upAndOutwards});
-    auto& carried = balloon.Add<items::PassengerCaringObjectView>();
-    carried.passengerItem = balloon.Get<items::PassengerWearableItem>();
-    carried.grabInteractable = carried.passengerItem->grabInteractable;
-    carried.objectsToSwitchLayer = {balloon};
-    carried.attachmentParentName = knot.Name();
-    carried.defaultPosition = balloon.LocalPosition();
-    carried.defaultRotation = balloon.LocalRotation();
-    root.Add<DisposeEccentricPassengerItems>().passengerItems = {carried.passengerItem};
+    auto& balloon = Assets::Get<ObjectTemplate>("items/balloon")->Instantiate(AddCarryingKnot(root));
+    const auto carried = balloon.Get<items::PassengerCaringObjectView>();
+    balloon.SetLocalPose({carried->defaultPosition, carried->defaultRotation});
+    root.Add<DisposeEccentricPassengerItems>().passengerItems = {carried->passengerItem};
 }
 
 void BuildTraveller(Object& root) { AddBody(root, AddBareFigure(root, figure_controllers::Passenger)); }
@@ -142,6 +128,17 @@ void BuildPhotoBody(Object& root) {
 }
 
 }  // namespace
+
+Object& AddCarryingKnot(Object& root) {
+    constexpr Vec3 InTheFist{0, -0.07f, 0.03f};
+    constexpr float Inflation = 2;
+
+    // It goes where his hand goes, but stays upright.
+    auto& knot =
+        root.AddChild(std::string(items::PassengerCaringObjectView::HandTransformName)).SetLocalScale(Inflation);
+    root.Find("LeftHand")->AddChild("Fist", InTheFist).Add<FollowMeComponent>().followers = {knot};
+    return knot;
+}
 
 void RegisterPassengerTemplates() {
     Assets::RegisterTemplate("passengers/body", BuildTraveller);

@@ -14,6 +14,10 @@ passengers::PassportSpawner& AddPassports(Object& booth, int slot);
 Interactable& AddWantedBoard(Object& booth, int slot);
 passengers::DogView& AddDog(Object& booth);
 
+/// Where a special character carries his things: a point by his left fist that follows it upright, on his body and on
+/// his copy.
+Object& AddCarryingKnot(Object& root);
+
 void RegisterVoices();
 /// The dog's barks and whines, at the triggers that it fires.
 void AddDogVoice(Object& dog, const Observable<std::string>& triggers);

@@ -70,6 +70,7 @@ void BuildEccentricPassengerReplica(Object& root) {
     AddTracks(replica, figure);
     AddVoice(replica, figure);
     AddWornItemsPoint(figure);
+    AddCarryingKnot(root);
 }
 
 /// The closed booklet, where the owner's hands hold his.
