@@ -7,6 +7,7 @@
 #include <AL/efx.h>
 
 #include "engine/audio/audio_stream.h"
+#include "engine/audio/device_probe.h"
 
 namespace velmora {
 namespace {
@@ -125,6 +126,7 @@ int AudioChannel::Query(int property) const {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    QuietDeviceProbing();
     auto context = std::make_shared<AudioContext>();
     return context->MakeCurrent() ? std::make_unique<AudioDevice>(std::move(context)) : nullptr;
 }

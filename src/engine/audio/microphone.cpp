@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include "engine/audio/device_probe.h"
+
 namespace velmora {
 namespace {
 
@@ -53,6 +55,7 @@ private:
 }  // namespace
 
 std::unique_ptr<IMicrophone> OpenMicrophone() {
+    QuietDeviceProbing();
     ALCdevice* device = alcCaptureOpenDevice(nullptr, VoiceRate, AL_FORMAT_MONO16, BacklogSamples);
     return device ? std::make_unique<DeviceMicrophone>(device) : nullptr;
 }

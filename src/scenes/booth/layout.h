@@ -79,8 +79,9 @@ constexpr float FarPlane = 300;
 constexpr std::array<CameraNode, 7> CameraNodes{{
     {.spot = {Eye, 0, 12}, .fieldOfView = 56, .clampAngle = 26, .rightNeighbour = 1},  // passenger
     {.spot = {{2.15f, 1.85f, 0.5f}, 0, 46}, .fieldOfView = 50, .leftNeighbour = 0},    // luggage
-    {.spot = {{-0.05f, 1.5f, 0.75f}, 11, 1}, .fieldOfView = 36, .clampAngle = 10},     // face, left of centre
-    {.spot = {{0, 1.64f, 0.66f}, 0, 58}, .fieldOfView = 50, .rightNeighbour = 1},      // stamps
+    // Face, left of centre. It looks a little up, so that on the widest screens the flight board is whole above.
+    {.spot = {{-0.05f, 1.5f, 0.75f}, 11, -2}, .fieldOfView = 36, .clampAngle = 10},
+    {.spot = {{0, 1.64f, 0.66f}, 0, 58}, .fieldOfView = 50, .rightNeighbour = 1},                       // stamps
     {.spot = {{1.1f, 1.4f, 0.5f}, 8, 21}, .fieldOfView = 46, .leftNeighbour = 0, .rightNeighbour = 1},  // dog, bingo
     {.spot = {{-0.5f, 2, 6.7f}, 0, -2}, .fieldOfView = 56},                                             // take-off
     // Back and to the right of the result board, so that the offers between flights stand beside it.
