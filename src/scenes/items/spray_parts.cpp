@@ -13,7 +13,7 @@
 namespace velmora::scenes {
 namespace {
 
-/// The burst as a spray sets off and the breath as it stops, around the loop that runs between.
+/// The burst as a spray sets off and the breath as it stops, around the loop that runs between. Either may be empty.
 struct Ends {
     std::string_view start;
     std::string_view end;
@@ -22,7 +22,15 @@ struct Ends {
 const std::map<std::string_view, Ends> EndsOfLoop{
     {"fx/spray_loop", {"fx/spray_start", "fx/spray_end"}},
     {"fx/flame_loop", {"fx/flame_start", "fx/flame_end"}},
+    {"fx/torch_loop", {"fx/torch_start", {}}},
+    {"fx/water_loop", {"fx/water_squirt", {}}},
 };
+
+/// Heard once, if there is one.
+Ref<foundation::LocalizedAudioResource> OneOff(Object& parent, std::string_view key) {
+    if (key.empty()) return {};
+    return foundation::AddSound(parent, key);
+}
 
 }  // namespace
 
@@ -46,9 +54,10 @@ void FitSpray(const ItemParts& item, items::BaseSpray& spray, ParticleSettings j
     auto& hiss = foundation::AddSound(item.root, loopSound);
     spray.IsSpraying().Changes().Subscribe(hiss, [&hiss](bool isOn) { isOn ? hiss.Reproduce() : hiss.Stop(); });
     if (const auto ends = EndsOfLoop.find(loopSound); ends != EndsOfLoop.end()) {
-        auto& start = foundation::AddSound(item.root, ends->second.start);
-        auto& end = foundation::AddSound(item.root, ends->second.end);
-        spray.IsSpraying().Changes().Subscribe(hiss, [&start, &end](bool isOn) { (isOn ? start : end).Reproduce(); });
+        spray.IsSpraying().Changes().Subscribe(hiss, [start = OneOff(item.root, ends->second.start),
+                                                      end = OneOff(item.root, ends->second.end)](bool isOn) {
+            if (const auto& cue = isOn ? start : end) cue->Reproduce();
+        });
     }
 
     item.HoldLikeAGun();
