@@ -2,7 +2,9 @@
 #include "engine/audio/sound_library.h"
 #include "engine/net/network_transform.h"
 #include "engine/net/voice_chat.h"
+#include "foundation/audio/sounds.h"
 #include "multiplayer/api/replicas.h"
+#include "multiplayer/match/match_sounds.h"
 #include "multiplayer/session/network_runner_service.h"
 #include "server/server.h"
 #include "support/game_test.h"
@@ -42,14 +44,24 @@ protected:
         Ref<NetworkRunner> runner;
         Ref<Counter> board;
         Ref<Bell> bell;
+        Ref<multiplayer::PlayerArrivalSounds> arrivals;
     };
+
+    static bool Heard(const Ref<foundation::ILocalizedAudio>& sound) {
+        return dynamic_cast<Component&>(*sound).GetObject().Get<AudioSource>()->IsPlaying();
+    }
 
     NetworkKit() {
         Scenes::Register("Hall", [this](Object& scene) {
             auto& board = scene.AddChild("Board");
             board.Add<NetworkObject>("Board");
             auto& counter = board.Add<Counter>();
-            players.push_back({scene.AddChild("Runner").Add<NetworkRunner>(server->Url()), counter, board.Add<Bell>()});
+            auto& runner = scene.AddChild("Runner");
+            players.push_back({runner.Add<NetworkRunner>(server->Url()), counter, board.Add<Bell>()});
+            auto& arrivals = runner.Add<multiplayer::PlayerArrivalSounds>();
+            arrivals.joinedAudio = foundation::AddSound(runner, "fx/player_joined");
+            arrivals.leftAudio = foundation::AddSound(runner, "fx/player_left");
+            players.back().arrivals = arrivals;
         });
         Assets::RegisterTemplate("replicas/cart", [](Object& cart) {
             cart.Add<NetworkObject>();
@@ -134,6 +146,16 @@ TEST_F(NetworkKit, ALeaversObjectsGoAndTheScenesPassOnWithTheirTimers) {
 
     second.board->Count.Set(5);
     EXPECT_THAT(Join().board->seen, ElementsAre("spawned with 5"));
+}
+
+TEST_F(NetworkKit, OthersAreHeardComingAndGoingButNobodyWhoIsThereAsTheSessionStarts) {
+    const auto first = Join();
+    EXPECT_FALSE(Heard(first.arrivals->joinedAudio));
+    const auto second = Join();
+    EXPECT_TRUE(Soon([&] { return Heard(first.arrivals->joinedAudio); }));
+    EXPECT_FALSE(Heard(second.arrivals->joinedAudio));
+    first.runner->GetObject().SceneRoot().Destroy();
+    EXPECT_TRUE(Soon([&] { return Heard(second.arrivals->leftAudio); }));
 }
 
 TEST_F(NetworkKit, PosesGlideToWhereTheAuthorityCameToRest) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "passengers/api/passenger_events.h"
@@ -5,6 +6,7 @@
 #include "round/scoring/ranking_item_view.h"
 #include "round/screens/defeat_screens.h"
 #include "round/screens/leaderboard_screen.h"
+#include "round/screens/screen_names.h"
 #include "round/tutorial/tutorial_screens.h"
 #include "round_test.h"
 
@@ -59,6 +61,22 @@ TEST_F(Boards, TheResetCountdownStopsAtZero) {
     EXPECT_THAT(Texts(), Contains("00:00:02"));
     Advance(10s);
     EXPECT_THAT(Texts(), Contains("00:00:00"));
+}
+
+TEST_F(Boards, ACountdownComesUpSilentThenTicksEachSecondAndEndsOnTheGo) {
+    const auto heard = [this] {
+        std::vector<std::string> keys;
+        for (const auto& source : booth->GetAllInChildren<AudioSource>()) {
+            if (source->IsPlaying() && source->Clip()) keys.push_back(source->Clip()->Name());
+        }
+        return keys;
+    };
+    TurnOn(ScreenNames::NextFlight);
+    EXPECT_THAT(heard(), testing::Not(Contains(testing::StartsWith("fx/countdown"))));
+    Advance(1.1s);
+    EXPECT_THAT(heard(), testing::AllOf(Contains("fx/countdown_tick"), testing::Not(Contains("fx/countdown_go"))));
+    Advance(2s);
+    EXPECT_THAT(heard(), Contains("fx/countdown_go"));
 }
 
 TEST_F(Boards, TheLeaderboardKeepsANewRankUnlessItWasHiddenFirst) {

@@ -202,6 +202,7 @@ void PlayerAvatarShopSelectionView::OnDestroyed() {
 void EquipPlayerAvatarButtonView::Start() {
     button->OnDown().ThrottleFirst(1s, Clock::Real).Subscribe(*this, [this] {
         PlayerAvatarsProvider::SelectPlayerAvatar().Execute(avatar);
+        if (equipAudio) equipAudio->Reproduce();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/audio/localized_audio.h"
 #include "foundation/layers.h"
 
 namespace velmora::commerce {
@@ -256,6 +257,8 @@ class EquipPlayerAvatarButtonView final : public Component {
 public:
     Ref<ui::Button> button;
     PlayerAvatarPtr avatar;
+    /// May be empty.
+    Ref<foundation::ILocalizedAudio> equipAudio;
 
 private:
     void Start() override;

@@ -34,6 +34,7 @@ void BuyExpansionButtonPresenter::Buy() {
                 subscriptions_,
                 [this](ExchangePurchaseResult result) {
                     if (result == ExchangePurchaseResult::Success) {
+                        view_.Bought();
                         view_.Hide();
                         GameExpansionsProvider::OnExpansionPurchased().OnNext({productId_});
                     } else if (result == ExchangePurchaseResult::NotEnoughCoins) {
@@ -45,7 +46,13 @@ void BuyExpansionButtonPresenter::Buy() {
     }
     GameExpansionsProvider::PurchaseExpansion()
         ->Execute(productId_, source_)
-        .Subscribe(subscriptions_, [this] { view_.Hide(); }, warn);
+        .Subscribe(
+            subscriptions_,
+            [this] {
+                view_.Bought();
+                view_.Hide();
+            },
+            warn);
 }
 
 void MobileBuyExpansionButtonView::Start() {

@@ -2,6 +2,7 @@
 
 #include "commerce/shop/shop.h"
 #include "engine/ui/controls.h"
+#include "foundation/audio/localized_audio.h"
 
 namespace velmora::commerce {
 
@@ -11,6 +12,8 @@ public:
 
     virtual Observable<Unit> OnClick() const = 0;
     virtual void Hide() = 0;
+    /// The player has just paid for it.
+    virtual void Bought() = 0;
     virtual Observable<Unit> OnHoldStart() const = 0;
 };
 
@@ -38,9 +41,14 @@ public:
     std::string productId;
     std::string source;
     Ref<ui::Button> button;
+    /// May be empty.
+    Ref<foundation::ILocalizedAudio> purchaseAudio;
 
     Observable<Unit> OnClick() const override { return button->OnClick().ThrottleFirst(1s, Clock::Real); }
     void Hide() override { GetObject().SetActive(false); }
+    void Bought() override {
+        if (purchaseAudio) purchaseAudio->Reproduce();
+    }
     Observable<Unit> OnHoldStart() const override { return rx::Never<Unit>(); }
 
 private:

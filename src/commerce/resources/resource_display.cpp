@@ -64,7 +64,10 @@ int FlyingObjectAnimation::Quantity(int amount) const {
     return unlimitedQuantity + int(std::ceil(bounded));
 }
 
-void FlyingObjectAnimation::Play(int amount) { showers_.push_back({amount, Quantity(amount)}); }
+void FlyingObjectAnimation::Play(int amount) {
+    showers_.push_back({amount, Quantity(amount)});
+    if (onShowerStart) onShowerStart->Reproduce();
+}
 
 void FlyingObjectAnimation::Update() {
     const float delta = Time::DeltaSeconds();

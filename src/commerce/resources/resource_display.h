@@ -74,6 +74,8 @@ public:
     float scatterDuration = 0.5f;
     float flyDuration = 0.6f;
     std::pair<float, float> flyArcHeight{0.5f, 0.8f};
+    /// As a shower begins; may be empty.
+    Ref<foundation::LocalizedAudioResource> onShowerStart;
     Ref<foundation::LocalizedAudioResource> onReachTarget;
 
     void Play(int amount);

@@ -248,6 +248,7 @@ void WearableStandPresenter::Take(IPlayerWearableView& item) {
         item.ReturnToShelf();
     } else if (stand->isPurchased) {
         WardrobesProvider::EquipWearable()->Execute(wearable);
+        view_.PutOn();
         item.ReturnToShelf();
     } else if (!stand->HasProduct()) {
         item.ReturnToShelf();
@@ -277,6 +278,7 @@ void WearableStandPresenter::Buy(IPlayerWearableView& item, const WearableProduc
                     if (result == ExchangePurchaseResult::NotEnoughCoins) {
                         ShopProvider::OnNoEnoughCoins().OnNext({source});
                     } else if (result == ExchangePurchaseResult::Success) {
+                        view_.Bought();
                         WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create(item.ProductId()));
                         Refresh(productId);
                     }
@@ -301,6 +303,14 @@ void WearableStandView::SetPrice(int price) { priceText->SetText(fmt::format("{}
 void WearableStandView::SetEquip() { priceText->SetText(app_services::Translate("shop.equip")); }
 
 void WearableStandView::SetUnequip() { priceText->SetText(app_services::Translate("shop.unequip")); }
+
+void WearableStandView::Bought() {
+    if (purchaseAudio) purchaseAudio->Reproduce();
+}
+
+void WearableStandView::PutOn() {
+    if (equipAudio) equipAudio->Reproduce();
+}
 
 Observable<Unit> WearableStandView::ConfirmExchange(int price) {
     if (!askToPay) return rx::Return();

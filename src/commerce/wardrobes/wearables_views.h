@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "foundation/audio/localized_audio.h"
 
 namespace velmora::commerce {
 
@@ -147,6 +148,10 @@ public:
     virtual void SetUnequip() = 0;
     /// Emits when the player agrees to pay, and just completes when he does not.
     virtual Observable<Unit> ConfirmExchange(int price) = 0;
+    /// The player has just paid for the wearable, which he then wears.
+    virtual void Bought() = 0;
+    /// The player has put on a wearable that was already his.
+    virtual void PutOn() = 0;
 };
 
 /// Sells a wearable for coins, puts it on, or takes it off, by what the player has.
@@ -178,6 +183,9 @@ public:
     float wearableScale = 0.3f;
     /// Asks whether to spend the coins: the question's text, then what to do on yes and on no.
     std::function<void(std::string question, std::function<void()> yes, std::function<void()> no)> askToPay;
+    /// Either may be empty.
+    Ref<foundation::ILocalizedAudio> purchaseAudio;
+    Ref<foundation::ILocalizedAudio> equipAudio;
 
     void Init(std::string productId);
 
@@ -189,6 +197,8 @@ public:
     void SetEquip() override;
     void SetUnequip() override;
     Observable<Unit> ConfirmExchange(int price) override;
+    void Bought() override;
+    void PutOn() override;
 
 private:
     void OnCreated() override { presenter_ = std::make_unique<WearableStandPresenter>(*this); }

@@ -1,9 +1,24 @@
 #include "multiplayer/match/match_sounds.h"
 
+#include "engine/core/time.h"
 #include "engine/device/preferences.h"
+#include "engine/net/network_runner.h"
 #include "multiplayer/match/match_snapshot.h"
 
 namespace velmora::multiplayer {
+
+void PlayerArrivalSounds::OnCreated() {
+    const auto& runner = *GetObject().Get<net::NetworkRunner>();
+    // Everybody in the session as it starts is reported in the one frame.
+    runner.OnPlayerJoined().Subscribe(*this, [this](net::PlayerId) {
+        if (Time::Frame() != startedIn_.value_or(Time::Frame())) {
+            joinedAudio->Reproduce();
+        } else {
+            startedIn_ = Time::Frame();
+        }
+    });
+    runner.OnPlayerLeft().Subscribe(*this, [this](net::PlayerId) { leftAudio->Reproduce(); });
+}
 
 void MultiplayerMusicView::Start() {
     Phases().Subscribe(*this, [this](MultiplayerMatchState phase) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio_source.h"
 #include "foundation/audio/localized_audio.h"
 
@@ -20,6 +22,19 @@ private:
     void PlayAt(int secondsLeft, const Ref<foundation::ILocalizedAudio>& cue);
 
     CompositeDisposable clock_;
+};
+
+/// Heard as another player comes into the session or leaves it. Those who are there as it starts, this player among
+/// them, come in silently. On the object of the session's runner.
+class PlayerArrivalSounds final : public Component {
+public:
+    Ref<foundation::ILocalizedAudio> joinedAudio;
+    Ref<foundation::ILocalizedAudio> leftAudio;
+
+private:
+    void OnCreated() override;
+
+    std::optional<std::int64_t> startedIn_;
 };
 
 /// Welcomes a player to his very first match, and explains the results after every round.

@@ -60,8 +60,12 @@ void ScreenWaveResult::OnShow() {
 
 void ScreenCountdown::OnShow() {
     const int seconds = int(wait_.count());
-    rx::Interval(1s).Take(seconds).StartWith(-1).Subscribe(
-        Showing(), [this, seconds](int tick) { timerText->SetText(fmt::format("00:00:{:02}", seconds - tick - 1)); });
+    rx::Interval(1s).Take(seconds).StartWith(-1).Subscribe(Showing(), [this, seconds](int tick) {
+        const int left = seconds - tick - 1;
+        timerText->SetText(fmt::format("00:00:{:02}", left));
+        if (tick < 0) return;
+        if (const auto& cue = left == 0 ? goAudio : tickAudio) cue->Reproduce();
+    });
     ScreenWithLevelText::OnShow();
 }
 

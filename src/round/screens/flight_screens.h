@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/audio/localized_audio.h"
 #include "round/api/environment.h"
 #include "round/screens/screen_names.h"
 #include "round/screens/screen_view.h"
@@ -107,6 +108,9 @@ public:
     ScreenCountdown(std::string name, std::chrono::seconds wait) : ScreenWithLevelText(std::move(name)), wait_(wait) {}
 
     Ref<ui::Text> timerText;
+    /// Each second that goes, then the last; either may be empty. The page comes up silent.
+    Ref<foundation::ILocalizedAudio> tickAudio;
+    Ref<foundation::ILocalizedAudio> goAudio;
 
 private:
     void OnShow() override;

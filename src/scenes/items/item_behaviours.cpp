@@ -511,10 +511,30 @@ const std::map<std::string_view, Behaviour> Behaviours{
     {"water_pistol", Squirter},
 };
 
+/// How a thing sounds as it lands or strikes, by what it is made of. What is worn is cloth; the rest, plastic.
+const std::map<std::string_view, std::string_view> HitSounds{
+    {"axe", "fx/hit_metal"},       {"balloon", "fx/hit_rubber"},     {"bear_trap", "fx/hit_metal"},
+    {"bomb", "fx/hit_metal"},      {"boomerang", "fx/hit_wood"},     {"chainsaw", "fx/hit_metal"},
+    {"crossbow", "fx/hit_wood"},   {"crucifix", "fx/hit_wood"},      {"dagger", "fx/hit_metal"},
+    {"drill", "fx/hit_metal"},     {"flashlight", "fx/hit_metal"},   {"fuel_can", "fx/hit_metal"},
+    {"gas_torch", "fx/hit_metal"}, {"grenade", "fx/hit_metal"},      {"horn", "fx/hit_metal"},
+    {"maraca", "fx/hit_wood"},     {"mug", "fx/hit_glass"},          {"poison", "fx/hit_glass"},
+    {"revolver", "fx/hit_metal"},  {"rubber_duck", "fx/hit_rubber"}, {"saw", "fx/hit_metal"},
+    {"saxophone", "fx/hit_metal"}, {"scissors", "fx/hit_metal"},     {"scythe", "fx/hit_metal"},
+    {"skateboard", "fx/hit_wood"}, {"snake", "fx/hit_rubber"},       {"spiked_club", "fx/hit_wood"},
+    {"sword", "fx/hit_metal"},     {"ukulele", "fx/hit_wood"},
+};
+
+std::string_view HitSoundOf(const PassengerItemPointer& entry) {
+    if (entry.IsWearable()) return "fx/hit_cloth";
+    const auto made = HitSounds.find(entry.itemName);
+    return made == HitSounds.end() ? "fx/hit_plastic" : made->second;
+}
+
 }  // namespace
 
 void AddItemBehaviour(const ItemParts& item, const PassengerItemPointer& entry) {
-    foundation::AddHitSound(item.root, entry.IsWearable() ? "fx/hit_cloth" : "fx/hit_plastic");
+    foundation::AddHitSound(item.root, HitSoundOf(entry));
     if (const auto own = Behaviours.find(entry.itemName); own != Behaviours.end()) {
         own->second(item);
     } else if (entry.HasCategory(PassengerItemCategory::Food)) {

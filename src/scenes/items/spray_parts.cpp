@@ -1,5 +1,7 @@
 #include "scenes/items/spray_parts.h"
 
+#include <map>
+
 #include "engine/render/model_data.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/palette.h"
@@ -9,6 +11,28 @@
 #include "scenes/player/touch_items.h"
 
 namespace velmora::scenes {
+namespace {
+
+/// The burst as a spray sets off and the breath as it stops, around the loop that runs between. Either may be empty.
+struct Ends {
+    std::string_view start;
+    std::string_view end;
+};
+
+const std::map<std::string_view, Ends> EndsOfLoop{
+    {"fx/spray_loop", {"fx/spray_start", "fx/spray_end"}},
+    {"fx/flame_loop", {"fx/flame_start", "fx/flame_end"}},
+    {"fx/torch_loop", {"fx/torch_start", {}}},
+    {"fx/water_loop", {"fx/water_squirt", {}}},
+};
+
+/// Heard once, if there is one.
+Ref<foundation::LocalizedAudioResource> OneOff(Object& parent, std::string_view key) {
+    if (key.empty()) return {};
+    return foundation::AddSound(parent, key);
+}
+
+}  // namespace
 
 void FitSpray(const ItemParts& item, items::BaseSpray& spray, ParticleSettings jet, std::string_view loopSound) {
     constexpr float ArmsLength = 1.5f;
@@ -29,6 +53,12 @@ void FitSpray(const ItemParts& item, items::BaseSpray& spray, ParticleSettings j
 
     auto& hiss = foundation::AddSound(item.root, loopSound);
     spray.IsSpraying().Changes().Subscribe(hiss, [&hiss](bool isOn) { isOn ? hiss.Reproduce() : hiss.Stop(); });
+    if (const auto ends = EndsOfLoop.find(loopSound); ends != EndsOfLoop.end()) {
+        spray.IsSpraying().Changes().Subscribe(hiss, [start = OneOff(item.root, ends->second.start),
+                                                      end = OneOff(item.root, ends->second.end)](bool isOn) {
+            if (const auto& cue = isOn ? start : end) cue->Reproduce();
+        });
+    }
 
     item.HoldLikeAGun();
     MakeTappable(item.root);

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/render/mirror.h"
 #include "engine/render/model.h"
+#include "foundation/audio/sounds.h"
 #include "scenes/items/effects.h"
 #include "scenes/lobby/avatars.h"
 #include "scenes/lobby/lobby_parts.h"
@@ -79,6 +80,8 @@ void AddShelves(Object& cabinets, Object& scene) {
         view.playerWearablePurchasablePrefab = ShelfItem();
         view.wearableScale = 1;
         view.askToPay = askToPay;
+        view.purchaseAudio = foundation::AddSound(stand, "fx/purchase", {.positional = false});
+        view.equipAudio = foundation::AddSound(stand, "fx/equip", {.positional = false});
 
         // A tap anywhere on the place, the label included, takes the thing.
         const auto label = wardrobe::ShelfLabel(i);
@@ -124,6 +127,7 @@ void AddAvatarButton(ui::Layout& list, const PlayerAvatarPtr& avatar) {
     auto& equip = wear.GetObject().Add<EquipPlayerAvatarButtonView>();
     equip.button = wear;
     equip.avatar = avatar;
+    equip.equipAudio = foundation::AddSound(card.GetObject(), "fx/equip", {.positional = false});
     auto& notWorn = owned.GetObject().Add<HideIfPlayerAvatarSelected>();
     notWorn.avatar = avatar;
     notWorn.content = wear.GetObject();
@@ -136,6 +140,7 @@ void AddAvatarButton(ui::Layout& list, const PlayerAvatarPtr& avatar) {
     seller.productId = avatar->productId;
     seller.source = "AvatarShop";
     seller.button = buy;
+    seller.purchaseAudio = foundation::AddSound(card.GetObject(), "fx/purchase", {.positional = false});
     view.notOwnedButton = forSale.GetObject();
     view.unavailable = kit::Icon(card, "lock", 32, palette::Mist).GetObject();
 }

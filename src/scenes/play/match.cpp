@@ -70,6 +70,9 @@ net::NetworkRunner& AddSession(Object& scene) {
     joiner.sceneName = foundation::scene_names::Multiplayer;
     session.Add<ServerDisconnection>();
     session.Add<ReportPlayerLeft>();
+    auto& arrivals = session.Add<PlayerArrivalSounds>();
+    arrivals.joinedAudio = foundation::AddSound(session, "fx/player_joined", {.positional = false});
+    arrivals.leftAudio = foundation::AddSound(session, "fx/player_left", {.positional = false});
     auto& voice = session.Add<net::VoiceRecorder>();
     session.Add<RecorderEnablerComponent>().recorder = voice;
     return runner;

@@ -54,8 +54,10 @@ Screen& AsLevelScreen(ScreenView& screens, ui::Layout& page, Args... args) {
 }
 
 void AddCountdown(ScreenView& screens, ui::Layout& page, const char* name, std::chrono::seconds wait) {
-    AsLevelScreen<ScreenCountdown>(screens, page, name, wait).timerText =
-        kit::Text(page, {}, kit::Display).Colored(palette::Yellow);
+    auto& countdown = AsLevelScreen<ScreenCountdown>(screens, page, name, wait);
+    countdown.timerText = kit::Text(page, {}, kit::Display).Colored(palette::Yellow);
+    countdown.tickAudio = foundation::AddSound(page.GetObject(), "fx/countdown_tick", {.positional = false});
+    countdown.goAudio = foundation::AddSound(page.GetObject(), "fx/countdown_go", {.positional = false});
 }
 
 void AddHeading(kit::Parent page, std::string_view key, std::string_view icon, Color color) {

@@ -44,6 +44,7 @@ void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string
     seller.productId = expansion.productId;
     seller.source = source;
     seller.button = buy;
+    seller.purchaseAudio = foundation::AddSound(row.GetObject(), "fx/purchase", {.positional = false});
     enabler.whileForSale = {buy.GetObject()};
 
     if (std::string_view(expansion.productId) == ProductIds::ZombieApocalypse) {
@@ -165,6 +166,7 @@ ui::Layout& AddCoinCounter(kit::Parent parent, bool upright) {
     animation.totalContent = total;
     auto& amount = kit::Pill(total, "TotalPill").Padded(24, 10).At(away);
     animation.totalAmount = kit::Text(amount, {}, kit::Title).Colored(palette::Yellow).OneLine();
+    animation.onShowerStart = foundation::AddSound(shower.GetObject(), "fx/coin_shower", {.positional = false});
     animation.onReachTarget = foundation::AddSound(shower.GetObject(), "fx/coin");
 
     auto& increase = pill.GetObject().Add<commerce::ResourceIncreaseAnimation>();
