@@ -91,6 +91,12 @@ TEST_F(Configurations, APlayerStaysInHisCampaign) {
     Inject("/postulate_user", 200, R"({"tag":"ab-x"})", 1);
     EXPECT_THROW(Enrol(), FormatException);
     EXPECT_EQ(Await(root->AbTester()->GetCampaign())->id, "baseline");
+
+    // A platform the tester does not serve fails at once, and nothing is sent.
+    const auto sent = Requests().size();
+    EXPECT_THAT([&] { root->AbTester()->PostulateUser(userId, "1.0", "de", "", true, static_cast<TargetPlatform>(2)); },
+                ThrowsMessage<std::exception>(StrEq("Target platform is not implemented for this api")));
+    EXPECT_EQ(Requests().size(), sent);
 }
 
 }  // namespace

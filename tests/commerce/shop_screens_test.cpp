@@ -9,6 +9,7 @@
 #include "mobile/lobby/lobby_screens.h"
 #include "round/scoring/ranking_item_view.h"
 #include "support/game_test.h"
+#include "support/lobby_leaderboard.h"
 
 namespace velmora::commerce {
 namespace {
@@ -94,24 +95,7 @@ commerce::LeaderboardScores Page(int entries, int player, bool upper = true, boo
 class LobbyBoard : public GameTest {
 protected:
     LobbyBoard() {
-        Object::Create("Board", [&](Object& object) {
-            view = object.Add<mobile::MobileLobbyLeaderboardView>();
-            const auto row = [](Object& item) {
-                auto& view = item.Add<round::RankingItemView>();
-                view.rank = item.AddChild("Rank").Add<ui::Text>();
-                view.playerName = item.AddChild("Name").Add<ui::Text>();
-                view.points = item.AddChild("Points").Add<ui::Text>();
-            };
-            view->otherPlayerRankingItemView = {"Row", row};
-            view->playerRankingItemView = {"Own", row};
-            view->guardOfTheMonthText = object.AddChild("Best").Add<ui::Text>();
-            view->errorMessage = object.AddChild("Error").SetActive(false);
-            view->popupContainer = object.AddChild("Popup");
-            view->itemsContainer = view->popupContainer->AddChild("Items");
-            view->officerOfTheMonthContainer = view->popupContainer->AddChild("Best of the month");
-            view->rankingItemsLeftContainer = view->itemsContainer->AddChild("Left");
-            view->rankingItemsRightContainer = view->itemsContainer->AddChild("Right");
-        });
+        Object::Create("Board", [&](Object& object) { view = AddLobbyLeaderboard(object); });
         Step();
     }
 

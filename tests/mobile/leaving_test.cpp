@@ -53,16 +53,6 @@ protected:
         const auto tappables = ui::Interface::Get().Tappables();
         return std::ranges::any_of(tappables, [&](const ui::Tappable& tappable) { return tappable.name == name; });
     }
-    void Click(std::string_view name) {
-        for (const ui::Tappable& tappable : ui::Interface::Get().Tappables()) {
-            if (tappable.name != name) continue;
-            Input::Get().Tap(tappable.position);
-            Step(2);
-            Advance(600ms);
-            return;
-        }
-        ADD_FAILURE() << "no button " << name;
-    }
 
     void ExpectTheModeAgain() {
         const Mode& mode = GetParam();
@@ -78,9 +68,9 @@ protected:
 };
 
 TEST_P(Leaving, ARestartPlaysTheSameModeInItsOwnScene) {
-    Click("settings");
-    Click("common.restart");
-    Click("Leave yes");
+    TapButton("settings");
+    TapButton("common.restart");
+    TapButton("Leave yes");
     ExpectTheModeAgain();
 }
 
@@ -97,8 +87,8 @@ TEST_P(Leaving, TheSkipButtonStandsOnlyInATutorialWaveAndSkipsIntoTheSameMode) {
 
     SpawnWave(waves::WaveType::BaseMechanicsFTUE);
     Step();
-    Click("hud.skip");
-    Click("Skip yes");
+    TapButton("hud.skip");
+    TapButton("Skip yes");
     EXPECT_TRUE(round::FTUEProvider::GetCheckFTUECompleted()->Execute(round::FtueType::BasicMechanics));
     ExpectTheModeAgain();
 }

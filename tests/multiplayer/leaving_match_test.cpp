@@ -42,32 +42,16 @@ protected:
         MultiplayerMatchProvider::OnConfirmPosition().Finish({.slot = 2});
     }
 
-    static std::vector<std::string> Tappables() {
-        std::vector<std::string> names;
-        for (const ui::Tappable& tappable : ui::Interface::Get().Tappables()) names.emplace_back(tappable.name);
-        return names;
-    }
-    void Tap(std::string_view name) {
-        for (const ui::Tappable& tappable : ui::Interface::Get().Tappables()) {
-            if (tappable.name != name) continue;
-            Input::Get().Tap(tappable.position);
-            Step(2);
-            Advance(600ms);
-            return;
-        }
-        ADD_FAILURE() << "no button " << name << " among " << testing::PrintToString(Tappables());
-    }
-
     std::shared_ptr<Session> session = std::make_shared<Session>();
 };
 
 TEST_F(LeavingAMatch, QuitEndsTheSessionBeforeTheLobbyAndThereIsNoRestart) {
-    Tap("settings");
-    EXPECT_THAT(Tappables(), Contains("common.quit"));
-    EXPECT_THAT(Tappables(), Not(Contains("common.restart")));
+    TapButton("settings");
+    EXPECT_THAT(TappableNames(), Contains("common.quit"));
+    EXPECT_THAT(TappableNames(), Not(Contains("common.restart")));
 
-    Tap("common.quit");
-    Tap("Leave yes");
+    TapButton("common.quit");
+    TapButton("Leave yes");
     EXPECT_FALSE(session->running);
     EXPECT_EQ(session->leftIn, foundation::scene_names::Multiplayer);
     EXPECT_FALSE(MultiplayerMatchProvider::OnConfirmPosition().IsCompleted());

@@ -1,3 +1,4 @@
+#include "support/lobby_leaderboard.h"
 #include "foundation/locator/provider.h"
 #include "mobile/lobby/lobby_screens.h"
 #include "round/scoring/ranking_item_view.h"
@@ -35,22 +36,7 @@ protected:
         Provider::Set<commerce::IGetScores>(single, "LeaderboardProvider.GetScores");
         Provider::Set<commerce::IGetScores>(matches, "LeaderboardProvider.GetMultiplayerScores");
         Object::Create("Board", [&](Object& object) {
-            view = object.Add<mobile::MobileLobbyLeaderboardView>();
-            const auto row = [](Object& item) {
-                auto& row = item.Add<round::RankingItemView>();
-                row.rank = item.AddChild("Rank").Add<ui::Text>();
-                row.playerName = item.AddChild("Name").Add<ui::Text>();
-                row.points = item.AddChild("Points").Add<ui::Text>();
-            };
-            view->otherPlayerRankingItemView = {"Row", row};
-            view->playerRankingItemView = {"Own", row};
-            view->guardOfTheMonthText = object.AddChild("Best").Add<ui::Text>();
-            view->errorMessage = object.AddChild("Error").SetActive(false);
-            view->popupContainer = object.AddChild("Popup");
-            view->itemsContainer = view->popupContainer->AddChild("Items");
-            view->officerOfTheMonthContainer = view->popupContainer->AddChild("Best of the month");
-            view->rankingItemsLeftContainer = view->itemsContainer->AddChild("Left");
-            view->rankingItemsRightContainer = view->itemsContainer->AddChild("Right");
+            view = AddLobbyLeaderboard(object);
             view->singleplayerTexts = object.AddChild("Single play");
             view->multiplayerTexts = object.AddChild("Matches");
             view->singleplayerToggle = object.AddChild("Single play switch").Add<ui::Toggle>();

@@ -4,6 +4,8 @@
 
 #include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/ui/interface.h"
 
 namespace velmora {
 
@@ -52,6 +54,23 @@ std::vector<std::string> WorldTest::TakeExceptions() {
     const std::scoped_lock lock(logLock_);
     std::erase_if(log_, [](const LogEntry& entry) { return entry.type == LogType::Exception; });
     return exceptions;
+}
+
+std::vector<std::string> WorldTest::TappableNames() {
+    std::vector<std::string> names;
+    for (const ui::Tappable& tappable : ui::Interface::Get().Tappables()) names.emplace_back(tappable.name);
+    return names;
+}
+
+void WorldTest::TapButton(std::string_view name) {
+    for (const ui::Tappable& tappable : ui::Interface::Get().Tappables()) {
+        if (tappable.name != name) continue;
+        Input::Get().Tap(tappable.position);
+        Step(2);
+        Advance(600ms);
+        return;
+    }
+    ADD_FAILURE() << "no button " << name << " among " << ::testing::PrintToString(TappableNames());
 }
 
 }  // namespace velmora

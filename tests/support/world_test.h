@@ -26,6 +26,10 @@ protected:
     void Advance(Seconds duration);
     /// Steps until the condition holds; false when it does not within the limit.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, Seconds limit = 60s);
+    /// The names of the buttons a finger can reach now.
+    static std::vector<std::string> TappableNames();
+    /// Taps the reachable button of that name and lets the tap land; a failure of the test if none is shown.
+    void TapButton(std::string_view name);
 
     /// What the stream emits from now on. The list grows as the test goes on.
     template <class T>

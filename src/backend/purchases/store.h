@@ -21,7 +21,7 @@ struct InAppProductRegistration {
 };
 
 struct LocalizedPrice {
-    /// The standard code for "no currency": what is given away.
+    /// ISO 4217's code for "no currency", which the store gives for what it gives away.
     static constexpr auto NoCurrency = "XXX";
 
     std::string isoCurrency;
