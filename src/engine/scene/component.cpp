@@ -1,11 +1,14 @@
 #include "engine/scene/component.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/world.h"
 
 namespace velmora {
 
-void ThrowMissingReference() {
-    throw MissingReferenceException("The object was destroyed, or the reference was never set");
+void ThrowMissingReference(const std::type_info& type) {
+    throw MissingReferenceException(
+        fmt::format("The {} was destroyed, or the reference was never set", TypeName(type)));
 }
 
 void Component::SetEnabled(bool enabled) {

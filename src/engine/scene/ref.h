@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/error.h"
 #include "engine/reactive/disposable.h"
@@ -29,7 +30,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-[[noreturn]] void ThrowMissingReference();
+/// Names the type that was missing, so that the log says which reference it was.
+[[noreturn]] void ThrowMissingReference(const std::type_info& type);
 
 /// How everybody but its owner holds an object or a component, also by one of its interfaces. It reads as empty once
 /// the target is destroyed, and using an empty one throws.
@@ -60,7 +62,7 @@ public:
     T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T& operator*() const {
-        if (!Get()) ThrowMissingReference();
+        if (!Get()) ThrowMissingReference(typeid(T));
         return *target_;
     }
     T* operator->() const { return &**this; }

@@ -71,7 +71,9 @@ TEST_F(Objects, SubscriptionsGoOnWhileInactiveAndEndWithTheFrameOfDestruction) {
     Step(3);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(witness);
-    EXPECT_THROW(*witness, MissingReferenceException);
+    // The log tells which reference it was.
+    EXPECT_THAT([&] { *witness; },
+                ::testing::ThrowsMessage<MissingReferenceException>(::testing::HasSubstr("IWitness was destroyed")));
 }
 
 TEST_F(Objects, TeardownCodeMayReachDoomRescueAndAdd) {
