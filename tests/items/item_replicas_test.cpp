@@ -185,6 +185,22 @@ TEST_F(ItemReplicasScene, AWornItemHangsOnItsWearerUntilItIsTakenAndThenFollowsI
     EXPECT_NE(theirs->GetObject().Parent(), head);
 }
 
+TEST_F(ItemReplicasScene, AWornItemsCopyThatGoesBeforeItsRecordIsReadIsLeftAlone) {
+    const auto owner = Join(), other = Join();
+    auto& wearer = owner->Spawn("replicas/test/wearer");
+    auto& copy = owner->Spawn("replicas/items/item");
+    auto& mine = *copy.GetObject().Get<PassengerItemReplica>();
+    mine.SetUp(IdOf("top_hat"), Object::Create("Hat"));
+    mine.SetParent(wearer.Id());
+    ASSERT_TRUE(Soon([&] { return other->Find(copy.Id()) && other->Find(wearer.Id()); }));
+
+    // The record comes a frame later, when the copy has gone with the session: an exception would fail the test.
+    const auto theirs = other->Find(copy.Id())->GetObject().Get<PassengerItemReplica>();
+    other->Shutdown();
+    Step(3);
+    EXPECT_FALSE(theirs);
+}
+
 TEST_F(ItemReplicasScene, AWornHatHangsOnThePassengersCopyWhereHisThingsAreWorn) {
     const auto owner = Join(), other = Join();
     auto& wearer = owner->Spawn("replicas/passenger", Pose{{0, 0, 5}});

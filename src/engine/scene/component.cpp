@@ -8,7 +8,7 @@ namespace velmora {
 
 void ThrowMissingReference(const std::type_info& type) {
     throw MissingReferenceException(
-        fmt::format("The {} was destroyed, or the reference was never set", TypeName(type)));
+        fmt::format("The object was destroyed, or the reference was never set ({})", TypeName(type)));
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -30,7 +30,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-/// Names the type that was missing, so that the log says which reference it was.
+/// Names the reference's type, so that the log says which one it was; the target's may be incomplete here.
 [[noreturn]] void ThrowMissingReference(const std::type_info& type);
 
 /// How everybody but its owner holds an object or a component, also by one of its interfaces. It reads as empty once
@@ -62,7 +62,7 @@ public:
     T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T& operator*() const {
-        if (!Get()) ThrowMissingReference(typeid(T));
+        if (!Get()) ThrowMissingReference(typeid(Ref));
         return *target_;
     }
     T* operator->() const { return &**this; }

@@ -177,6 +177,8 @@ void PassengerItemReplica::InitAsClient() {
 }
 
 void PassengerItemReplica::InitAsClientFrom(const ItemPtr& data) {
+    // The record is read a frame later, and the copy may have gone with its object or its session by then.
+    if (!IsSpawned()) return;
     data_ = data;
     // A copy whose template shows the item already keeps its own look.
     if (!meshFilter->Get<Renderer>()) meshFilter->With(Model(data->GetEntry()->AssetKey()));

@@ -73,7 +73,8 @@ TEST_F(Objects, SubscriptionsGoOnWhileInactiveAndEndWithTheFrameOfDestruction) {
     EXPECT_FALSE(witness);
     // The log tells which reference it was.
     EXPECT_THAT([&] { *witness; },
-                ::testing::ThrowsMessage<MissingReferenceException>(::testing::HasSubstr("IWitness was destroyed")));
+                ::testing::ThrowsMessage<MissingReferenceException>(::testing::HasSubstr(
+                    "reference was never set (velmora::Ref<velmora::(anonymous namespace)::IWitness>)")));
 }
 
 TEST_F(Objects, TeardownCodeMayReachDoomRescueAndAdd) {
