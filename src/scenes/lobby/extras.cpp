@@ -21,6 +21,9 @@ using namespace commerce;
 
 constexpr float CardUnits = 150;
 constexpr Vec2 CardSize{1.24f, 0.62f};
+/// Taller than a button on the screen: seen from the stands' camera, a card unit is a little under a pixel at
+/// 1280x720, and a target wants 44 of them.
+constexpr float ButtonHeight = 64;
 
 void AddStand(Object& room, const Expansion& expansion, const layout::Spot& top) {
     auto& stand = AddAt(room, expansion.key, top);
@@ -36,7 +39,11 @@ void AddStand(Object& room, const Expansion& expansion, const layout::Spot& top)
     auto& title = kit::Row(card, 8);
     kit::Icon(title, expansion.icon, 30, palette::Yellow);
     kit::Label(title, expansion.key, kit::Heading).OneLine();
-    AddSaleOrUse(kit::Row(card, 10), expansion, "Stands");
+    auto& sale = kit::Row(card, 10);
+    AddSaleOrUse(sale, expansion, "Stands");
+    for (const auto& piece : sale.GetObject().Children()) {
+        if (piece->Get<ui::Button>()) ui::Rect::Of(*piece).size.y = ButtonHeight;
+    }
 }
 
 /// One offer's popup, under the badge of what it sells. Its view stands on an object of its own, which is active, so

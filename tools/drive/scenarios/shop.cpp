@@ -7,6 +7,8 @@
 #include "commerce/cross_promo/cross_promo.h"
 #include "drive/officer.h"
 #include "drive/steps.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect.h"
 #include "foundation/scene_service/scene_service.h"
 #include "items/behaviours/sprays.h"
 #include "mobile/hands/secondary_interactor.h"
@@ -103,9 +105,18 @@ void DressUp(Driver& driver) {
     Go(driver, "Back");
 }
 
+/// A stand's button is a target of at least 44 pixels at 1280x720, and as much of a smaller screen.
+void ExpectTallEnough(Driver& driver, std::string_view button) {
+    const auto target = driver.FindTarget(button);
+    driver.Expect(target.has_value(), fmt::format("{} on its stand", button));
+    const float height = ui::Rect::Of(*target->object).ScreenBox().Size().y * 720 / float(Screen::Height());
+    driver.Expect(height >= 44, fmt::format("{} at least 44 pixels tall, not {:.1f}", button, height));
+}
+
 void ObtainExpansions(Driver& driver) {
     Go(driver, "Extras");
     for (const char* expansion : {"shop.zombie", "shop.halloween", "shop.premium"}) {
+        ExpectTallEnough(driver, fmt::format("Buy {}", expansion));
         driver.Tap(fmt::format("Buy {}", expansion));
         ConfirmInStore(driver, std::string_view(expansion) == "shop.zombie" ? "store" : "");
     }
