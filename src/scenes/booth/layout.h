@@ -160,7 +160,7 @@ constexpr Vec3 GridOrigin{-GridCell * (GridColumns - 1) / 2, 0.04f, GridCell*(Gr
 constexpr std::array<Vec3, 4> LuggageItemRespawns{{{2.72f, BeltTop + 0.1f, 1.65f},
                                                    {2.72f, BeltTop + 0.1f, 1.42f},
                                                    {2.7f, BeltTop + 0.1f, 1.19f},
-                                                   {1.6f, BeltTop + 0.1f, 1.05f}}};
+                                                   {1.6f, BeltTop + 0.1f, 0.95f}}};
 
 // Beside the desk.
 
@@ -169,7 +169,8 @@ constexpr Block DogPodium{{1, 0.25f, 1.9f}, {0.6f, 0.5f, 0.6f}};
 constexpr Spot Dog{{1, DogPodium.Top(), 1.9f}, FacingOfficer + 30};
 /// Leans on an easel at the table's corner, within reach of the luggage and the dog cameras. Near enough to the
 /// officer, and leant back far enough, that from the luggage camera its heading stands below the forbidden items.
-constexpr Board BingoBoard{{{1.57f, BeltTop + 0.21f, 1.5f}, 0, 30}, {0.32f, 0.4f}};
+/// From the desk it lies just past the edge of a 16:9 view, and a wider one shows it right of the verdict buttons.
+constexpr Board BingoBoard{{{1.6f, BeltTop + 0.21f, 1.3f}, 20, 30}, {0.32f, 0.4f}};
 /// Facing the officer, left of the desk. Its sign stands just past the passenger camera's left edge on the widest
 /// screens, rather than cut by it, and a look to the left shows the sign whole on any screen.
 constexpr Board ToolRack{{{-1.66f, 1.2f, 1.05f}, -57.75f}, {1.0f, 0.8f}};

@@ -130,8 +130,12 @@ void AddCameraButtons(Object& parent, mobile::CinematicController& cinematics) {
 }
 
 void AddVerdictButtons(Object& parent, mobile::PassengerInspection& inspection) {
+    // At the right edge of the screen's middle 16:9, which every camera frames alike: on wider screens the view
+    // grows at its sides, and the bingo board by the luggage table comes into the desk view right of the buttons.
+    constexpr float FromTheMiddle = ui::Canvas::ReferenceSize.x / 2 - kit::Margin;
     auto& column =
-        kit::Column(parent, 2 * kit::Gap).At(ui::Right, -kit::Margin, -BelowForbiddenBoard).Named("Verdict buttons");
+        kit::Column(parent, 2 * kit::Gap).At(ui::Center, FromTheMiddle, -BelowForbiddenBoard).Named("Verdict buttons");
+    column.GetRect().pivot = ui::Right;
     inspection.acceptButton = kit::TileButton(column, "common.approve", "check", kit::Approve).Wide(TileWidth);
     inspection.rejectButton = kit::TileButton(column, "common.deny", "close", kit::Deny).Wide(TileWidth);
 }

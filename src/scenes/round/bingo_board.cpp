@@ -121,11 +121,12 @@ Object& AddBingoBoard(Object& booth, Camera& eye) {
     view.bingoSensorView = sensor;
     view.scanButton = sensor.scanningButton;
 
-    // Over the board's left half: the passenger camera has the board at its right edge, and a label over its middle
-    // would run out of the frame.
-    constexpr float TowardsTheMiddle = -0.12f;
-    auto& tip =
-        AddTooltip<BingoFTUETooltipView>(board, "round.tip.bingo", {TowardsTheMiddle, parts.bounds.max.y + 0.02f, 0});
+    // A little right of the middle and smaller than most labels: seen from the luggage camera it stands clear of the
+    // camera buttons, and from the dog camera clear of the screen's edge, in the longer languages too.
+    constexpr float TowardsTheLuggage = 0.01f;
+    constexpr float LabelHeight = 0.055f;
+    auto& tip = AddTooltip<BingoFTUETooltipView>(board, "round.tip.bingo",
+                                                 {TowardsTheLuggage, parts.bounds.max.y + 0.02f, 0}, LabelHeight);
     tip.grabInteractable = parts.grab;
     tip.onScan = sensor.OnScanStarted();
     return board;

@@ -47,10 +47,11 @@ bool InHisLuggage(const waves::PassengerData& passenger) {
 
 BingoView& Board() { return *Scenes::FindComponent<BingoView>(); }
 
-/// From the luggage camera, which is where it leans.
-void TakeBoard(Driver& driver, Officer& officer) {
+/// From the luggage camera, which is where it leans, with a shot of it there first if one is named.
+void TakeBoard(Driver& driver, Officer& officer, std::string_view shot = {}) {
     officer.PutDown();
     officer.LookAt(CameraNodes::Luggage);
+    if (!shot.empty()) driver.Shot(shot);
     const auto target = driver.FindTarget("Bingo board");
     driver.Expect(target.has_value(), "the bingo board within reach");
     driver.Tap(target->position);
@@ -73,9 +74,11 @@ const Scenario Bingo("bingo", [](Driver& driver) {
     driver.Expect(officer.AwaitPassenger() != nullptr, "a first passenger");
     driver.WaitFor("the card on the board", [] { return Board().container->IsActive(); }, 10s);
     const int coinsAtStart = Coins();
+    // The board and its first-time label, clear of the buttons, before anything is scanned.
+    driver.Shot("desk");
 
     // A scan of a table with nothing of the card on it.
-    TakeBoard(driver, officer);
+    TakeBoard(driver, officer, "luggage");
     driver.Shot("board");
     Scan(driver, "miss");
     driver.Expect(Marks() == 0, "no mark for a scan of nothing on the card");
