@@ -81,12 +81,12 @@ TEST_F(Sounds, MusicThatCutsInIsNotSilencedByAnEarlierFade) {
 }
 
 TEST_F(Sounds, EffectPoolGrowsOnlyWhenBusyAndStopsOneAtATime) {
-    for (const auto* key : {"fx/ui_click", "fx/belt_loop", "fx/belt_loop"}) PlaySound(key);
+    for (const auto* key : {"fx/ui_click", "fx/fire_loop", "fx/fire_loop"}) PlaySound(key);
     Advance(1s);
     controller.ReproduceSfx(SingleAudioResource(SoundLibrary::Get("fx/horn")));
-    EXPECT_THAT(Playing(pool), ElementsAre("fx/horn", "fx/belt_loop", "fx/belt_loop"));
-    controller.StopSfx("fx/belt_loop");
-    EXPECT_THAT(Playing(pool), ElementsAre("fx/horn", "fx/belt_loop"));
+    EXPECT_THAT(Playing(pool), ElementsAre("fx/horn", "fx/fire_loop", "fx/fire_loop"));
+    controller.StopSfx("fx/fire_loop");
+    EXPECT_THAT(Playing(pool), ElementsAre("fx/horn", "fx/fire_loop"));
 }
 
 TEST_F(Sounds, ButtonSoundsOnlyWhileInteractableAndAlsoInAPause) {
@@ -184,9 +184,9 @@ TEST_F(Sounds, OlderKindsStillPlay) {
     Object& child = thing.AddChild("Child");
     AddSoundSource(child, {.playOnAwake = true});
     child.Add<LocalizedRandomAudioContainer>().audioResource =
-        std::make_shared<SingleAudioResource>(SoundLibrary::Get("fx/bell"));
+        std::make_shared<SingleAudioResource>(SoundLibrary::Get("fx/chime"));
     Step();
-    EXPECT_THAT(Playing(thing), ElementsAre("fx/horn", "fx/bell"));
+    EXPECT_THAT(Playing(thing), ElementsAre("fx/horn", "fx/chime"));
     EXPECT_THAT(Logged(LogType::Warning),
                 Contains("Deprecated component, use LocalizedAudioResource instead").Times(2));
 

@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/network_transform.h"
 #include "foundation/assets/before_play_download.h"
@@ -131,11 +132,24 @@ TEST_F(ItemReplicas, APremiumToolsCopyIsHiddenFromItsHolderAndSpraysForTheOthers
     const auto theirs = CopyOf<PremiumItemReplica>(copy, other);
     const auto& jet = *theirs->GetObject().GetInChildren<ParticlesEffectsMarker>()->particles.at(0);
     ASSERT_TRUE(theirs->visual->IsActiveSelf());
+    // The others hear it light up, roar and go out, as its holder does.
+    const auto playing = [&](std::string_view key) {
+        for (const auto& source : theirs->visual->GetAllInChildren<AudioSource>()) {
+            if (source->IsPlaying() && source->Clip()->Name() == key) return true;
+        }
+        return false;
+    };
     item.Hold(true);
     item.Pull(true);
     ASSERT_TRUE(Soon([&] { return jet.IsEmitting(); }));
     EXPECT_LT(glm::distance(theirs->GetObject().Position(), tool.Position()), 0.01f);
+    ASSERT_TRUE(Soon([&] { return playing("fx/flame_loop"); }));
+    EXPECT_TRUE(playing("fx/flame_start"));
+    EXPECT_FALSE(playing("fx/flame_end"));
 
+    item.Pull(false);
+    ASSERT_TRUE(Soon([&] { return playing("fx/flame_end"); }));
+    EXPECT_FALSE(playing("fx/flame_loop"));
     item.Hold(false);
     ASSERT_TRUE(Soon([&] { return !jet.IsEmitting(); }));
 }

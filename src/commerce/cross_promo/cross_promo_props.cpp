@@ -86,6 +86,7 @@ void TuskarooGauntlet::Start() {
 
 void TuskarooGauntlet::Activate() {
     gauntlet->AddImpulse(baseTransform->Forward() * punchForce);
+    if (punchAudio) punchAudio->ReproduceOneShot();
     // One punch hits once: the first blow switches the glove off for a moment.
     std::vector<Observable<Contact>> blows;
     for (const auto& collider : colliders) blows.push_back(Contacts::Of(*collider).collisionBegan);

@@ -57,6 +57,8 @@ public:
     Ref<RigidBody> gauntlet;
     Ref<Object> baseTransform;
     float punchForce = 1000;
+    /// Heard as it shoots out, when set.
+    Ref<foundation::LocalizedAudioResource> punchAudio;
 
     bool ShowUnlockingPopupOnGrab() const override { return false; }
     void Activate() override;

@@ -34,6 +34,8 @@ public:
     Pose openPose;
     Pose closePose;
     Ref<foundation::LocalizedAudioResource> luggageOpenAudioResource;
+    /// Heard as an open one shuts on its way to the plane, when set.
+    Ref<foundation::LocalizedAudioResource> luggageCloseAudioResource;
     /// The middle of the grid's first cell.
     Ref<Object> itemsInitialSpot;
     std::vector<Ref<Renderer>> luggageRenderers;

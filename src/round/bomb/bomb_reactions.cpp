@@ -45,7 +45,10 @@ void CivilianView::Start() {
     FollowBombs(*this, {[this] { BecomeScared(); }, [this] { Relax(); }, [this] { BurnInHell(); }});
 }
 
-void WeaponDrawerView::DrawWeapon() { animator->SetTrigger("draw"); }
+void WeaponDrawerView::DrawWeapon() {
+    animator->SetTrigger("draw");
+    if (drawAudio) drawAudio->Reproduce();
+}
 void WeaponDrawerView::HolsterWeapon() { animator->SetTrigger(returnTrigger); }
 void WeaponDrawerView::BurnInHell() { animator->SetTrigger("burning"); }
 

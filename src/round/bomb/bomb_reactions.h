@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "foundation/audio/localized_audio.h"
 
 namespace velmora {
 class Animator;
@@ -58,6 +59,8 @@ class WeaponDrawerView final : public Component {
 public:
     Ref<Animator> animator;
     std::string returnTrigger = "back";
+    /// Heard as it slides out, when set.
+    Ref<foundation::LocalizedAudioResource> drawAudio;
 
     void DrawWeapon();
     void HolsterWeapon();

@@ -157,6 +157,10 @@ ScannerView& BuildWand(Object& wand) {
     blows.softAudioResource = AddSound(wand, "fx/hit_soft");
     blows.medAudioResource = blows.hardAudioResource = AddSound(wand, "fx/bonk");
     PlayOn(wand, view.grabInteractable->OnSelectEntered().AsUnit(), "fx/wand_on");
+    // It hums for as long as it is in a hand.
+    auto& hum = AddSound(wand, "fx/wand_hum");
+    view.grabInteractable->OnSelectEntered().Subscribe(hum, [&hum] { hum.Reproduce(); });
+    view.grabInteractable->OnSelectExited().Subscribe(hum, [&hum] { hum.Stop(); });
     return view;
 }
 

@@ -335,6 +335,7 @@ void PowerDrill(const ItemParts& item) {
     drill.colliderReference->SetEnabled(false);
     item.sounds.onReleaseTriggerList = item.Sound("fx/drill_end");
     AddTrigger(item, "fx/drill_loop");
+    item.sounds.onTriggerList.insert(item.sounds.onTriggerList.begin(), {AddSound(item.root, "fx/drill_start"), 250ms});
     AddSwing(item);
 }
 
@@ -406,8 +407,8 @@ void FitSabotageLauncher(multiplayer::SabotageLauncher& launcher, Object& sounds
     launcher.launchPoint = muzzle;
     launcher.launchVelocity = SabotageShotSpeed;
     launcher.bulletPrefab = {"Sabotage shot", BuildSabotageShot};
-    launcher.shotAudio = AddSound(sounds, "fx/blaster_shot");
-    launcher.depletedAudio = AddSound(sounds, "fx/trigger");
+    launcher.shotAudio = AddSound(sounds, "fx/sabotage_shot");
+    launcher.depletedAudio = AddSound(sounds, "fx/sabotage_depleted");
 }
 
 /// The gun as the other players see it: it fires, once, when its holder does.
@@ -447,6 +448,10 @@ void SabotageGunPickup(const ItemParts& item) {
     gun.end = item.root.AddChild("Aim end").With(Model("things/aim_marker"));
     gun.defaultColor = palette::Paper;
     gun.slotColors = {SeatColors.begin(), SeatColors.end()};
+    auto& lock = AddSound(item.root, "fx/sabotage_lock");
+    gun.TargetedArea().Changes().Subscribe(lock, [&lock](int seat) {
+        if (seat != multiplayer::NoSeat) lock.ReproduceOneShot();
+    });
     item.root.Get<items::PassengerItemBaseReplicaSpawner>()->replica = SabotageGunReplicaKey;
     item.HoldLikeAGun();
     MakeTappable(item.root, {.size = 0.5f, .spins = false});

@@ -64,6 +64,7 @@ void BuildSuitcase(Object& suitcase, int luggageId) {
     view.itemsInitialSpot = suitcase.AddChild("Items", layout::GridOrigin);
     AddCellSpots(*view.itemsInitialSpot);
     view.luggageOpenAudioResource = foundation::AddSound(suitcase, "fx/luggage_open");
+    view.luggageCloseAudioResource = foundation::AddSound(suitcase, "fx/luggage_close");
 
     AddShell(suitcase);
     view.rigidBody = suitcase.Add<RigidBody>(4);

@@ -34,6 +34,17 @@ Ref<foundation::LocalizedAudioResource> OneOff(Object& parent, std::string_view 
 
 }  // namespace
 
+void SoundWhileOn(Object& object, const Observable<bool>& switches, std::string_view loopSound) {
+    auto& hiss = foundation::AddSound(object, loopSound);
+    switches.Subscribe(hiss, [&hiss](bool isOn) { isOn ? hiss.Reproduce() : hiss.Stop(); });
+    if (const auto ends = EndsOfLoop.find(loopSound); ends != EndsOfLoop.end()) {
+        switches.Subscribe(
+            hiss, [start = OneOff(object, ends->second.start), end = OneOff(object, ends->second.end)](bool isOn) {
+                if (const auto& cue = isOn ? start : end) cue->Reproduce();
+            });
+    }
+}
+
 void FitSpray(const ItemParts& item, items::BaseSpray& spray, ParticleSettings jet, std::string_view loopSound) {
     constexpr float ArmsLength = 1.5f;
 
@@ -51,14 +62,7 @@ void FitSpray(const ItemParts& item, items::BaseSpray& spray, ParticleSettings j
         copied->itemController = controller;
     }
 
-    auto& hiss = foundation::AddSound(item.root, loopSound);
-    spray.IsSpraying().Changes().Subscribe(hiss, [&hiss](bool isOn) { isOn ? hiss.Reproduce() : hiss.Stop(); });
-    if (const auto ends = EndsOfLoop.find(loopSound); ends != EndsOfLoop.end()) {
-        spray.IsSpraying().Changes().Subscribe(hiss, [start = OneOff(item.root, ends->second.start),
-                                                      end = OneOff(item.root, ends->second.end)](bool isOn) {
-            if (const auto& cue = isOn ? start : end) cue->Reproduce();
-        });
-    }
+    SoundWhileOn(item.root, spray.IsSpraying().Changes(), loopSound);
 
     item.HoldLikeAGun();
     MakeTappable(item.root);

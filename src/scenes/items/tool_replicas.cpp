@@ -11,6 +11,7 @@
 #include "scenes/items/effects.h"
 #include "scenes/items/hand_tools.h"
 #include "scenes/items/item_parts.h"
+#include "scenes/items/spray_parts.h"
 
 namespace velmora::scenes {
 namespace {
@@ -25,12 +26,6 @@ multiplayer::ReplicaTransform& AddFollower(Object& replica) {
     // It rests until it is told what to follow.
     follower.SetEnabled(false);
     return follower;
-}
-
-/// Sounds while the controller is active.
-void LoopWhileActive(Object& object, const IItemController& controller, std::string_view soundKey) {
-    auto& loop = foundation::AddSound(object, soundKey);
-    controller.Activated().Changes().Subscribe(loop, [&loop](bool isOn) { isOn ? loop.Reproduce() : loop.Stop(); });
 }
 
 void BuildPremiumReplica(Object& replica, const PremiumTool& kind) {
@@ -48,7 +43,8 @@ void BuildPremiumReplica(Object& replica, const PremiumTool& kind) {
     auto& particles = visual.Add<PremiumItemParticlesReplica>();
     particles.controller = controller;
     particles.particlesMarker = marker;
-    LoopWhileActive(visual, controller, kind.sound);
+    // Heard as the holder hears his own.
+    SoundWhileOn(visual, controller.Activated().Changes(), kind.sound);
 }
 
 /// Seen by the others when the wand's own player sweeps it over a pocket.

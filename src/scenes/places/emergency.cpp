@@ -31,6 +31,7 @@ Object& AddAlarms(Object& booth) {
     }
     alarms.AddChild("Glow", {0, 2.6f, 4.4f}).Add<Light>(palette::Red, 5).intensity = 0.7f;
     AddSound(alarms, "fx/alarm_loop", {.volume = SirenVolume, .playOnAwake = true, .positional = false});
+    AddSound(alarms, "fx/crowd_gasp", {.playOnAwake = true, .positional = false});
     return alarms;
 }
 

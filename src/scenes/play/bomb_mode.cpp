@@ -26,7 +26,9 @@ namespace {
 
 void AddReactions(const BombDressing& dressing) {
     dressing.alarms.Parent()->Add<BombActiveFeedbacksView>().alarms = dressing.alarms;
-    dressing.weaponDrawer.GetObject().Add<WeaponDrawerView>().animator = dressing.weaponDrawer;
+    auto& drawer = dressing.weaponDrawer.GetObject().Add<WeaponDrawerView>();
+    drawer.animator = dressing.weaponDrawer;
+    drawer.drawAudio = AddSound(drawer.GetObject(), "fx/drawer_open");
     for (const auto& civilian : dressing.civilians) civilian->GetObject().Add<CivilianView>().animator = civilian;
 }
 

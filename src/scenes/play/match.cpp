@@ -158,7 +158,11 @@ MuteButtonView& AddMuteConsole(Object& scene, ui::Layout& corner) {
 std::shared_ptr<const SabotageDefinitions> Sabotages() {
     static const auto definitions = std::make_shared<const SabotageDefinitions>(SabotageDefinitions{{{
         .type = SabotageType::Blind,
-        .prefab = {"Ink", [](Object& ink) { ink.With(Model("things/ink_splat")); }},
+        .prefab = {"Ink",
+                   [](Object& ink) {
+                       ink.With(Model("things/ink_splat"));
+                       foundation::AddSound(ink, "fx/sabotage_splat", {.playOnAwake = true});
+                   }},
         .target = SabotageTarget::Head,
         .offset = InFrontOfTheEyes,
         .duration = BlindTime,

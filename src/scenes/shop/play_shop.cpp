@@ -81,6 +81,7 @@ Interactable& AddGlove(Object& scene, Object& booth) {
     glove.gauntlet = parts.body;
     glove.baseTransform = parts.visual;
     glove.punchForce = 4;
+    glove.punchAudio = foundation::AddSound(object, "fx/glove_punch");
     glove.colliders = {fist.Get<Collider>()};
     auto& leash = object.Add<GloveJointController>();
     leash.anchor = booth.AddChild("Glove anchor", GloveSpot.position);
@@ -105,7 +106,10 @@ Interactable& AddBat(Object& scene, Object& booth) {
     bat.weaponBase = parts.visual.Find("Tip");
     bat.hitCollider = object.Add<SphereCollider>(0.12f, tip.LocalPosition()).AsTrigger();
     bat.colliders = {bat.hitCollider};
-    bat.hitAudios = {foundation::AddSound(object, "fx/hit_soft"), foundation::AddSound(object, "fx/bonk")};
+    for (int hardness = 1; hardness <= 4; ++hardness) {
+        bat.hitAudios.push_back(foundation::AddSound(object, fmt::format("fx/bat_hit_{}", hardness)));
+    }
+    bat.swingAudio = foundation::AddSound(object, "fx/bat_swing");
     bat.hitVFX = AddParticles(object, Sparkles(palette::Yellow, 12));
 
     MakeTappable(object);
