@@ -18,6 +18,7 @@
 #include "scenes/game.h"
 #include "scenes/items/explosions.h"
 #include "server/server.h"
+#include "support/fake_session.h"
 #include "support/game_test.h"
 #include "waves/looks/passenger_template_factory.h"
 
@@ -233,19 +234,6 @@ TEST_F(ItemReplicasScene, AWornHatHangsOnThePassengersCopyWhereHisThingsAreWorn)
 /// In the match scene: what a body sends of itself goes through the owner's runner.
 class ItemReplicasInAMatch : public ItemReplicasScene {
 protected:
-    struct Session final : multiplayer::INetworkRunnerService {
-        void JoinSessionLobby() override {}
-        Observable<net::StartGameResult> StartGame(net::StartGameArgs) override { return {}; }
-        net::SessionProperties GetProperties() const override { return {}; }
-        std::string GetSessionName() const override { return {}; }
-        void Shutdown() override {}
-        Ref<net::NetworkRunner> GetRunner() const override { return runner.Value(); }
-        ReactiveProperty<Ref<net::NetworkRunner>> GetReactiveNetworkRunner() const override { return runner; }
-        bool IsRunning() const override { return true; }
-
-        ReactiveProperty<Ref<net::NetworkRunner>> runner;
-    };
-
     ItemReplicasInAMatch() {
         using namespace foundation;
         for (const auto name : {"Loading", scene_names::Multiplayer, scene_names::Lobby})
@@ -256,7 +244,7 @@ protected:
         Advance(5s);
     }
 
-    std::shared_ptr<Session> session = std::make_shared<Session>();
+    std::shared_ptr<FakeSession> session = std::make_shared<FakeSession>(true);
 };
 
 TEST_F(ItemReplicasInAMatch, TheClownsBalloonHangsFromHisCopysHandFromTheStartUntilItIsTaken) {

@@ -2,31 +2,13 @@
 #include "multiplayer/api/match.h"
 #include "multiplayer/api/session.h"
 #include "server/server.h"
+#include "support/fake_session.h"
 #include "support/game_test.h"
 
 namespace velmora::multiplayer {
 namespace {
 
 namespace wire = net::wire;
-
-/// A session that never runs and starts only when the test says so.
-struct PendingSession final : INetworkRunnerService {
-    void JoinSessionLobby() override {}
-    Observable<net::StartGameResult> StartGame(net::StartGameArgs args) override {
-        starts.push_back(std::move(args));
-        return result;
-    }
-    net::SessionProperties GetProperties() const override { return {}; }
-    std::string GetSessionName() const override { return {}; }
-    void Shutdown() override {}
-    Ref<net::NetworkRunner> GetRunner() const override { return {}; }
-    ReactiveProperty<Ref<net::NetworkRunner>> GetReactiveNetworkRunner() const override { return runner; }
-    bool IsRunning() const override { return false; }
-
-    std::vector<net::StartGameArgs> starts;
-    AsyncSubject<net::StartGameResult> result;
-    ReactiveProperty<Ref<net::NetworkRunner>> runner;
-};
 
 class Matchmaking : public GameTest {
 protected:
@@ -42,7 +24,8 @@ protected:
     }
 
     server::Server server{server::ServerOptions{.dataDirectory = DataDirectory::Path()}};
-    std::shared_ptr<PendingSession> session = std::make_shared<PendingSession>();
+    /// Never runs, and starts only when the test says so.
+    std::shared_ptr<FakeSession> session = std::make_shared<FakeSession>(false);
     Ref<net::NetworkRunner> runner;
 };
 

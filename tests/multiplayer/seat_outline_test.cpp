@@ -7,6 +7,7 @@
 #include "multiplayer/sabotage/sabotage.h"
 #include "multiplayer/sabotage/sabotage_gun.h"
 #include "server/server.h"
+#include "support/fake_session.h"
 #include "support/game_test.h"
 
 namespace velmora::multiplayer {
@@ -16,20 +17,6 @@ namespace {
 /// his seat is aimed at.
 class SeatOutline : public GameTest {
 protected:
-    /// Runs, and leaves the runners of the test alone.
-    struct Session final : INetworkRunnerService {
-        void JoinSessionLobby() override {}
-        Observable<net::StartGameResult> StartGame(net::StartGameArgs) override { return {}; }
-        net::SessionProperties GetProperties() const override { return {}; }
-        std::string GetSessionName() const override { return {}; }
-        void Shutdown() override {}
-        Ref<net::NetworkRunner> GetRunner() const override { return {}; }
-        ReactiveProperty<Ref<net::NetworkRunner>> GetReactiveNetworkRunner() const override { return runner; }
-        bool IsRunning() const override { return true; }
-
-        ReactiveProperty<Ref<net::NetworkRunner>> runner;
-    };
-
     SeatOutline() {
         for (const auto name : {"Loading", foundation::scene_names::Multiplayer, foundation::scene_names::Lobby})
             Scenes::Register(name, [](Object&) {});
@@ -43,7 +30,8 @@ protected:
             outline.outlines = {{Color::Hex(0xE5484D)}, {Color::Hex(0x2FBF71)}, {Color::Hex(0x7CC6F2)}};
         });
         foundation::ShelvablesHelperProvider::GetShelvablesLoadState()->BeforePlayAssetsCompleted.Finish({});
-        KinetraNetworkingProvider::SetNetworkRunnerService(std::make_shared<Session>());
+        // Runs, and leaves the runners of the test alone.
+        KinetraNetworkingProvider::SetNetworkRunnerService(std::make_shared<FakeSession>(true));
         foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(
             foundation::scene_names::Multiplayer);
         Advance(5s);
