@@ -6,6 +6,7 @@
 #include "foundation/scene_service/scene_service.h"
 #include "items/api/passenger_items.h"
 #include "items/behaviours/explosives.h"
+#include "items/behaviours/reactions.h"
 #include "items/premium/premium_replica.h"
 #include "items/replica/item_controllers.h"
 #include "items/replica/luggage_replica.h"
@@ -336,6 +337,47 @@ TEST_F(ItemReplicasScene, AnItemsJetAndSoundsComeWithItsCopyAndSprayWhileItsHold
     ASSERT_TRUE(Soon([&] { return !jet->IsEmitting(); }));
     // The sample that the jet was taken from is gone, and did nothing.
     EXPECT_FALSE(Scenes::FindObject("Item sample"));
+    EXPECT_TRUE(Logged(LogType::Error).empty());
+}
+
+TEST_F(ItemReplicasScene, ACamerasCopyFlashesAsItsHolderTakesAPictureAndACrucifixsGlittersAsItIsTaken) {
+    const auto owner = Join(), other = Join();
+    HeldItem& cross = Object::Create("Cross").Add<HeldItem>();
+    Ref<PassengerItemReplica> mine;
+    const auto copyOf = [&](std::string_view name, HeldItem& hand) {
+        auto& copy = owner->Spawn("replicas/items/item");
+        mine = copy.GetObject().Get<PassengerItemReplica>();
+        mine->SetUp(IdOf(name), Object::Create(std::string(name)));
+        copy.GetObject().Get<MultiplayerItemController>()->AddItemController(hand);
+        return CopyOf<PassengerItemReplica>(copy, other);
+    };
+    const auto camera = copyOf("camera", item), crucifix = copyOf("crucifix", cross);
+    const auto burstOf = [](const Ref<PassengerItemReplica>& copy) {
+        const auto burst = copy->meshFilter->Find("Burst");
+        return burst ? burst->GetInChildren<ParticleSystem>() : nullptr;
+    };
+    ASSERT_TRUE(Soon([&] { return burstOf(camera) && burstOf(crucifix); }));
+    const auto flash = burstOf(camera), glitter = burstOf(crucifix);
+    // Each copy plays its own item's burst on its own cue, and the holder sees the real item's.
+    EXPECT_EQ(camera->meshFilter->GetAllInChildren<ItemPlayParticle>().size(), 1u);
+    EXPECT_EQ(crucifix->meshFilter->GetAllInChildren<ItemPlayParticle>().size(), 1u);
+    EXPECT_FALSE(mine->meshFilter->Find("Burst"));
+
+    // The glitter shows once as the copy takes over the crucifix's held state.
+    ASSERT_TRUE(Soon([&] { return glitter->IsAlive(); }));
+    ASSERT_TRUE(Soon([&] { return !glitter->IsAlive(); }));
+    item.Hold(true);
+    Advance(1s);
+    EXPECT_FALSE(flash->IsAlive());
+    item.Pull(true);
+    ASSERT_TRUE(Soon([&] { return flash->IsAlive(); }));
+    EXPECT_FALSE(glitter->IsAlive());
+
+    cross.Hold(true);
+    ASSERT_TRUE(Soon([&] { return glitter->IsAlive(); }));
+    ASSERT_TRUE(Soon([&] { return !glitter->IsAlive(); }));
+    cross.Hold(false);
+    EXPECT_TRUE(Soon([&] { return glitter->IsAlive(); }));
     EXPECT_TRUE(Logged(LogType::Error).empty());
 }
 

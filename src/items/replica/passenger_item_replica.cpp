@@ -24,6 +24,13 @@ struct Jet {
     ParticleSettings settings;
 };
 
+/// A burst of particles that the item plays on a cue of its controller.
+struct Burst {
+    std::type_index cue;
+    Seconds delay;
+    Jet particles;
+};
+
 struct SoundStep {
     std::string key;
     std::chrono::milliseconds length;
@@ -36,6 +43,7 @@ using ItemSounds = std::array<std::vector<SoundStep>, 4>;
 /// What a copy takes from its item's template.
 struct ItemSample {
     std::vector<Jet> jets;
+    std::vector<Burst> bursts;
     ItemSounds sounds;
     /// Where a carried thing hangs on its carrier; empty for the head.
     std::string attachmentParentName;
@@ -69,14 +77,20 @@ const ItemSample& SampleOf(const PassengerItemData& data) {
     auto& holder = Object::Create("Item sample").SetActive(false);
     Object& item = data.GetPrefab().Instantiate(holder);
     ItemSample& sample = found->second;
+    const auto jetOf = [&item](const ParticleSystem& system) {
+        const Object& source = system.GetObject();
+        return Jet{{item.ToLocal(source.Position()), glm::conjugate(item.Rotation()) * source.Rotation()},
+                   system.settings};
+    };
     if (const auto marker = item.GetInChildren<ParticlesEffectsMarker>(Inactive::Include)) {
         for (const auto& system : marker->particles) {
-            if (!system) continue;
-            const Object& source = system->GetObject();
-            sample.jets.push_back(
-                {{item.ToLocal(source.Position()), glm::conjugate(item.Rotation()) * source.Rotation()},
-                 system->settings});
+            if (system) sample.jets.push_back(jetOf(*system));
         }
+    }
+    for (const auto& each : item.GetAllInChildren<ItemPlayParticle>(Inactive::Include)) {
+        const ItemPlayParticle& reaction = *each;
+        if (reaction.particle)
+            sample.bursts.push_back({typeid(reaction), reaction.delayInSeconds, jetOf(*reaction.particle)});
     }
     if (const auto sounds = item.GetInChildren<foundation::XRInteractableAudioView>(Inactive::Include)) {
         sample.sounds = {StepsOf(sounds->onGrabList), StepsOf(sounds->onTriggerList),
@@ -132,6 +146,19 @@ void PassengerItemReplicaParticlesBehaviour::Restart() const {
 void PassengerItemReplicaParticlesBehaviour::StopEmitting() const {
     for (const auto& system : particles_) {
         if (system) system->emissionEnabled = false;
+    }
+}
+
+void PassengerItemReplicaPlayParticleBehaviour::InitAsClientFrom(const PassengerItemData& data) {
+    for (const Burst& burst : SampleOf(data).bursts) {
+        if (burst.cue != Cue()) continue;
+        auto& copy = visualTransform->AddChild("Burst");
+        auto& reaction = AddReaction(copy);
+        reaction.delayInSeconds = burst.delay;
+        const Pose& pose = burst.particles.pose;
+        reaction.particle =
+            copy.AddChild("Particles", pose.position, pose.rotation).Add<ParticleSystem>(burst.particles.settings);
+        reaction.AddItemController(*controller);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <typeindex>
 #include "engine/net/network_object.h"
+
 #include "engine/render/particles.h"
 #include "items/api/passenger_item.h"
+#include "items/behaviours/reactions.h"
 #include "items/replica/item_controllers.h"
 #include "passengers/body/consumables.h"
 #include "passengers/replica/booth_replicas.h"
@@ -43,6 +46,36 @@ private:
     std::vector<Ref<ParticleSystem>> particles_;
     CompositeDisposable following_;
 };
+
+/// Gives a copy the bursts of particles that its item plays on one cue of its controller, played as the holder gives
+/// that cue.
+class PassengerItemReplicaPlayParticleBehaviour : public PassengerItemReplicaBehaviour {
+public:
+    Ref<MultiplayerItemController> controller;
+    /// Where the bursts go, as they sit on the item's model.
+    Ref<Object> visualTransform;
+
+    void InitAsClientFrom(const PassengerItemData& data) final;
+
+private:
+    /// The kind of the item's own reaction that is copied.
+    virtual std::type_index Cue() const = 0;
+    virtual ItemPlayParticle& AddReaction(Object& object) const = 0;
+};
+
+template <class Reaction>
+class ReplicaPlayParticleOn : public PassengerItemReplicaPlayParticleBehaviour {
+    std::type_index Cue() const final { return typeid(Reaction); }
+    ItemPlayParticle& AddReaction(Object& object) const final { return object.Add<Reaction>(); }
+};
+
+/// A camera's flash, seen as its holder takes a picture.
+class PassengerItemReplicaPlayParticleOnActivatedBehaviour final
+    : public ReplicaPlayParticleOn<ItemPlayParticleOnActivated> {};
+
+/// A crucifix's glitter, seen as it is taken and let go, and once when the copy gets it.
+class PassengerItemReplicaPlayParticleOnGrabbedBehaviour final
+    : public ReplicaPlayParticleOn<ItemPlayParticleOnGrabbed> {};
 
 /// Gives a food's copy the crumbs and sound that its template marks for copies, played when it is eaten.
 class PassengerItemReplicaConsumableBehaviour final : public PassengerItemReplicaBehaviour {

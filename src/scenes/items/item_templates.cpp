@@ -122,9 +122,15 @@ void BuildItemReplica(Object& replica) {
     auto& jet = replica.Add<items::PassengerItemReplicaParticlesBehaviour>();
     jet.controller = controller;
     jet.visualTransform = view.meshFilter;
+    auto& flash = replica.Add<items::PassengerItemReplicaPlayParticleOnActivatedBehaviour>();
+    flash.controller = controller;
+    flash.visualTransform = view.meshFilter;
+    auto& glitter = replica.Add<items::PassengerItemReplicaPlayParticleOnGrabbedBehaviour>();
+    glitter.controller = controller;
+    glitter.visualTransform = view.meshFilter;
     auto& sounds = replica.Add<items::PassengerItemReplicaAudioBehaviour>();
     sounds.controller = controller;
-    view.PassengerItemReplicaBehaviours = {sounds, jet};
+    view.PassengerItemReplicaBehaviours = {sounds, jet, flash, glitter};
 }
 
 /// Food's copy: the others also see it eaten, with its own crumbs and sound.
