@@ -44,7 +44,7 @@ protected:
         Object::Create("Booth", [this](Object& root) {
             root.AddChild("Floor").Add<BoxCollider>(Vec3(60, 1, 60), Vec3(0, -0.5f, 0));
             root.AddChild("Eye", {0, 1.6f, 0}).Add<Camera>();
-            desk.emplace(scenes::AddInspection(root));
+            desk.emplace(scenes::AddInspection(root, root.AddChild(std::string(foundation::PlayerRigName))));
         });
         Step();
     }
@@ -315,6 +315,13 @@ TEST_F(InspectionDesk, APremiumToolIsTakenInSinglePlayWithoutASessionToShowItIn)
     Step(3);
     EXPECT_TRUE(Logged(LogType::Error).empty());
     EXPECT_TRUE(Scenes::FindComponents<net::NetworkObject>().empty());
+}
+
+TEST_F(InspectionDesk, TheRackTurnsItsOfficerToWhereHeLooks) {
+    Scenes::FindObject("Eye")->SetRotation(Euler(20, -60, 0));
+    desk->rack.Recenter();
+    const Vec3 facing = Scenes::FindObject(foundation::PlayerRigName)->Forward();
+    EXPECT_LT(glm::distance(facing, Euler(0, -60, 0) * axis::Forward), 0.001f);
 }
 
 TEST_F(InspectionDesk, AStampsMarkOnAPassengerGoesWithHimAndNotWithTheBodyThatIsUsedAgain) {

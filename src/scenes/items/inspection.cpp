@@ -41,7 +41,7 @@ T& OwnedBySeat(T& tool, int slot) {
     return tool;
 }
 
-PremiumItemsShopMachineView& AddToolRack(Object& booth, int slot) {
+PremiumItemsShopMachineView& AddToolRack(Object& booth, Object& player, int slot) {
     constexpr float LowerShelf = -0.3f, UpperShelf = 0.02f, Depth = -0.1f;
 
     auto& rack = Place(booth, "Tool rack", layout::ToolRack.spot).With(Model("things/rack/shelves"));
@@ -57,6 +57,7 @@ PremiumItemsShopMachineView& AddToolRack(Object& booth, int slot) {
 
     auto& view = rack.Add<PremiumItemsShopMachineView>();
     view.productId = commerce::ProductIds::PremiumTools;
+    view.playerTransform = player;
     view.locks = rack.AddChild("Locks").With(Model("things/rack/locks"));
     view.items = {OwnedBySeat(BuildFlamethrower(Place(rack, "flamethrower", {{-0.1f, LowerShelf, Depth}, 90})), slot),
                   OwnedBySeat(BuildPepperSpray(Place(rack, "pepper_spray", {{-0.18f, UpperShelf, Depth}, 150})), slot),
@@ -142,7 +143,7 @@ Taser& SeatTaser(Taser& taser, int slot) {
 
 }  // namespace
 
-Inspection AddInspection(Object& booth, int slot) {
+Inspection AddInspection(Object& booth, Object& player, int slot) {
     const BuildScope scope;
     AddSafeArea(booth);
     auto& approve = BuildStamp(Place(booth, "Approve stamp", layout::ApproveStamp), StampType::Approve);
@@ -152,7 +153,7 @@ Inspection AddInspection(Object& booth, int slot) {
             .denyStamp = SeatStamp(deny, slot),
             .wand = SeatWand(BuildWand(Place(booth, "Wand", layout::Wand)), slot),
             .taser = SeatTaser(BuildTaser(Place(booth, "taser", layout::Taser)), slot),
-            .rack = AddToolRack(booth, slot),
+            .rack = AddToolRack(booth, player, slot),
             .belt = AddLuggageBelt(booth, slot),
             .forbiddenItems = AddForbiddenItemsBoard(booth),
             .guard = AddGuard(booth)};

@@ -18,8 +18,8 @@ struct Inspection {
     Object& guard;
 };
 
-/// The tools, the belt, the rack, the forbidden items' board, the guard and the safe area of a booth.
-/// `slot` is its seat in a match.
-Inspection AddInspection(Object& booth, int slot = 0);
+/// The tools, the belt, the rack, the forbidden items' board, the guard and the safe area of a booth, for the player
+/// whose rig is `player`. `slot` is its seat in a match.
+Inspection AddInspection(Object& booth, Object& player, int slot = 0);
 
 }  // namespace velmora::scenes

@@ -271,17 +271,17 @@ void BuildMultiplayer(Object& scene) {
     AddSession(scene);
     AddMatch(scene, seats);
 
+    const auto rig = AddPlayerRig(scene, seats[0].booth->Position());
     // Every gate is fitted alike; only the seated player's comes to life.
     for (int slot = 0; slot < SeatCount; ++slot) {
         Object& booth = *seats[slot].booth;
         AddPassengers(booth, {.slot = slot, .isMatch = true});
-        AddInspection(booth, slot);
+        AddInspection(booth, rig.root, slot);
         AddGateBoards(booth, slot);
         AddSabotageArea(booth, slot);
         AddGateFeedback(scene, seats[slot], slot);
     }
 
-    const auto rig = AddPlayerRig(scene, seats[0].booth->Position());
     for (int slot = 0; slot < SeatCount; ++slot) AddSeatReplicas(scene, *seats[slot].booth, slot, rig.camera);
     auto& seat = rig.root.Add<RepositionOnConfirmPosition>();
     seat.prefab = PlayerReplica;

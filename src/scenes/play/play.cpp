@@ -35,8 +35,7 @@ Checkpoint AddCheckpoint(Object& scene, GameMode mode) {
     auto& booth = scene.AddChild("Booth", layout::SeatOrigins[0]);
     const auto rig = AddPlayerRig(booth);
     const auto passengers = AddPassengers(booth);
-    const auto tools = AddInspection(booth);
-    tools.rack.playerTransform = rig.root;
+    const auto tools = AddInspection(booth, rig.root);
     AddWandRest(booth, tools.wand);
     AddTutorialTooltips(booth, {.wand = tools.wand.grabInteractable,
                                 .approveStamp = tools.approveStamp.grabInteractable,
