@@ -1,13 +1,21 @@
 #include "engine/interaction/grab_interactable.h"
 #include "engine/interaction/hand.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "foundation/headset/xr.h"
+#include "foundation/layers.h"
+#include "items/api/passenger_item.h"
 #include "items/api/passenger_items.h"
+#include "items/api/poofables.h"
 #include "items/behaviours/reactions.h"
 #include "items/buttons/link_buttons.h"
 #include "items/buttons/press_and_hold_button.h"
 #include "items/grab/grab_components.h"
+#include "items/premium/tool_rack.h"
+#include "items/respawn/respawn_triggers.h"
 #include "items/stamps/stamp_presenter.h"
 #include "passengers/api/passenger_events.h"
 #include "passengers/body/passenger_view.h"
@@ -33,7 +41,14 @@ protected:
     }
     static GrabInteractable& Grip(Object& object) { return *object.Get<GrabInteractable>(); }
 
+    /// A puff that counts itself.
+    ObjectTemplate CountedPuff() {
+        return {"Puff", [this](Object&) { ++puffs; }};
+    }
+
     Hand& hand = Object::Create("Hand").Add<Hand>();
+    Hand& otherHand = Object::Create("Other hand").Add<Hand>();
+    int puffs = 0;
 };
 
 /// Stands for a stamp's body, and writes down what it is asked to mark.
@@ -123,14 +138,22 @@ TEST_F(ItemPieces, AHeldButtonCompletesAtItsThirtyFirstTickAndALetGoOneStartsAga
     button.button = object.Add<GrabInteractable>();
     const auto& progress = Record(button.OnHoldProgress());
     const auto& completions = Record(button.OnClickComplete());
+    const auto holdLog = [&] {
+        std::vector<std::string> lines = Logged(LogType::Log);
+        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("Hold "); });
+        return lines;
+    };
     Step();
 
+    // Every hold starts by clearing what went before.
     hand.Select(*button.button);
+    EXPECT_THAT(holdLog(), testing::ElementsAre("Hold cancel", "Hold start"));
     Advance(1s);
     hand.Release(*button.button);
     Step();
     EXPECT_EQ(progress.back(), 0);
     EXPECT_TRUE(completions.empty());
+    EXPECT_THAT(holdLog(), testing::ElementsAre("Hold cancel", "Hold start", "Hold cancel"));
 
     const std::size_t before = progress.size();
     hand.Select(*button.button);
@@ -243,6 +266,333 @@ TEST_F(ItemPieces, AControllerFollowsItsGrabOnlyWhileEnabled) {
     hand.Select(Grip(item));
     hand.Release(Grip(item));
     EXPECT_FALSE(controller.Selected().Value());
+}
+
+TEST_F(ItemPieces, EachPoofableShowsAndHidesItsObjectInItsOwnTimeWithItsOwnPuff) {
+    struct Variant {
+        std::string name;
+        std::function<BasePoofable&(Object&, ObjectTemplate)> add;
+        /// How long each way takes, in frames.
+        int frames;
+        int puffsEachWay;
+    };
+    const std::vector<Variant> variants{
+        {"instant", [](Object& object, ObjectTemplate) -> BasePoofable& { return object.Add<InstantPoofable>(); }, 0,
+         0},
+        // Its puff shows even when puffs are not wanted.
+        {"instant with particles",
+         [](Object& object, ObjectTemplate puff) -> BasePoofable& {
+             auto& poof = object.Add<InstantPoofableWithParticles>();
+             poof.particlePrefab = std::move(puff);
+             poof.SetParticleVisibleAs(false);
+             return poof;
+         },
+         1, 1},
+        {"single",
+         [](Object& object, ObjectTemplate puff) -> BasePoofable& {
+             auto& poof = object.Add<SinglePoofable>();
+             poof.particlePrefab = std::move(puff);
+             return poof;
+         },
+         0, 1},
+        {"single without puffs",
+         [](Object& object, ObjectTemplate puff) -> BasePoofable& {
+             auto& poof = object.Add<SinglePoofable>();
+             poof.particlePrefab = std::move(puff);
+             poof.SetParticleVisibleAs(false);
+             return poof;
+         },
+         0, 0},
+        {"scaling without particles",
+         [](Object& object, ObjectTemplate) -> BasePoofable& {
+             auto& poof = object.Add<SingleScalePoofableNoParticle>();
+             poof.poofDuration = 500ms;
+             return poof;
+         },
+         25, 0},
+    };
+    for (const Variant& variant : variants) {
+        SCOPED_TRACE(variant.name);
+        puffs = 0;
+        Ref<BasePoofable> poofable;
+        auto& object = Object::Create("Thing", [&](Object& thing) {
+            thing.SetLocalScale(2);
+            poofable = variant.add(thing, CountedPuff());
+        });
+        Step();
+        std::ignore = poofable->PoofOut();
+        Step(30);
+        EXPECT_TRUE(object.IsActiveSelf()) << "unsubscribed";
+
+        const auto runs = [&](const Observable<Unit>& effect, bool shows) {
+            const auto& ended = Record(effect);
+            if (variant.frames > 1) {
+                Step(variant.frames - 1);
+                EXPECT_TRUE(ended.empty());
+                EXPECT_EQ(object.IsActiveSelf(), true);
+            }
+            Step(variant.frames > 0 ? 1 : 0);
+            EXPECT_EQ(ended.size(), 1u);
+            EXPECT_EQ(object.IsActiveSelf(), shows);
+        };
+        runs(poofable->PoofOut(), false);
+        runs(poofable->PoofIn(), true);
+        EXPECT_EQ(object.LocalScale(), Vec3(2));
+        EXPECT_EQ(puffs, 2 * variant.puffsEachWay);
+        object.Destroy();
+    }
+}
+
+TEST_F(ItemPieces, AMultiPoofableTakesItsElementsBackInReverseAndShowsTheRestAtOnceWhenOneFails) {
+    Ref<MultiPoofable> poofable;
+    std::vector<std::string> seen;
+    auto& board = Object::Create("Board", [&](Object& object) {
+        poofable = object.Add<MultiPoofable>();
+        poofable->particlePrefab = CountedPuff();
+        poofable->duration = 1s;
+        poofable->delayAfterPoof = 500ms;
+    });
+    Object& left = board.AddChild("Left");
+    Object& right = board.AddChild("Right");
+    poofable->Add(left);
+    poofable->Add(
+        right, [&] { seen.push_back("right goes"); },
+        [&](bool shown) { seen.push_back(shown ? "right shown" : "right hidden"); });
+    poofable->Add(left);
+    EXPECT_TRUE(poofable->PoofablesContain(left));
+
+    const auto& hidden = Record(poofable->PoofOut());
+    Advance(400ms);
+    EXPECT_THAT(seen, testing::ElementsAre("right goes"));
+    EXPECT_TRUE(left.IsActiveSelf());
+    Advance(200ms);
+    EXPECT_THAT(seen, testing::ElementsAre("right goes", "right hidden"));
+    Advance(500ms);
+    EXPECT_FALSE(left.IsActiveSelf());
+    EXPECT_TRUE(hidden.empty());
+    Advance(500ms);
+    EXPECT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(puffs, 2);
+
+    // Without a puff to show, the first element fails: it stays as it was, the next is shown at once, and the
+    // effect ends without a value.
+    poofable->particlePrefab.reset();
+    seen.clear();
+    const auto& shown = Record(poofable->PoofIn().DefaultIfEmpty({}).Select([] { return 0; }));
+    Step();
+    EXPECT_FALSE(left.IsActiveSelf());
+    EXPECT_THAT(seen, testing::ElementsAre("right shown"));
+    EXPECT_EQ(right.LocalScale(), Vec3(0));
+    EXPECT_THAT(shown, testing::ElementsAre(0));
+    EXPECT_THAT(Logged(LogType::Error), testing::SizeIs(1));
+
+    poofable->Remove(left);
+    poofable->ClearPoofables();
+    EXPECT_FALSE(poofable->PoofablesContain(right));
+}
+
+TEST_F(ItemPieces, ATimedRespawnWaitsForTheLastHandAndStartsOverAtEachGrab) {
+    Ref<Object> left, right;
+    Object::Create("Shelf", [&](Object& shelf) {
+        left = shelf.AddChild("Left", {-1, 1, 0}, Euler(0, 90, 0));
+        right = shelf.AddChild("Right", {1, 1, 0}, Euler(0, -90, 0));
+    });
+    struct Variant {
+        std::string name;
+        std::function<TimedRespawn&(Object&)> add;
+        std::vector<Pose> destinations;
+    };
+    const std::vector<Variant> variants{
+        {"to where it started",
+         [](Object& object) -> TimedRespawn& { return object.Add<RespawnOnRelease>(); },
+         {Pose{{0, 1, 2}}}},
+        {"to any of its places",
+         [&](Object& object) -> TimedRespawn& {
+             auto& respawn = object.Add<RespawnOnRandomPositionOnRelease>();
+             respawn.SetSpawnPositions({left, right});
+             return respawn;
+         },
+         {left->GetPose(), right->GetPose()}},
+    };
+    for (const Variant& variant : variants) {
+        SCOPED_TRACE(variant.name);
+        Ref<TimedRespawn> respawn;
+        auto& thing = Object::Create("Thing", [&](Object& object) {
+            object.SetPosition({0, 1, 2});
+            object.Add<GrabInteractable>();
+            respawn = variant.add(object);
+            respawn->poofable = object.Add<InstantPoofable>();
+        });
+        const auto isBack = [&] {
+            return std::ranges::any_of(variant.destinations, [&](const Pose& pose) {
+                return glm::distance(thing.Position(), pose.position) < 0.001f &&
+                       glm::distance(thing.Forward(), pose.rotation * axis::Forward) < 0.001f;
+            });
+        };
+        Step();
+        hand.Select(Grip(thing));
+        otherHand.Select(Grip(thing));
+        Step();
+        thing.SetPosition({3, 0, 3});
+        hand.Release(Grip(thing));
+        Advance(6s);
+        EXPECT_FALSE(isBack()) << "still in a hand";
+
+        otherHand.Release(Grip(thing));
+        Advance(4s);
+        EXPECT_FALSE(isBack());
+        hand.Select(Grip(thing));
+        hand.Release(Grip(thing));
+        thing.SetPosition({3, 0, 3});
+        Advance(4s);
+        EXPECT_FALSE(isBack()) << "the wait starts over";
+        Advance(1100ms);
+        EXPECT_TRUE(isBack());
+        thing.Destroy();
+    }
+}
+
+TEST_F(ItemPieces, ComponentsSwitchedOffByAGrabStayOffUntilTheLastHandLetsGo) {
+    auto& lamp = Holdable([](Object& object) {
+        auto& off = object.Add<DisableComponentsOnGrab>();
+        off.grabInteractable = object.Get<GrabInteractable>();
+        off.components = {object.Add<InstantPoofable>(), object.Add<OneHandSelectable>()};
+    });
+    const auto components = lamp.Get<DisableComponentsOnGrab>()->components;
+    const auto allEnabled = [&](bool enabled) {
+        return std::ranges::all_of(components, [&](const auto& each) { return each->IsEnabled() == enabled; });
+    };
+    Step();
+    hand.Select(Grip(lamp));
+    otherHand.Select(Grip(lamp));
+    EXPECT_TRUE(allEnabled(false));
+    hand.Release(Grip(lamp));
+    EXPECT_TRUE(allEnabled(false));
+    otherHand.Release(Grip(lamp));
+    EXPECT_TRUE(allEnabled(true));
+}
+
+TEST_F(ItemPieces, AJointedItemIsTakenByAnyPieceAndLetGoByEveryHandBeforeItGoes) {
+    Ref<RagdollPassengerItem> item;
+    auto& snake = Object::Create("Snake", [&](Object& root) {
+        item = root.Add<RagdollPassengerItem>();
+        item->respawnable = root.Add<Respawnable>();
+        item->itemCategories = {PassengerItemCategory::Illegal};
+        for (const float z : {0.f, 0.2f, 0.4f}) {
+            auto& piece = root.AddChild("Piece", {0, 1, z});
+            piece.Add<BoxCollider>(Vec3(0.1f, 0.1f, 0.18f));
+            item->rigidbodies.emplace_back(piece.Add<RigidBody>(0.2f));
+            item->grabInteractables.emplace_back(piece.Add<GrabInteractable>());
+        }
+        for (std::size_t i = 1; i < item->rigidbodies.size(); ++i) {
+            item->rigidbodies[i]->GetObject().Add<Joint>(*item->rigidbodies[i], *item->rigidbodies[i - 1]).turn = {
+                {-40, -40, -40}, {40, 40, 40}};
+        }
+    });
+    Step();
+    item->Init(PassengerItemType::OnLuggage, {}, "snake", 51);
+    const auto& grabs = Record(item->OnGrabbed());
+    const auto& reported = Record(PassengerItemsProvider::OnIllegalItemGrabbed());
+    EXPECT_FALSE(item->IsLegal());
+
+    item->SetKinematicAs(true);
+    EXPECT_TRUE(std::ranges::all_of(item->rigidbodies, [](const auto& body) { return body->IsKinematic(); }));
+    item->SetGrabbable(false);
+    EXPECT_FALSE(hand.Select(*item->grabInteractables[0]));
+    item->SetGrabbable(true);
+
+    hand.Select(*item->grabInteractables[0]);
+    otherHand.Select(*item->grabInteractables[2]);
+    EXPECT_EQ(grabs.size(), 2u);
+    EXPECT_EQ(reported.size(), 2u);
+
+    item->DestroyObjectSafely();
+    EXPECT_TRUE(hand.IsEmpty() && otherHand.IsEmpty());
+    item->DestroyObjectSafely();
+    Step();
+    EXPECT_FALSE(item);
+    EXPECT_FALSE(Scenes::FindObject(snake.Name()));
+}
+
+/// The headset's way to face what one looks at: a button pressed by a fingertip, or the rack's own control.
+class Recentring : public ItemPieces {
+protected:
+    void Look(float yaw) { eye.SetRotation(Euler(35, yaw, 0)); }
+    float Heading() const { return EulerAngles(rig.Rotation()).y; }
+
+    static Object& Eye() {
+        auto& eye = Object::Create("Eye");
+        eye.Add<Camera>();
+        return eye;
+    }
+
+    Object& rig = Object::Create(std::string(foundation::PlayerRigName));
+    Object& eye = Eye();
+};
+
+TEST_F(Recentring, TheRackTurnsTheRigLevelToWhereTheCameraLooks) {
+    auto& rack = Object::Create("Rack").Add<PremiumItemsShopMachineView>();
+    rack.playerTransform = rig;
+    Look(70);
+    rack.Recenter();
+    EXPECT_NEAR(Heading(), 70, 0.01f);
+    EXPECT_NEAR(EulerAngles(rig.Rotation()).x, 0, 0.01f);
+}
+
+TEST_F(Recentring, AFingerThatPressesThreeTimesInASecondTurnsTheRigOnce) {
+    auto& button = Object::Create("Recentre", [](Object& object) {
+        object.Add<RecenterCameraOnPressButton>().button = object.Add<PressInteractable>();
+    });
+    auto& press = *button.Get<PressInteractable>();
+    Step();
+    Look(30);
+    hand.Press(press);
+    for (const float yaw : {60.f, 90.f}) {
+        Advance(300ms);
+        Look(yaw);
+        hand.Press(press);
+    }
+    EXPECT_NEAR(Heading(), 30, 0.01f);
+    Advance(1s);
+    hand.Press(press);
+    EXPECT_NEAR(Heading(), 90, 0.01f);
+}
+
+TEST_F(Recentring, WithoutARigTheButtonSaysSoAndIgnoresPresses) {
+    rig.SetName("Somebody");
+    const auto press = Object::Create("Recentre", [](Object& object) {
+                           object.Add<RecenterCameraOnPressButton>().button = object.Add<PressInteractable>();
+                       }).Get<PressInteractable>();
+    Step();
+    Look(45);
+    hand.Press(*press);
+    EXPECT_NEAR(Heading(), 0, 0.01f);
+    EXPECT_THAT(Logged(LogType::Warning), testing::ElementsAre("PlayerTransform not set"));
+}
+
+TEST_F(ItemPieces, ABigToolLooksSmallWhileItIsInAShrinkArea) {
+    Object::Create("Holster", [](Object& area) {
+        area.AddTag(std::string(foundation::tags::ShrinkArea));
+        area.Add<BoxCollider>(Vec3(1)).AsTrigger();
+    });
+    Ref<ShrinkOnEnterArea> shrink;
+    auto& tool = Object::Create("Flamethrower", [&](Object& object) {
+        object.SetPosition({3, 0, 0});
+        object.Add<SphereCollider>(0.1f);
+        object.Add<RigidBody>().SetKinematic(true);
+        shrink = object.Add<ShrinkOnEnterArea>();
+        shrink->visuals = object.AddChild("Visual");
+        shrink->smallScale = Vec3(0.4f);
+        shrink->bigScale = Vec3(1.2f);
+    });
+    Step(3);
+    EXPECT_EQ(shrink->visuals->LocalScale(), Vec3(1));
+    tool.SetPosition({0, 0, 0});
+    Step(3);
+    EXPECT_EQ(shrink->visuals->LocalScale(), Vec3(0.4f));
+    tool.SetPosition({3, 0, 0});
+    Step(3);
+    EXPECT_EQ(shrink->visuals->LocalScale(), Vec3(1.2f));
 }
 
 }  // namespace

@@ -14,14 +14,13 @@ void PressAndHoldButton::Start() {
         if (holdTimer_.IsDisposed()) StartHold();
     });
     button->OnLastSelectExited().Subscribe(*this, [this] {
-        if (holdTimer_.IsDisposed()) return;
-        Log::Info("Hold cancel");
-        Reset();
+        if (!holdTimer_.IsDisposed()) Cancel();
     });
 }
 
 void PressAndHoldButton::StartHold() {
-    Reset();
+    // A hold begins from nothing, and says so.
+    Cancel();
     Log::Info("Hold start");
     holdTimer_ = rx::Interval(ProgressUpdateInterval).Subscribe(*this, [this] { Tick(); });
     onHoldStart_.OnNext();
@@ -33,6 +32,11 @@ void PressAndHoldButton::Tick() {
     if (currentHoldTime_ < holdTime) return;
     Reset();
     onHoldCompleted_.OnNext();
+}
+
+void PressAndHoldButton::Cancel() {
+    Log::Info("Hold cancel");
+    Reset();
 }
 
 void PressAndHoldButton::Reset() {

@@ -19,6 +19,7 @@ private:
     void Start() override;
     void StartHold();
     void Tick();
+    void Cancel();
     void Reset();
     void Publish(float progress);
 
