@@ -17,6 +17,12 @@ using items::PassengerItemsProvider;
 constexpr auto BingoWaveServiceKey = "WavesProvider.BingoWaveService";
 constexpr auto EccentricPassengerRepositoryKey = "WavesProvider.EccentricPassengerRepository";
 
+std::shared_ptr<round::IBingoWaveService> BingoWaveService() {
+    if (auto service = Provider::Get<round::IBingoWaveService>(BingoWaveServiceKey)) return service;
+    Log::Info("No bingo start-up has run: the wave carries no bingo target");
+    return std::make_shared<round::FakeBingoWaveService>();
+}
+
 }  // namespace
 
 std::shared_ptr<ICharacterThemeRepository> CharacterProvider::CharacterThemeRepository() {
@@ -52,6 +58,8 @@ std::shared_ptr<IMultiplayerWaveSpawner> WavesProvider::GetMultiplayerWaveSpawne
 std::shared_ptr<IWaveService> WavesProvider::GetWaveService() {
     return Provider::Service<IWaveService, WaveService>("WaveProvider.IWaveService");
 }
+
+bool WavesProvider::IsBombTraining() { return GetWaveService()->GetCurrentWave().IsType(WaveType::SentrovaFTUE); }
 
 std::shared_ptr<IWaveConfigurationRepository> WavesProvider::WaveConfigurationRepository() {
     return Provider::GetOrInstanciate<IWaveConfigurationRepository>([] {
@@ -119,8 +127,11 @@ std::shared_ptr<IWaveBuilderService> WavesProvider::WaveBuilderService() {
             .configuration = WaveConfigurationRepository(),
             .skins = SkinsProvider::GetSkinsRepository(),
             .progression = round::WavesProgressionProvider::GetSpecialProgressionWavePassengers(),
-            .bingo = Provider::Service<round::IBingoWaveService, round::FakeBingoWaveService>(BingoWaveServiceKey),
-            .eccentrics = Provider::Get<passengers::IEccentricPassengerRepository>(EccentricPassengerRepositoryKey),
+            .bingo = BingoWaveService,
+            .eccentrics =
+                [] {
+                    return Provider::Get<passengers::IEccentricPassengerRepository>(EccentricPassengerRepositoryKey);
+                },
         });
     });
 }

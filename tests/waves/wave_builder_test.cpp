@@ -195,6 +195,20 @@ TEST_F(WaveBuilder, PlantsEachBingoTargetOnceAndSkipsThoseThatNoLongerExist) {
     EXPECT_THAT(Logged(LogType::Warning), ElementsAre(HasSubstr("gramophone"), HasSubstr("99")));
 }
 
+TEST_F(WaveBuilder, TheGameBuilderMadeBeforeTheBingoStartUpStillPlantsTheCardsTargets) {
+    // The game's own builder, asked for before the bingo start-up has handed over its card.
+    Provider::Set<IWaveBuilderService>(nullptr);
+    const auto early = WavesProvider::WaveBuilderService();
+    const auto withoutCard = Await(early->BuildWave(BaseGameplay));
+    EXPECT_EQ(Count(withoutCard, &PassengerData::hasBingoItem), 0);
+    EXPECT_THAT(Logged(LogType::Log), testing::Contains(HasSubstr("No bingo start-up has run")));
+
+    card->AddItem("ukulele");
+    WavesProvider::SetBingoWaveService(card);
+    EXPECT_EQ(WavesProvider::WaveBuilderService(), early);
+    EXPECT_EQ(Count(Await(early->BuildWave(BaseGameplay)), &PassengerData::hasBingoItem), 1);
+}
+
 TEST_F(WaveBuilder, ACardFullOfIllegalItemsStillGivesAFairWave) {
     const auto illegal = items::PassengerItemsProvider::PassengerItemsRepository()->GetAllIllegalItemsExceptBomb();
     for (int i = 0; i < 12; ++i) card->AddItem(illegal[i]->itemName);

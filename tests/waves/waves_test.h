@@ -68,8 +68,8 @@ protected:
             .configuration = WavesProvider::WaveConfigurationRepository(),
             .skins = commerce::SkinsProvider::GetSkinsRepository(),
             .progression = special,
-            .bingo = card,
-            .eccentrics = eccentrics,
+            .bingo = [this] { return card; },
+            .eccentrics = [this] { return eccentrics; },
         }));
     }
 

@@ -91,6 +91,12 @@ private:
     LocalizedAudioResource& At(int index) const;
 };
 
+/// Plays a sound that a scene may leave unset.
+template <class Sound>
+void Play(const Ref<Sound>& sound) {
+    if (sound) sound->Reproduce();
+}
+
 /// Plays its sound now and then, until it is first disabled.
 class IntervalAudioPlayer final : public LocalizedAudioResource {
 public:

@@ -14,12 +14,17 @@ std::string RemoteValue(std::string_view key) {
     return app_services::RemoteConfigProvider::GetRemoteConfigService()->GetConfig(key);
 }
 
-// What a remote value names is opened only if it is a web page; the opener itself would start anything.
-bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://");
-}
-
 }  // namespace
+
+void OpenRemoteAddress(const std::string& address) {
+    if (address.empty()) return;
+    // What a remote value names is opened only if it is a web page; the opener itself would start anything.
+    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+        Log::Warning("A remote link that is not a web address was not opened");
+        return;
+    }
+    Device::OpenAddress(address);
+}
 
 void RemoteConfigLinkPokeButtonPresenter::With(Owner& owner, IRemoteConfigLinkPokeButton& view) {
     view.OnButtonPressed().Subscribe(owner, [&view](const std::string& key) { view.OpenLink(RemoteValue(key)); });
@@ -27,20 +32,12 @@ void RemoteConfigLinkPokeButtonPresenter::With(Owner& owner, IRemoteConfigLinkPo
 }
 
 Observable<std::string> RemoteConfigLinkButton::OnButtonPressed() const {
-    return Presses().ThrottleFirst(PressThrottle).Select([key = buttonLinkRemoteConfigId] { return key; });
+    // On real time, so that a paused game still takes a press a second.
+    return Presses().ThrottleFirst(PressThrottle, Clock::Real).Select([key = buttonLinkRemoteConfigId] { return key; });
 }
 
 void RemoteConfigLinkButton::SetText(const std::string& text) {
     if (buttonText) buttonText->SetText(text);
-}
-
-void RemoteConfigLinkButton::OpenLink(const std::string& link) {
-    if (link.empty()) return;
-    if (!IsWebAddress(link)) {
-        Log::Warning("A remote link that is not a web address was not opened");
-        return;
-    }
-    Device::OpenAddress(link);
 }
 
 void RateUsPokeButton::Start() {

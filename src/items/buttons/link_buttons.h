@@ -6,6 +6,10 @@
 
 namespace velmora::items {
 
+/// Opens an address that remote configuration gives, if it is a web page's: anything but http and https, and an
+/// empty address, open nothing.
+void OpenRemoteAddress(const std::string& address);
+
 class IRemoteConfigLinkPokeButton {
 public:
     virtual ~IRemoteConfigLinkPokeButton() = default;
@@ -22,7 +26,7 @@ struct RemoteConfigLinkPokeButtonPresenter {
     static void With(Owner& owner, IRemoteConfigLinkPokeButton& view);
 };
 
-/// A button whose label and link can be changed without a new build.
+/// A button whose label and link can be changed without a new build. Each kind of button says what a press is.
 class RemoteConfigLinkButton : public Component, public IRemoteConfigLinkPokeButton {
 public:
     std::string buttonTextRemoteConfigId;
@@ -33,10 +37,12 @@ public:
     std::string GetTextId() const override { return buttonTextRemoteConfigId; }
     Observable<std::string> OnButtonPressed() const override;
     void SetText(const std::string& text) override;
-    void OpenLink(const std::string& link) override;
+    void OpenLink(const std::string& link) override { OpenRemoteAddress(link); }
+
+protected:
+    virtual Observable<Unit> Presses() const = 0;
 
 private:
-    virtual Observable<Unit> Presses() const = 0;
     void Start() override { RemoteConfigLinkPokeButtonPresenter::With(*this, *this); }
 };
 
@@ -45,16 +51,16 @@ class RemoteConfigLinkPokeButton final : public RemoteConfigLinkButton {
 public:
     Ref<Interactable> buttonInteractable;
 
-private:
+protected:
     Observable<Unit> Presses() const override { return buttonInteractable->OnSelectEntered().AsUnit(); }
 };
 
-/// On the screen.
+/// On the screen, pressed as the finger comes down.
 class RemoteConfigLinkUIButton final : public RemoteConfigLinkButton {
 public:
     Ref<ui::Button> button;
 
-private:
+protected:
     Observable<Unit> Presses() const override { return button->OnDown(); }
 };
 

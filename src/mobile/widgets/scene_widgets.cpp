@@ -25,32 +25,6 @@ float Wrapped(float degrees) {
 
 }  // namespace
 
-void OpenRemoteAddress(const std::string& address) {
-    if (address.empty()) return;
-    // What a remote value names is opened only if it is a web page; the opener itself would start anything.
-    if (!address.starts_with("https://") && !address.starts_with("http://")) {
-        Log::Warning("A remote link that is not a web address was not opened");
-        return;
-    }
-    Device::OpenAddress(address);
-}
-
-RemoteConfigLinkButtonPresenter::RemoteConfigLinkButtonPresenter(IRemoteConfigLinkButton& button) {
-    button.OnButtonPressed().Subscribe(subscriptions_,
-                                       [&button](const std::string& key) { button.OpenLink(RemoteText(key)); });
-    if (const auto caption = RemoteText(button.GetTextId()); !caption.empty()) button.SetText(caption);
-}
-
-Observable<std::string> RemoteConfigLinkButton::OnButtonPressed() const {
-    return buttonInteractable->OnClick()
-        .ThrottleFirst(PressWindow, Clock::Real)
-        .Select([key = buttonLinkRemoteConfigId] { return key; });
-}
-
-void RemoteConfigLinkButton::OnDestroyed() {
-    if (presenter_) presenter_->Dispose();
-}
-
 void NoTextRemoteConfigLinkButton::Start() {
     button->OnClick().ThrottleFirst(PressWindow, Clock::Real).Subscribe(*this, [this] {
         OpenRemoteAddress(RemoteText(buttonLinkRemoteConfigId));

@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "items/buttons/link_buttons.h"
 
 namespace velmora::foundation {
 class LocalizedAudioResource;
@@ -15,49 +16,15 @@ class HapticGrabbable;
 
 namespace velmora::mobile {
 
-/// Opens an address that remote configuration gives, if it is a web page's: anything but http and https, and an
-/// empty address, open nothing.
-void OpenRemoteAddress(const std::string& address);
+using items::OpenRemoteAddress;
 
-class IRemoteConfigLinkButton {
+/// A screen button whose caption and address come from remote configuration. A whole click presses it.
+class RemoteConfigLinkButton final : public items::RemoteConfigLinkButton {
 public:
-    virtual ~IRemoteConfigLinkButton() = default;
-
-    virtual std::string GetTextId() const = 0;
-    /// The key of the address, once per accepted press.
-    virtual Observable<std::string> OnButtonPressed() const = 0;
-    virtual void SetText(const std::string& text) = 0;
-    virtual void OpenLink(const std::string& address) = 0;
-};
-
-class RemoteConfigLinkButtonPresenter {
-public:
-    explicit RemoteConfigLinkButtonPresenter(IRemoteConfigLinkButton& button);
-
-    void Dispose() { subscriptions_.Dispose(); }
-
-private:
-    CompositeDisposable subscriptions_;
-};
-
-/// A button whose caption and address come from remote configuration.
-class RemoteConfigLinkButton final : public Component, public IRemoteConfigLinkButton {
-public:
-    std::string buttonTextRemoteConfigId;
-    std::string buttonLinkRemoteConfigId;
-    Ref<ui::Text> buttonText;
     Ref<ui::Button> buttonInteractable;
 
-    std::string GetTextId() const override { return buttonTextRemoteConfigId; }
-    Observable<std::string> OnButtonPressed() const override;
-    void SetText(const std::string& text) override { buttonText->SetText(text); }
-    void OpenLink(const std::string& address) override { OpenRemoteAddress(address); }
-
-private:
-    void Start() override { presenter_ = std::make_unique<RemoteConfigLinkButtonPresenter>(*this); }
-    void OnDestroyed() override;
-
-    std::unique_ptr<RemoteConfigLinkButtonPresenter> presenter_;
+protected:
+    Observable<Unit> Presses() const override { return buttonInteractable->OnClick(); }
 };
 
 /// The same, keeping the caption that the scene gives it.

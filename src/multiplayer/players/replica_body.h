@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commerce/avatars/avatar_replicas.h"
+#include "multiplayer/sabotage/highlightable.h"
 #include "multiplayer/sabotage/sabotage.h"
-#include "multiplayer/sabotage/sabotage_gun.h"
 
 namespace velmora::multiplayer {
 

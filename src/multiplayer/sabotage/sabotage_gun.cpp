@@ -2,24 +2,15 @@
 
 #include "app_services/api/analytics.h"
 #include "engine/core/enum_names.h"
-#include "engine/device/preferences.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
-#include "multiplayer/api/match_provider.h"
 
 namespace velmora::multiplayer {
 namespace {
 
 using app_services::EventCategories;
 
-constexpr float ShortestAxis = 0.00001f;
-
 std::string TypeName(SabotageType type) { return std::string(EnumName(type)); }
-
-Observable<Unit> Trues(const ReactiveProperty<bool>& values) {
-    return values.Where([](bool value) { return value; }).AsUnit();
-}
 
 /// A change from off to on; the first value alone is no pull of the trigger.
 Observable<Unit> Pulls(const ReactiveProperty<bool>& values) {
@@ -72,7 +63,7 @@ void SabotageArea::Replicate() {
     for (const auto& collider : GetObject().GetAll<Collider>()) collider->Remove();
 }
 
-Observable<Unit> SabotageGun::OnGrab() const { return Trues(itemController->Selected()); }
+Observable<Unit> SabotageGun::OnGrab() const { return itemController->Selected().WhereTrue().AsUnit(); }
 
 Observable<Unit> SabotageGun::OnRelease() const {
     return itemController->Selected().Where([](bool held) { return !held; }).AsUnit();
@@ -100,11 +91,6 @@ void SabotageGun::HideTrajectory() {
     trajectory_.Clear();
     lineRenderer->GetObject().SetActive(false);
     end->SetActive(false);
-}
-
-Vec3 SabotageLauncher::LaunchVelocity() const {
-    const Vec3 forward = launchPoint->Forward();
-    return glm::length(forward) < ShortestAxis ? Vec3() : glm::normalize(forward) * launchVelocity;
 }
 
 void SabotageGun::TrajectoryUpdate() {
@@ -139,122 +125,8 @@ bool SabotageGun::IsAimingSlot(AreaAim& aim) const {
     return bool(sabotageArea_);
 }
 
-void SabotageLauncher::Fire() const {
-    if (shotAudio) shotAudio->Reproduce();
-    LaunchBullet(bulletPrefab, *launchPoint, LaunchVelocity(), bulletLifetime);
-}
-
-void SabotageLauncher::PlayDepleted() const {
-    if (depletedAudio) depletedAudio->Reproduce();
-}
-
 void SabotageGun::LaunchProjectile() { Fire(); }
 
 void SabotageGun::PlayDepletedSound() { PlayDepleted(); }
-
-void SabotageGunReplica::Start() {
-    Trues(itemController->Activated()).Subscribe(*this, [this] {
-        std::exchange(depleted_, true) ? PlayDepleted() : Fire();
-    });
-}
-
-void LaunchBullet(const ObjectTemplate& bullet, const Object& muzzle, Vec3 velocity, Seconds lifetime) {
-    Ref shot = bullet.Instantiate(muzzle.GetPose());
-    if (const auto body = shot->Get<RigidBody>()) body->SetVelocity(velocity);
-    rx::Timer(lifetime).Subscribe(*shot, [shot] {
-        if (shot) shot->Destroy();
-    });
-}
-
-void Highlightable::Start() {
-    MultiplayerMatchProvider::GetExecuteOnMultiplayer()->Execute(*this, [this] {
-        const auto object = GetObject().GetInParents<net::NetworkObject>();
-        if (!object || !object->IsValid()) return;
-        // Looked up at each event: a player who joins late learns the seats after his replicas have come.
-        const auto seat = [player = object->StateAuthority()] {
-            const auto& slots = MultiplayerMatchProvider::GetMatchStateInformation().Value().playerSlots;
-            const auto found = std::ranges::find(slots, player);
-            return found == slots.end() ? NoSeat : int(found - slots.begin());
-        };
-        SabotagesProvider::OnHighlightedArea().Subscribe(*this, [this, seat](const OnHighlightedArea& area) {
-            if (area.slot == seat()) Highlight(area.slot);
-        });
-        SabotagesProvider::OnUnhighlightedArea().Subscribe(*this, [this, seat](const OnUnhighlightedArea& area) {
-            if (area.slot == seat()) Unhighlight();
-        });
-    });
-}
-
-void Highlightable::Highlight(int slot) {
-    slot_ = slot;
-    const Outline& outline = outlines.at(std::size_t(slot));
-    for (const auto& renderer : renderers) {
-        if (renderer) renderer->outline = outline;
-    }
-}
-
-void Highlightable::Unhighlight() {
-    const Outline& outline = outlines.at(std::size_t(slot_));
-    for (const auto& renderer : renderers) {
-        if (renderer && renderer->outline == outline) renderer->outline.reset();
-    }
-}
-
-void SabotageTutorialView::Start() {
-    initialScale_ = target->LocalScale();
-    MultiplayerMatchProvider::GetExecuteOnMultiplayer()->Execute(
-        *this,
-        [this] {
-            Trues(itemController->Selected()).Subscribe(presenter_, [this] {
-                if (Preferences::HasKey(SabotageConstants::TutorialKey)) return;
-                Show();
-                timer_.Clear();
-                rx::Timer(showTimeout).Subscribe(timer_, [this] { Complete(); });
-            });
-            itemController->Selected().Where([](bool held) { return !held; }).Subscribe(presenter_, [this] {
-                Hide();
-                timer_.Clear();
-            });
-            Trues(itemController->Activated()).Subscribe(presenter_, [this] { Complete(); });
-            Hide();
-        },
-        [this] { Hide(); });
-}
-
-void SabotageTutorialView::Complete() {
-    timer_.Clear();
-    Hide();
-    Preferences::SetInt(SabotageConstants::TutorialKey, 1);
-}
-
-void SabotageTutorialView::Show() {
-    shown_ = true;
-    target->SetActive(true);
-    target->SetLocalScale(Vec3(0));
-    progress_ = 0;
-    growing_ = true;
-}
-
-void SabotageTutorialView::Hide() {
-    if (!shown_) {
-        target->SetActive(false);
-        return;
-    }
-    target->SetLocalScale(Vec3(0));
-    progress_ = 0;
-    growing_ = false;
-}
-
-void SabotageTutorialView::Update() {
-    if (!progress_) return;
-    *progress_ = std::min(1.0f, *progress_ + Time::DeltaSeconds() / Seconds(tweenDuration).count());
-    const float t = *progress_;
-    // A circular ease: in as it grows, out as it goes.
-    const float eased = growing_ ? 1 - std::sqrt(1 - t * t) : std::sqrt(1 - (t - 1) * (t - 1));
-    target->SetLocalScale(initialScale_ * eased);
-    if (t < 1) return;
-    progress_.reset();
-    if (!growing_) target->SetActive(false);
-}
 
 }  // namespace velmora::multiplayer

@@ -25,10 +25,6 @@ bool IsWorthBarkingAt(const OnPassengerReachInspectionEvent& arrival) {
            foundation::RandomProvider::GetRandomService()->Range(0, 100) < DogPresenter::DogBarkForFoodChance;
 }
 
-bool IsBombTraining() {
-    return waves::WavesProvider::GetWaveService()->GetCurrentWave().IsType(waves::WaveType::SentrovaFTUE);
-}
-
 void TagDogCheck(std::string_view type, bool hasBomb = false) {
     app_services::TagEvent(app_services::EventCategories::Gameplay, "dog_check",
                            {{"type", type}, {"has_bomb", hasBomb}});
@@ -77,10 +73,12 @@ void DogPresenter::WatchBombs() {
 
     SentrovaEventsProvider::OnBombStartedEvent().Subscribe(subscriptions_, [this] { view_.BarkAlerted(); });
     const auto beMortal = [this, explosions] {
-        explosions.Where(std::not_fn(IsBombTraining)).Subscribe(subscriptions_, [this] { view_.Die(); });
+        explosions.Where(std::not_fn(waves::WavesProvider::IsBombTraining)).Subscribe(subscriptions_, [this] {
+            view_.Die();
+        });
     };
     multiplayer::MultiplayerMatchProvider::GetExecuteOnMultiplayer()->Execute(subscriptions_, [] {}, beMortal);
-    rx::AnyOf(SentrovaEventsProvider::OnBombDefusedEvent(), explosions.Where(IsBombTraining))
+    rx::AnyOf(SentrovaEventsProvider::OnBombDefusedEvent(), explosions.Where(waves::WavesProvider::IsBombTraining))
         .Subscribe(subscriptions_, [this] { view_.Growl(); });
 
     round::EnvironmentProvider::EnvironmentEventSubject().Subscribe(subscriptions_,

@@ -76,7 +76,7 @@ void PassengersLinePresenter::OnBombExploded() {
     multiplayer::MultiplayerMatchProvider::GetExecuteOnMultiplayer()->Execute(
         wave_, [this] { ArrestTerrorist(); },
         [this] {
-            if (WavesProvider::GetWaveService()->GetCurrentWave().IsType(WaveType::SentrovaFTUE)) ArrestTerrorist();
+            if (WavesProvider::IsBombTraining()) ArrestTerrorist();
         });
 }
 

@@ -1,4 +1,5 @@
 #include "round/bingo/bingo_board.h"
+#include "round/bingo/bingo_provider.h"
 
 #include "app_services/api/analytics.h"
 #include "engine/assets/assets.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr auto ScanPulse = 1s;
 constexpr auto FailureShownFor = 1s;
 constexpr auto DecalShownFor = 2500ms;
-
-void Play(const Ref<foundation::LocalizedAudioResource>& sound) {
-    if (sound) sound->Reproduce();
-}
 
 std::shared_ptr<Texture> PictureOf(const BingoSquare& square) {
     if (square.type == BingoSquareType::PassengerItem) {
@@ -237,7 +234,7 @@ void BingoView::MarkSquare(int squareIndex) {
 
 void BingoView::ShowFailedScan() {
     Log::Info("Not a valid bingo target");
-    Play(audio.negative);
+    foundation::Play(audio.negative);
     scanFailedFeedback->SetActive(true);
     rx::Timer(FailureShownFor).Subscribe(*this, [this] {
         scanFailedFeedback->SetActive(false);
@@ -246,7 +243,7 @@ void BingoView::ShowFailedScan() {
 }
 
 void BingoView::ShowScanSuccess(int rewardAmount, bool isCurrency) {
-    Play(audio.positive);
+    foundation::Play(audio.positive);
     // The holder may have let go during the scan.
     if (const auto hand = xrGrabInteractable->Holder()) hand->Vibrate(1, 100ms);
     MakeButton(true);
@@ -254,7 +251,7 @@ void BingoView::ShowScanSuccess(int rewardAmount, bool isCurrency) {
 }
 
 void BingoView::ShowBingoCompleted(int rewardAmount, bool isCurrency) {
-    Play(audio.complete);
+    foundation::Play(audio.complete);
     bingoCompletedFeedback->SetActive(true);
     MakeButton(false);
     ShowRewardFeedback(rewardAmount, isCurrency);

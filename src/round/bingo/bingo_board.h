@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "items/api/item_controller.h"
-#include "round/bingo/bingo_card.h"
+#include "round/bingo/bingo_actions.h"
 
 namespace velmora {
 class Collider;

@@ -13,10 +13,6 @@ namespace {
 
 constexpr auto LoadingCurtainTime = 2s;
 
-bool IsBombTraining() {
-    return waves::WavesProvider::GetWaveService()->GetCurrentWave().IsType(waves::WaveType::SentrovaFTUE);
-}
-
 }  // namespace
 
 void FollowBombs(Owner& owner, BombReaction reaction) {
@@ -24,7 +20,7 @@ void FollowBombs(Owner& owner, BombReaction reaction) {
     SentrovaEventsProvider::OnBombStartedEvent().Subscribe(owner, [react] { react->scare(); });
     SentrovaEventsProvider::OnBombDefusedEvent().Subscribe(owner, [react] { react->relax(); });
     SentrovaEventsProvider::OnBombExplodedEvent().Subscribe(owner, [react] {
-        if (IsBombTraining()) return react->relax();
+        if (waves::WavesProvider::IsBombTraining()) return react->relax();
         if (react->burn) react->burn();
     });
     // A wave that ends because nobody is left waiting leaves the bomb as it is.

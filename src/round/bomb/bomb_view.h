@@ -1,81 +1,24 @@
 #pragma once
 
-#include <set>
-
 #include "engine/assets/assets.h"
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "round/bomb/bomb_button.h"
+#include "round/bomb/cable_view.h"
 #include "round/bomb/defuse.h"
 
 namespace velmora {
-class Collider;
 class GrabInteractable;
-class Interactable;
-class Renderer;
-struct Material;
 namespace ui {
 class Text;
 }
-namespace foundation {
+}  // namespace velmora
+namespace velmora::foundation {
 class LocalizedAudioResource;
 }
-}  // namespace velmora
 
-// The bomb as the player handles it, and the cutter that cuts its wires.
+// The bomb as the player handles it.
 namespace velmora::round {
-
-/// One of the device's coloured light buttons.
-class BombColoredButton final : public Component {
-public:
-    Ref<Interactable> button;
-    Ref<Renderer> buttonRenderer;
-    Ref<foundation::LocalizedAudioResource> sfxResource;
-
-    void SetColor(Color color);
-    void SetLightOn(bool on);
-    void SetDefuseLightOn();
-    void EnableInteraction();
-    void DisableInteraction();
-    void PlaySfx();
-    bool IsLit() const { return lit_; }
-
-    Observable<Unit> OnButtonPressed() const;
-    Observable<Unit> OnButtonReleased() const;
-
-private:
-    void Show(const Material& material);
-
-    Color color_ = Color(1, 1, 1, 1);
-    bool lit_ = false;
-};
-
-/// One wire of the device. It glows while the cutter's jaws are about it.
-class CableView final : public Component, public ICableView {
-public:
-    Ref<Object> uncutCableContainer;
-    Ref<Object> cutCableContainer;
-    std::vector<Ref<Renderer>> cableMeshRenderers;
-    Ref<Renderer> uncutCableMeshRenderer;
-    Ref<foundation::LocalizedAudioResource> cutAudioResource;
-    /// A tap on it: the cutter is brought to it.
-    Ref<Interactable> tapInteractable;
-
-    void Cut() override;
-    Observable<Unit> OnCableCut() const override { return onCableCut_; }
-    void SetColor(Color color);
-    void MakeDim();
-    void MakeBright();
-    bool IsCut() const { return alreadyCut_; }
-
-private:
-    void OnCreated() override;
-    void Start() override;
-
-    Subject<> onCableCut_;
-    Color baseColor_ = Color(1, 1, 1, 1);
-    std::set<const Collider*> cutters_;
-    bool alreadyCut_ = false;
-};
 
 /// The device's sounds.
 struct BombViewAudio {
@@ -148,67 +91,6 @@ private:
     Seconds showAgainTimeLeft_{0};
     bool puzzleFinished_ = false;
     bool reproduceSecondsAudio_ = true;
-};
-
-/// Logs each press and release of the interactable on its object.
-class ButtonDebugger final : public Component {
-private:
-    void Start() override;
-};
-
-/// The cutter as its presenter sees it.
-class ICableCutterView {
-public:
-    virtual ~ICableCutterView() = default;
-
-    /// The wires between the jaws when they shut, in the order they came between them.
-    virtual Observable<std::vector<Ref<CableView>>> OnCutCable() const = 0;
-};
-
-/// Cuts the first wire of a set that the cutter reports.
-class CableCutterPresenter {
-public:
-    static std::unique_ptr<CableCutterPresenter> With(ICableCutterView& view);
-    void Dispose() { disposables_.Dispose(); }
-
-private:
-    CompositeDisposable disposables_;
-};
-
-/// A cutter whose jaws close as it is squeezed, and which cuts the wire between them.
-class CableCutterView final : public Component, public ICableCutterView {
-public:
-    /// How long the jaws take to close on a wire that a tap brought them to.
-    static constexpr auto ReachTime = 350ms;
-
-    Ref<GrabInteractable> interactable;
-    Ref<Object> upperPart;
-    Ref<Object> lowerPart;
-    /// The jaw angles when open.
-    Vec3 defaultUpperPartLocalEulerAngles;
-    Vec3 defaultLowerPartLocalEulerAngles;
-    /// How far along +Z of the cutter its jaws meet.
-    Vec3 jawOffset;
-    Ref<foundation::LocalizedAudioResource> closeAudioResource;
-
-    Observable<std::vector<Ref<CableView>>> OnCutCable() const override { return onCutCable_; }
-    /// 0 is open, 1 shut.
-    void ApplySqueeze(float squeeze);
-    /// Brings the jaws round the wire, shuts them and cuts; then the cutter goes back to its place.
-    void ReachFor(CableView& cable);
-
-private:
-    void OnCreated() override;
-    void Start() override;
-    void OnDestroyed() override;
-    void Cut();
-    void AddTarget(const Ref<CableView>& cable);
-
-    std::unique_ptr<CableCutterPresenter> presenter_;
-    std::vector<Ref<CableView>> cablesOnTarget_;
-    Subject<std::vector<Ref<CableView>>> onCutCable_;
-    Pose home_;
-    CompositeDisposable reaching_;
 };
 
 }  // namespace velmora::round

@@ -17,10 +17,6 @@ using foundation::VignetteState;
 
 void Vignette(VignetteState state) { foundation::VignetteProvider::OnVignetteEvent().OnNext({state}); }
 
-bool IsBombTraining() {
-    return waves::WavesProvider::GetWaveService()->GetCurrentWave().IsType(waves::WaveType::SentrovaFTUE);
-}
-
 }  // namespace
 
 bool BombDefuseMinigame::IsValid(int index, int color) const {
@@ -99,7 +95,8 @@ void BombPresenter::Subscribe(const std::vector<ICableView*>& cables) {
 
 void BombPresenter::StartBomb() {
     SentrovaEventsProvider::OnBombStartedEvent().OnNext();
-    const auto total = IsBombTraining() ? items::BombConstants::FTUEBombTime : items::BombConstants::BombTime;
+    const auto total =
+        waves::WavesProvider::IsBombTraining() ? items::BombConstants::FTUEBombTime : items::BombConstants::BombTime;
     const int seconds = int(total.count());
     view_.StartTimer(float(seconds));
     rx::Interval(1s).Subscribe(timerDisposable_, [this, seconds](int tick) {
@@ -139,7 +136,7 @@ void BombPresenter::Fail() {
     if (failing_) return;
     failing_ = true;
     timerDisposable_.Clear();
-    const bool training = IsBombTraining();
+    const bool training = waves::WavesProvider::IsBombTraining();
     if (training) Vignette(VignetteState::TURN_OFF);
     view_.PreExplode().Take(1).Subscribe(disposables_, [this, training] {
         SentrovaEventsProvider::OnBombExplodedEvent().OnNext();

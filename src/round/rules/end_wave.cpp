@@ -6,10 +6,10 @@
 #include "app_services/api/event_names.h"
 #include "app_services/api/feature_toggles.h"
 #include "app_services/api/remote_config.h"
-#include "commerce/api/user_resources.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "round/api/progression.h"
+#include "round/rules/earned_coins.h"
 #include "round/rules/game_rules_constants.h"
 #include "round/rules/game_rules_provider.h"
 #include "round/scoring/scoring_service.h"
@@ -66,12 +66,7 @@ int WaveCurrencyRewardService::GiveCurrencyReward(int score) const {
     const float ratio =
         RemoteConfigProvider::GetRemoteConfigService()->GetFloatConfig(RemoteConfigIds::ScoreToCoinRatioId);
     const int earned = int(std::lrint(ratio * float(score)));  // Halves go to the even neighbour.
-    const int granted = commerce::UserResourcesProvider::GetUserResourceService()->TryIncrementBy(
-        commerce::UserResourceConstants::Coins, earned, GameRulesConstants::WaveResultSource);
-
-    TagEvent(EventCategories::Gameplay, granted > 0 ? EconomyEvents::CoinsEarned : EconomyEvents::CoinsNotEarned,
-             {{"amount", granted > 0 ? granted : earned}, {"source", "wave"}});
-    return granted;
+    return GrantEarnedCoins(earned, GameRulesConstants::WaveResultSource, "wave");
 }
 
 }  // namespace velmora::round

@@ -57,7 +57,7 @@ void BombMiniGameState::OnExit() {
                            {{"is_cracked", isCracked_},
                             {"is_defused", isDefused_},
                             {"time_left", WavesProvider::WaveTimeLeft().Value().GetTimeWithFormat()}});
-    const bool training = WavesProvider::GetWaveService()->GetCurrentWave().IsType(waves::WaveType::SentrovaFTUE);
+    const bool training = WavesProvider::IsBombTraining();
     const auto music = GameRulesProvider::MusicController();
     !hasExploded_ || training ? music->StartGameMusic() : music->StopAllAudio();
     isCracked_ = isDefused_ = false;

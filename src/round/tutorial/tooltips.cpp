@@ -50,8 +50,6 @@ Cue SuspectLuggageArrivals(const Cue& basics, const Cue& bombs) {
                      After(bombs, Nth(3, Arrivals())));
 }
 
-bool IsBombTraining() { return waves::WavesProvider::GetWaveService()->GetCurrentWave().IsType(Bombs); }
-
 }  // namespace
 
 void BaseFTUETooltipView::OnCreated() {
@@ -126,23 +124,24 @@ void IntimidationToolFtueTooltipView::Present() {
 }
 
 void BombFTUETooltipView::Present() {
-    if (IsBombTraining()) ShowOn(Nth(1, OnGrabbed()));
+    if (waves::WavesProvider::IsBombTraining()) ShowOn(Nth(1, OnGrabbed()));
     HideOn(BombEndings());
 }
 
 void CableCutterFTUETooltipView::Present() {
-    ShowOn(SentrovaEventsProvider::OnBombSequenceDecodedEvent().Where(IsBombTraining).AsUnit());
+    ShowOn(SentrovaEventsProvider::OnBombSequenceDecodedEvent().Where(waves::WavesProvider::IsBombTraining).AsUnit());
     HideOn(OnGrabbed().Merge(BombEndings()));
 }
 
 void BombHiddenContainerFTUETooltipView::Present() {
     // The area is filled after it is created.
-    ShowOn(rx::NextFrame().Where([this] { return hasBomb() && IsBombTraining(); }));
+    ShowOn(rx::NextFrame().Where([this] { return hasBomb() && waves::WavesProvider::IsBombTraining(); }));
     HideOn(onActivate);
 }
 
 void BombHiddenItemFTUETooltipView::Present() {
-    const Cue isTheLesson = rx::Timer(HiddenItemCheckDelay).Where([this] { return hasBomb() && IsBombTraining(); });
+    const Cue isTheLesson =
+        rx::Timer(HiddenItemCheckDelay).Where([this] { return hasBomb() && waves::WavesProvider::IsBombTraining(); });
     ShowOn(After(isTheLesson, Nth(1, LuggageOpenings())));
     HideOn(OnGrabbed().Merge(Evaluations()));
 }

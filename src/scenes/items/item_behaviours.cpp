@@ -18,6 +18,7 @@
 #include "items/grab/grab_components.h"
 #include "items/replica/passenger_item_replica.h"
 #include "multiplayer/sabotage/sabotage_gun.h"
+#include "multiplayer/sabotage/sabotage_tutorial_view.h"
 #include "passengers/body/consumables.h"
 #include "passengers/body/ragdoll_hits.h"
 #include "scenes/items/bomb_device.h"

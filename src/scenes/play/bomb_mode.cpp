@@ -9,6 +9,7 @@
 #include "foundation/layers.h"
 #include "round/bomb/bomb_reactions.h"
 #include "round/bomb/bomb_view.h"
+#include "round/bomb/cable_cutter.h"
 #include "round/screens/leaderboard_screen.h"
 #include "round/states/game_state_controller.h"
 #include "round/tutorial/tutorial_radio.h"

@@ -21,6 +21,7 @@
 #include "multiplayer/match/seating.h"
 #include "multiplayer/players/player_replica.h"
 #include "multiplayer/players/replica_body.h"
+#include "multiplayer/sabotage/highlightable.h"
 #include "multiplayer/sabotage/sabotage_gun.h"
 #include "multiplayer/session/matchmaking.h"
 #include "multiplayer/voice/mute_console.h"

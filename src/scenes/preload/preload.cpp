@@ -20,7 +20,7 @@
 #include "items/catalogue/passenger_items_repository.h"
 #include "mobile/reminders/local_reminders.h"
 #include "mobile/setup/mobile_set_up_runtime.h"
-#include "round/bingo/bingo_card.h"
+#include "round/bingo/bingo_provider.h"
 #include "round/scoring/scoring_service.h"
 #include "scenes/app_services/notices.h"
 #include "scenes/lobby/avatars.h"

@@ -23,6 +23,8 @@ struct WavesProvider {
     static std::shared_ptr<ICreateNewWave> CreateNewWave();
     static std::shared_ptr<IMultiplayerWaveSpawner> GetMultiplayerWaveSpawner();
     static std::shared_ptr<IWaveService> GetWaveService();
+    /// The wave under way is the bomb lesson.
+    static bool IsBombTraining();
     static std::shared_ptr<IWaveConfigurationRepository> WaveConfigurationRepository();
     static std::shared_ptr<IWaveScoreRepository> WaveScoreRepository();
     static std::shared_ptr<ICriminalFailedRepository> CriminalFailedRepository();

@@ -63,8 +63,8 @@ Task<WaveData> WaveBuilderService::Build(WaveType waveType) const {
                     .wanted = GenerateCriminals(),
                     .bingoItems = GetAllBingoItemPointers(isMultiplayer)};
     const BingoTargets bingo = wave.IsFTUE() ? BingoTargets()
-                                             : BingoTargets(sources_.bingo->GetBingoTargets(isMultiplayer),
-                                                            passengerItems, sources_.eccentrics.get());
+                                             : BingoTargets(sources_.bingo()->GetBingoTargets(isMultiplayer),
+                                                            passengerItems, sources_.eccentrics().get());
 
     wave.waveIllegalItems = co_await passengerItems.GetRandomIllegalItems(TotalIllegalItems, bingo.GetIllegalItems());
     stock.illegalItems = WithoutDecoys(wave.waveIllegalItems);
@@ -117,7 +117,7 @@ std::vector<PassengerLook> WaveBuilderService::GenerateCriminals() const {
 
 items::ItemEntries WaveBuilderService::GetAllBingoItemPointers(bool isMultiplayer) const {
     items::ItemEntries pointers;
-    for (const auto& name : sources_.bingo->GetAllBingoItemsId(isMultiplayer)) {
+    for (const auto& name : sources_.bingo()->GetAllBingoItemsId(isMultiplayer)) {
         if (auto pointer = sources_.passengerItems->GetPointerForId(name)) pointers.push_back(std::move(pointer));
     }
     return pointers;

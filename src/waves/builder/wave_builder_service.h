@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "waves/api/wave_services.h"
@@ -17,9 +18,10 @@ public:
         std::shared_ptr<IWaveConfigurationRepository> configuration;
         std::shared_ptr<commerce::ISkinsRepository> skins;
         std::shared_ptr<round::IGetSpecialProgressionWavePassengers> progression;
-        std::shared_ptr<round::IBingoWaveService> bingo;
-        /// May be null in a game without bingo.
-        std::shared_ptr<passengers::IEccentricPassengerRepository> eccentrics;
+        /// Both looked up at each build, so that a builder made before the bingo start-up plants its targets all the
+        /// same. The eccentrics may be null in a game without bingo.
+        std::function<std::shared_ptr<round::IBingoWaveService>()> bingo;
+        std::function<std::shared_ptr<passengers::IEccentricPassengerRepository>()> eccentrics;
     };
 
     explicit WaveBuilderService(Sources sources) : sources_(std::move(sources)) {}

@@ -6,6 +6,7 @@
 #include "mobile/api/mobile_state.h"
 #include "round/api/tutorial.h"
 #include "round/bingo/bingo_board.h"
+#include "round/bingo/bingo_provider.h"
 #include "waves/api/waves_provider.h"
 
 // Bingo by touch: a scan that finds nothing, an item and a passenger marked and paid for, and the card kept.
