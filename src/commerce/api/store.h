@@ -15,6 +15,8 @@ public:
 
     /// Emits once the product is obtained. Completes with no value when the player cancels, or has it already.
     virtual Observable<Unit> Purchase(std::string productId, std::string source) = 0;
+    /// The same for the offer that a bar code of the catalogue names, bought by that player.
+    virtual Observable<Unit> PurchaseOffer(std::string barCode, std::string userId) = 0;
     /// Also true for what came in an offer or a pack.
     virtual bool Owns(std::string_view productId) const = 0;
 };

@@ -55,11 +55,11 @@ void BuyExpansionButtonPresenter::Buy() {
             warn);
 }
 
-void MobileBuyExpansionButtonView::Start() {
-    presenter_ = std::make_unique<BuyExpansionButtonPresenter>(*this, productId, source, PurchaseType::InAppPurchase);
+void BuyExpansionButtonViewBase::Start() {
+    presenter_ = std::make_unique<BuyExpansionButtonPresenter>(*this, productId, source, Mode());
 }
 
-void MobileBuyExpansionButtonView::OnDestroyed() {
+void BuyExpansionButtonViewBase::OnDestroyed() {
     if (presenter_) presenter_->Dispose();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "commerce/shop/shop.h"
+#include "engine/interaction/interactable.h"
 #include "engine/ui/controls.h"
 #include "foundation/audio/localized_audio.h"
+#include "items/buttons/press_and_hold_button.h"
 
 namespace velmora::commerce {
 
@@ -35,27 +37,72 @@ private:
     CompositeDisposable subscriptions_;
 };
 
-/// A buy button on a screen, in store mode. A second press within a second is one press.
-class MobileBuyExpansionButtonView final : public Component, public IBuyExpansionButtonView {
+/// What every buy button is: one expansion, sold from the moment it starts until it is destroyed. The buttons differ
+/// in what counts as a press and in how they make the player pay.
+class BuyExpansionButtonViewBase : public Component, public IBuyExpansionButtonView {
 public:
     std::string productId;
+    /// Where the sale is told to have started, for analytics.
     std::string source;
-    Ref<ui::Button> button;
-    /// May be empty.
-    Ref<foundation::ILocalizedAudio> purchaseAudio;
 
-    Observable<Unit> OnClick() const override { return button->OnClick().ThrottleFirst(1s, Clock::Real); }
     void Hide() override { GetObject().SetActive(false); }
-    void Bought() override {
-        if (purchaseAudio) purchaseAudio->Reproduce();
-    }
+    void Bought() override {}
     Observable<Unit> OnHoldStart() const override { return rx::Never<Unit>(); }
+
+protected:
+    virtual PurchaseType Mode() const { return PurchaseType::InAppPurchase; }
 
 private:
     void Start() override;
     void OnDestroyed() override;
 
     std::unique_ptr<BuyExpansionButtonPresenter> presenter_;
+};
+
+/// A buy button in the world that sells only once it has been held down, in the store or for coins.
+class BuyExpansionButtonHoldView final : public BuyExpansionButtonViewBase {
+public:
+    PurchaseType purchaseType = PurchaseType::InAppPurchase;
+    Ref<items::PressAndHoldButton> button;
+
+    /// Every completed hold counts.
+    Observable<Unit> OnClick() const override { return button->OnClickComplete(); }
+    Observable<Unit> OnHoldStart() const override { return button->OnHoldStart(); }
+
+private:
+    PurchaseType Mode() const override { return purchaseType; }
+};
+
+/// A buy button on a canvas in the world, which sells as soon as it is pressed down. A second press within a second
+/// is one press.
+class BuyExpansionButtonUIView final : public BuyExpansionButtonViewBase {
+public:
+    Ref<ui::Control> button;
+
+    Observable<Unit> OnClick() const override { return button->OnDown().ThrottleFirst(1s, Clock::Real); }
+};
+
+/// A buy button in the world that a hand takes hold of. A second touch within a second is one touch.
+class BuyExpansionButtonView final : public BuyExpansionButtonViewBase {
+public:
+    Ref<Interactable> button;
+
+    Observable<Unit> OnClick() const override {
+        return button->OnSelectEntered().AsUnit().ThrottleFirst(1s, Clock::Real);
+    }
+};
+
+/// A buy button on the phone's screen, in store mode. A second tap within a second is one tap.
+class MobileBuyExpansionButtonView final : public BuyExpansionButtonViewBase {
+public:
+    Ref<ui::Button> button;
+    /// May be empty.
+    Ref<foundation::ILocalizedAudio> purchaseAudio;
+
+    Observable<Unit> OnClick() const override { return button->OnClick().ThrottleFirst(1s, Clock::Real); }
+    void Bought() override {
+        if (purchaseAudio) purchaseAudio->Reproduce();
+    }
 };
 
 }  // namespace velmora::commerce

@@ -23,10 +23,17 @@ void GameExpansionCarrouselPresenter::Refresh() {
     view_.ShowItems(available);
 }
 
+void GameExpansionCarrouselBase::Clear(Object& anchor) {
+    for (const auto& child : anchor.Children()) child->Destroy();
+}
+
+void GameExpansionCarrouselBase::OnDestroyed() {
+    if (presenter_) presenter_->Dispose();
+}
+
 void GameExpansionCarrouselScreen::ShowItems(const std::vector<const GameExpansionCarrouselItem*>& shown) {
-    for (const auto& anchor : {highlightAnchor, defaultAnchor}) {
-        for (const auto& child : anchor->Children()) child->Destroy();
-    }
+    Clear(*highlightAnchor);
+    Clear(*defaultAnchor);
     if (shown.empty()) {
         content->SetActive(false);
         return;
@@ -41,8 +48,12 @@ void GameExpansionCarrouselScreen::ShowItems(const std::vector<const GameExpansi
     }
 }
 
-void GameExpansionCarrouselScreen::OnDestroyed() {
-    if (presenter_) presenter_->Dispose();
+void GameExpansionCarrouselView::ShowItems(const std::vector<const GameExpansionCarrouselItem*>& shown) {
+    Clear(*highlightAnchor);
+    for (const auto& anchor : anchors) Clear(*anchor);
+    if (shown.empty()) return;
+    shown.front()->highlightPrefab.Instantiate(highlightAnchor);
+    for (std::size_t i = 1; i < shown.size(); ++i) shown[i]->defaultPrefab.Instantiate(anchors[i - 1]);
 }
 
 }  // namespace velmora::commerce

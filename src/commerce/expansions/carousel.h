@@ -27,27 +27,49 @@ private:
     CompositeDisposable subscriptions_;
 };
 
-/// One expansion large, and the next few small under it; gone once there is nothing left to get.
-class GameExpansionCarrouselScreen final : public Component, public IGameExpansionCarrouselView {
+/// What both carousels are: a list of expansions in priority order, shown from the moment the component starts and
+/// again after every expansion obtained.
+class GameExpansionCarrouselBase : public Component, public IGameExpansionCarrouselView {
 public:
     static constexpr int HighlightLength = 1;
 
     std::vector<GameExpansionCarrouselItem> items;
-    Ref<Object> content;
     Ref<Object> highlightAnchor;
-    Ref<Object> defaultAnchor;
-    int defaultSlots = 2;
 
-    void ShowItems(const std::vector<const GameExpansionCarrouselItem*>& shown) override;
     const std::vector<GameExpansionCarrouselItem>& GetItems() const override { return items; }
-    int SlotCount() const override { return defaultSlots + HighlightLength; }
-    bool ShowUnavailableItems() const override { return false; }
+
+protected:
+    static void Clear(Object& anchor);
 
 private:
     void Start() override { presenter_ = std::make_unique<GameExpansionCarrouselPresenter>(*this); }
     void OnDestroyed() override;
 
     std::unique_ptr<GameExpansionCarrouselPresenter> presenter_;
+};
+
+/// One expansion large, and the next few small under it; gone once there is nothing left to get.
+class GameExpansionCarrouselScreen final : public GameExpansionCarrouselBase {
+public:
+    Ref<Object> content;
+    Ref<Object> defaultAnchor;
+    int defaultSlots = 2;
+
+    void ShowItems(const std::vector<const GameExpansionCarrouselItem*>& shown) override;
+    int SlotCount() const override { return defaultSlots + HighlightLength; }
+    bool ShowUnavailableItems() const override { return false; }
+};
+
+/// Every expansion in a slot of its own, those still to get first and the one most wanted highlighted; what the
+/// player has stays on show after them.
+class GameExpansionCarrouselView final : public GameExpansionCarrouselBase {
+public:
+    /// The slots after the highlighted one, in order.
+    std::vector<Ref<Object>> anchors;
+
+    void ShowItems(const std::vector<const GameExpansionCarrouselItem*>& shown) override;
+    int SlotCount() const override { return int(anchors.size()) + HighlightLength; }
+    bool ShowUnavailableItems() const override { return true; }
 };
 
 }  // namespace velmora::commerce

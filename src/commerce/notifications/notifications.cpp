@@ -52,8 +52,10 @@ NotificationBuilder& NotificationBuilder::WithPayload(Json payload) {
 }
 
 Notification NotificationBuilder::Build() const {
-    if (!title_) throw InvalidNotificationData("Title cannot be null. Please provide a Title");
-    if (!message_) throw InvalidNotificationData("Message cannot be null. Please provide a Message");
+    if (!title_ || title_->empty()) throw InvalidNotificationData("Title cannot be null. Please provide a Title");
+    if (!message_ || message_->empty()) {
+        throw InvalidNotificationData("Message cannot be null. Please provide a Message");
+    }
     return {*title_, *message_, badgeNumber_, ticker_, smallImageName_, largeImageName_, soundName_, payload_};
 }
 
@@ -128,10 +130,36 @@ void FileNotificationScheduler::Write(const std::vector<PendingNotification>& pe
     WriteFileAtomically(file_, Json(std::move(entries)).Dump());
 }
 
-Observable<std::string> NotificationService::Register() {
-    return rx::Throw<std::string>(PushNotificationRegistrationException(
+NotificationService::NotificationService(std::shared_ptr<IPushNotificationsRegistrationHandler> registration,
+                                         std::shared_ptr<IPushNotificationsMessageReceiverHandler> receiver,
+                                         std::shared_ptr<INotificationScheduler> scheduler)
+    : registration_(std::move(registration)), receiver_(std::move(receiver)), scheduler_(std::move(scheduler)) {}
+
+void NotificationService::CheckPushSetUp() const {
+    if (registration_ && receiver_) return;
+    throw PushNotificationRegistrationException(
         "Push Notification Registration | MessageReceiver was not setup. Initialize NotificationService with a Push "
-        "Notification Registration"));
+        "Notification Registration");
+}
+
+std::optional<std::string> NotificationService::PushNotificationToken() const {
+    CheckPushSetUp();
+    return registration_->PushNotificationToken();
+}
+
+Observable<std::string> NotificationService::Register() {
+    CheckPushSetUp();
+    return registration_->Register();
+}
+
+Observable<PushNotificationMessage> NotificationService::OnMessageReceived() const {
+    CheckPushSetUp();
+    return receiver_->OnMessageReceived();
+}
+
+std::optional<PushNotificationMessage> NotificationService::ConsumeNotification() {
+    CheckPushSetUp();
+    return receiver_->ConsumeNotification();
 }
 
 }  // namespace velmora::commerce

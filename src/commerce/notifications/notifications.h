@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "commerce/notifications/push_notifications.h"
 #include "engine/core/error.h"
 #include "engine/core/json.h"
 #include "engine/reactive/observable.h"
 
-// Local notifications behind one service, so that a game can schedule, cancel and inspect them without touching the
-// platform. This device's scheduler keeps what is pending in a file.
+// Local notifications and push messages behind one service, so that a game can schedule, cancel and inspect them and
+// read how it was opened without touching the platform. This device's scheduler keeps what is pending in a file.
 namespace velmora::commerce {
 
 using InvalidNotificationData = NamedException<"Velmora.Notifications.Domain.InvalidNotificationData">;
@@ -58,7 +59,7 @@ public:
     NotificationBuilder& WithLargeImage(std::string name);
     NotificationBuilder& WithSound(std::string name);
     NotificationBuilder& WithPayload(Json payload);
-    /// Throws InvalidNotificationData without a title or a message.
+    /// Throws InvalidNotificationData without a title or a message, or with an empty one.
     Notification Build() const;
 
 private:
@@ -160,11 +161,15 @@ private:
     NotificationsPermissionStatus permission_ = NotificationsPermissionStatus::NotRequested;
 };
 
-/// Schedules, cancels and inspects notifications. Push messages need handlers that this build has none of.
+/// Schedules, cancels and inspects notifications, tells how the game was opened, and hears push messages.
 class INotificationService {
 public:
     virtual ~INotificationService() = default;
 
+    // The push operations throw PushNotificationRegistrationException on a service made without push handlers.
+    virtual std::optional<std::string> PushNotificationToken() const = 0;
+    virtual Observable<std::string> Register() = 0;
+    virtual Observable<PushNotificationMessage> OnMessageReceived() const = 0;
     virtual Observable<Unit> RequestPermission() = 0;
     virtual NotificationsPermissionStatus GetPermissionStatus() const = 0;
     virtual void Schedule(const Notification& notification, const Date& date) = 0;
@@ -174,17 +179,24 @@ public:
     virtual void ClearAll() = 0;
     virtual void SetAndroidChannelId(std::string channelId) = 0;
     virtual void SetAndroidChannelName(std::string channelName) = 0;
-    /// Throws PushNotificationRegistrationException.
-    virtual Observable<std::string> Register() = 0;
+    virtual std::optional<PushNotificationMessage> ConsumeNotification() = 0;
+    /// Empty when the game was not opened by a notification.
     virtual std::string GetLaunchPayload() const = 0;
     virtual std::string GetNotificationId() const = 0;
 };
 
 class NotificationService final : public INotificationService {
 public:
+    NotificationService(std::shared_ptr<IPushNotificationsRegistrationHandler> registration,
+                        std::shared_ptr<IPushNotificationsMessageReceiverHandler> receiver,
+                        std::shared_ptr<INotificationScheduler> scheduler);
+    /// Local notifications alone.
     explicit NotificationService(std::shared_ptr<INotificationScheduler> scheduler)
-        : scheduler_(std::move(scheduler)) {}
+        : NotificationService(nullptr, nullptr, std::move(scheduler)) {}
 
+    std::optional<std::string> PushNotificationToken() const override;
+    Observable<std::string> Register() override;
+    Observable<PushNotificationMessage> OnMessageReceived() const override;
     Observable<Unit> RequestPermission() override { return scheduler_->RequestPermission(); }
     NotificationsPermissionStatus GetPermissionStatus() const override { return scheduler_->GetPermissionStatus(); }
     void Schedule(const Notification& notification, const Date& date) override {
@@ -201,11 +213,15 @@ public:
     void SetAndroidChannelName(std::string channelName) override {
         scheduler_->SetAndroidChannelName(std::move(channelName));
     }
-    Observable<std::string> Register() override;
+    std::optional<PushNotificationMessage> ConsumeNotification() override;
     std::string GetLaunchPayload() const override { return scheduler_->GetLaunchPayload(); }
     std::string GetNotificationId() const override { return scheduler_->GetNotificationId(); }
 
 private:
+    void CheckPushSetUp() const;
+
+    std::shared_ptr<IPushNotificationsRegistrationHandler> registration_;
+    std::shared_ptr<IPushNotificationsMessageReceiverHandler> receiver_;
     std::shared_ptr<INotificationScheduler> scheduler_;
 };
 

@@ -1,5 +1,7 @@
 #include "commerce/shop/shop_views.h"
 
+#include "app_services/api/feature_toggles.h"
+#include "backend/api/user_login.h"
 #include "commerce/api/store.h"
 
 namespace velmora::commerce {
@@ -24,12 +26,18 @@ void NoEnoughCoinsView::OnDestroyed() {
     if (presenter_) presenter_->Dispose();
 }
 
-void ExchangeShopProductPriceView::Start() {
-    ShopProvider::GetPurchaseService()->FindExchangeProduct(productId).Subscribe(
-        *this, [this](const backend::ExchangeProduct& product) {
-            if (product.exchangeItems.empty()) return;
-            priceText->SetText(fmt::format("{} <sprite=0>", product.exchangeItems.front().quantity));
+ExchangeShopProductPricePresenter::ExchangeShopProductPricePresenter(IShopProductPriceView& view,
+                                                                     std::string productId) {
+    ShopProvider::GetExchangeProductPrice()
+        ->Execute(std::move(productId))
+        .Subscribe(subscriptions_, [&view](int price) {
+            // Nothing is given away for coins: 0 is the price of what the catalogue lacks, and no price to show.
+            if (price > 0) view.ShowPrice(std::to_string(price));
         });
+}
+
+void ExchangeShopProductPriceView::OnDestroyed() {
+    if (presenter_) presenter_->Dispose();
 }
 
 void IAPShopProductPriceView::Start() {
@@ -44,6 +52,40 @@ void IapShopProductRewardView::Start() {
             if (reward == product.items.end()) return;
             rewardText->SetText(fmt::format("{}{}{}", rewardPrefix, reward->quantity, rewardSuffix));
         });
+}
+
+void ShopProductPresenter::Initialize(std::string productId) {
+    ShopProvider::GetPurchaseService()
+        ->FindIAPProduct(std::move(productId))
+        .Subscribe(subscriptions_, [this](const backend::IAPProduct& product) {
+            barCode_ = product.barCode;
+            view_.ShowPrice(ShownPrice(product));
+        });
+    view_.OnPurchaseButtonPressed().Subscribe(subscriptions_, [this] { Purchase(); });
+}
+
+void ShopProductPresenter::Purchase() {
+    // Before the catalogue names the offer there is nothing to sell.
+    if (barCode_.empty()) return;
+    backend::UserLoginProvider::LoggedInUserService()
+        ->GetUserCredential()
+        .First()
+        .SelectMany([barCode = barCode_](const backend::UserCredential& player) {
+            return StoreProvider::GetDeviceStore()->PurchaseOffer(barCode, player.GetUserAppId());
+        })
+        .Subscribe(
+            subscriptions_, [this] { view_.PlayPurchaseSfx(); },
+            [](const Error& error) { Log::Warning("The store product was not bought: {}", error.Message()); });
+}
+
+void BaseShopProductView::Start() {
+    if (!app_services::IsFeatureEnabled(app_services::FeatureTogglesIds::IsShopEnabled)) return;
+    presenter_ = std::make_unique<ShopProductPresenter>(*this);
+    presenter_->Initialize(productId);
+}
+
+void BaseShopProductView::OnDestroyed() {
+    if (presenter_) presenter_->Dispose();
 }
 
 }  // namespace velmora::commerce

@@ -3,6 +3,7 @@
 #include "commerce/shop/shop.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "foundation/audio/localized_audio.h"
 
 namespace velmora::commerce {
 
@@ -58,14 +59,37 @@ private:
     std::string source_;
 };
 
+class IShopProductPriceView {
+public:
+    virtual ~IShopProductPriceView() = default;
+
+    virtual void ShowPrice(std::string price) = 0;
+};
+
+/// Shows, once, what a product costs in coins.
+class ExchangeShopProductPricePresenter {
+public:
+    ExchangeShopProductPricePresenter(IShopProductPriceView& view, std::string productId);
+
+    void Dispose() { subscriptions_.Dispose(); }
+
+private:
+    CompositeDisposable subscriptions_;
+};
+
 /// The coin price of an exchange product, with the coin.
-class ExchangeShopProductPriceView final : public Component {
+class ExchangeShopProductPriceView final : public Component, public IShopProductPriceView {
 public:
     std::string productId;
     Ref<ui::Text> priceText;
 
+    void ShowPrice(std::string price) override { priceText->SetText(price + " <sprite=0>"); }
+
 private:
-    void Start() override;
+    void Start() override { presenter_ = std::make_unique<ExchangeShopProductPricePresenter>(*this, productId); }
+    void OnDestroyed() override;
+
+    std::unique_ptr<ExchangeShopProductPricePresenter> presenter_;
 };
 
 /// What the store asks for a product.
@@ -89,6 +113,63 @@ public:
 
 private:
     void Start() override;
+};
+
+class IShopProductView {
+public:
+    virtual ~IShopProductView() = default;
+
+    virtual Observable<Unit> OnPurchaseButtonPressed() const = 0;
+    virtual void ShowPrice(std::string price) = 0;
+    virtual void PlayPurchaseSfx() = 0;
+};
+
+/// Sells one store product: shows what the store asks for it, and hands a press to the device's store.
+class ShopProductPresenter {
+public:
+    explicit ShopProductPresenter(IShopProductView& view) : view_(view) {}
+
+    void Initialize(std::string productId);
+    void Dispose() { subscriptions_.Dispose(); }
+
+private:
+    void Purchase();
+
+    IShopProductView& view_;
+    /// The catalogue's code for the offer, once it is known.
+    std::string barCode_;
+    CompositeDisposable subscriptions_;
+};
+
+/// A button that sells a store product, while the shop is switched on. What counts as a press is the concrete
+/// button's.
+class BaseShopProductView : public Component, public IShopProductView {
+public:
+    Ref<ui::Text> priceText;
+    std::string productId;
+    /// May be empty.
+    Ref<foundation::ILocalizedAudio> purchaseSfx;
+
+    void ShowPrice(std::string price) override { priceText->SetText(std::move(price)); }
+    void PlayPurchaseSfx() override {
+        if (purchaseSfx) purchaseSfx->Reproduce();
+    }
+
+private:
+    void Start() override;
+    void OnDestroyed() override;
+
+    std::unique_ptr<ShopProductPresenter> presenter_;
+};
+
+/// A store product's button on a screen. A second tap within a second is one tap.
+class ShopProductButtonView final : public BaseShopProductView {
+public:
+    Ref<ui::Button> button;
+
+    Observable<Unit> OnPurchaseButtonPressed() const override {
+        return button->OnClick().ThrottleFirst(1s, Clock::Real);
+    }
 };
 
 }  // namespace velmora::commerce

@@ -32,12 +32,30 @@ void Deliver(const backend::IAPProduct& product, const std::string& source) {
 Observable<Unit> FreeStore::Purchase(std::string productId, std::string source) {
     return rx::Defer([=] {
         if (IsOwned(productId)) return rx::Empty();
-        return ShopProvider::GetPurchaseService()
-            ->FindIAPProduct(productId)
-            .IfEmpty(rx::Throw<backend::IAPProduct>(backend::ProductNotFoundException("The store has no " + productId)))
-            .SelectMany([source](const backend::IAPProduct& product) {
-                return Sheet()->Ask(product).Do([=] { Deliver(product, source); });
+        return Sell(
+            ShopProvider::GetPurchaseService()->FindIAPProduct(productId).IfEmpty(
+                rx::Throw<backend::IAPProduct>(backend::ProductNotFoundException("The store has no " + productId))),
+            source);
+    });
+}
+
+// The free store charges nobody, so it need not know who buys.
+Observable<Unit> FreeStore::PurchaseOffer(std::string barCode, std::string /*userId*/) {
+    return rx::Defer([=] {
+        const auto products = ShopProvider::GetPurchaseService()->GetIAPProducts().SelectMany(
+            [barCode](const std::vector<backend::IAPProduct>& all) {
+                const auto found = std::ranges::find(all, barCode, &backend::IAPProduct::barCode);
+                return found == all.end() ? rx::Throw<backend::IAPProduct>(
+                                                backend::ProductNotFoundException("The store has no offer " + barCode))
+                                          : rx::Return(*found);
             });
+        return Sell(products.Where([](const backend::IAPProduct& product) { return !IsOwned(product.id); }), "Shop");
+    });
+}
+
+Observable<Unit> FreeStore::Sell(Observable<backend::IAPProduct> product, std::string source) {
+    return product.SelectMany([source](const backend::IAPProduct& offered) {
+        return Sheet()->Ask(offered).Do([=] { Deliver(offered, source); });
     });
 }
 

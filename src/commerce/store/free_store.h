@@ -12,7 +12,12 @@ namespace velmora::commerce {
 class FreeStore final : public IDeviceStore {
 public:
     Observable<Unit> Purchase(std::string productId, std::string source) override;
+    Observable<Unit> PurchaseOffer(std::string barCode, std::string userId) override;
     bool Owns(std::string_view productId) const override;
+
+private:
+    /// Asks, then gives what the product holds.
+    static Observable<Unit> Sell(Observable<backend::IAPProduct> product, std::string source);
 };
 
 /// Where the free store asks. It stands under the start-up runner, over every scene.

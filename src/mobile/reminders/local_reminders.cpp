@@ -28,19 +28,21 @@ std::vector<std::shared_ptr<ILocalNotificationProvider>> LocalNotificationProvid
 }
 
 ZelkNotificationsService::ZelkNotificationsService(std::shared_ptr<commerce::INotificationScheduler> scheduler)
-    : service_(std::move(scheduler)) {
-    service_.SetAndroidChannelId(LocalNotificationConstants::ChannelId);
+    : service_(std::make_shared<commerce::NotificationService>(
+          std::make_shared<commerce::FakePushNotificationsRegistrationHandler>(),
+          std::make_shared<commerce::FakePushNotificationsMessageReceiverHandler>(), std::move(scheduler))) {
+    commerce::AssignAndroidChannelId(service_).Execute(LocalNotificationConstants::ChannelId);
 }
 
 void ZelkNotificationsService::ScheduleNotification(const ScheduledNotification& notification,
                                                     const commerce::Date& date) {
     Log::Info("[LOCAL NOTIFICATION] ScheduleNotification={}", notification.Title());
-    service_.Schedule(notification, date);
+    scheduleNotification_.Execute(notification, date);
 }
 
 void ZelkNotificationsService::CancelNotifications() {
     Log::Info("[LOCAL NOTIFICATION] CancelNotifications");
-    service_.CancelAll();
+    cancelNotifications_.Execute();
 }
 
 LocalNotificationService::LocalNotificationService(std::shared_ptr<INotificationsService> notifications,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commerce/notifications/notifications.h"
+#include "commerce/notifications/notification_actions.h"
 #include "foundation/runtime/runtime.h"
 
 namespace velmora::mobile {
@@ -67,20 +67,25 @@ public:
     virtual commerce::NotificationsPermissionStatus GetPermissionStatus() const = 0;
 };
 
-/// The notification service as the reminders use it, on their own channel.
+/// The notification service as the reminders use it, on their own channel. This device has no push service, so the
+/// library's stand-ins for it take its place.
 class ZelkNotificationsService final : public INotificationsService {
 public:
     explicit ZelkNotificationsService(std::shared_ptr<commerce::INotificationScheduler> scheduler);
 
     void ScheduleNotification(const ScheduledNotification& notification, const commerce::Date& date) override;
     void CancelNotifications() override;
-    Observable<Unit> RequestPermission() override { return service_.RequestPermission(); }
+    Observable<Unit> RequestPermission() override { return requestPermission_.Execute(); }
     commerce::NotificationsPermissionStatus GetPermissionStatus() const override {
-        return service_.GetPermissionStatus();
+        return getPermissionStatus_.Execute();
     }
 
 private:
-    commerce::NotificationService service_;
+    std::shared_ptr<commerce::INotificationService> service_;
+    commerce::ScheduleNotification scheduleNotification_{service_};
+    commerce::CancelNotifications cancelNotifications_{service_};
+    commerce::RequestPermission requestPermission_{service_};
+    commerce::GetPermissionStatus getPermissionStatus_{service_};
 };
 
 /// Schedules the reminders anew from now, so that they come only after a real absence.

@@ -32,6 +32,25 @@ const std::array<Expansion, 4> AllExpansions{{
     {ProductIds::Sentrova, "shop.sentrova", "crisis_alert", "items/bomb", 2.2f},
 }};
 
+/// The big bag of coins, which the store sells whenever the player wants more: how many it holds, and its price on
+/// the button that buys it.
+void AddCoinPack(kit::Parent parent) {
+    auto& entry = kit::Card(parent, "CoinPack").Tall(72);
+    kit::Icon(entry, "savings", 36, palette::Yellow);
+    auto& reward = entry.GetObject().Add<IapShopProductRewardView>();
+    reward.productId = ProductsConstants::CoinsLarge;
+    reward.rewardText = kit::Text(entry, {}, kit::Strong).OneLine().Aligned(ui::Left).Growing();
+    reward.rewardSuffix = " <sprite=0>";
+
+    auto& buy = kit::BlankButton(entry, "Buy coin pack", kit::Main);
+    kit::Icon(buy, "add_shopping_cart", 24, kit::Main.ink);
+    auto& seller = buy.GetObject().Add<ShopProductButtonView>();
+    seller.productId = ProductsConstants::CoinsLarge;
+    seller.button = buy;
+    seller.priceText = kit::ButtonText(buy, {}, kit::Main);
+    seller.purchaseSfx = foundation::AddSound(entry.GetObject(), "fx/purchase", {.positional = false});
+}
+
 }  // namespace
 
 const std::array<Expansion, 4>& Expansions() { return AllExpansions; }
@@ -74,9 +93,10 @@ mobile::MobileShopView& AddShopScreen(Object& scene) {
         kit::Label(entry, expansion.key, kit::Strong).OneLine().Aligned(ui::Left).Growing();
         AddSaleOrUse(kit::Row(entry, 8), expansion, "Shop");
     }
+    AddCoinPack(popup.panel);
     auto& close = view.GetObject().Add<mobile::CloseButton>();
     close.container = view.GetObject();
-    close.button = kit::CloseButton(popup.panel);
+    close.button = kit::CloseButton(popup.panel).Named("Shop close");
 
     const auto thanks = kit::Popup(scene, "Purchased", "shop.purchased", 460, kit::order::Question);
     thanks.root.SetActive(false);

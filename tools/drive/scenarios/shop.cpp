@@ -113,12 +113,36 @@ void ExpectTallEnough(Driver& driver, std::string_view button) {
     driver.Expect(height >= 44, fmt::format("{} at least 44 pixels tall, not {:.1f}", button, height));
 }
 
+/// The shop screen sells the big bag of coins for the store's price, as often as the player likes.
+void BuyCoins(Driver& driver) {
+    driver.Tap("Shop");
+    driver.WaitFor("the shop screen", [&] { return driver.CanTap("Buy coin pack"); }, 5s);
+    driver.Wait(500ms);
+    driver.Shot("shop_screen");
+    ExpectTallEnough(driver, "Buy coin pack");
+    driver.Expect(driver.Shows("1000 <sprite=0>") && driver.Shows("Free"), "the coin pack's reward and price");
+    const int before = Coins();
+    driver.Tap("Buy coin pack");
+    ConfirmInStore(driver, "coin_pack_store");
+    driver.WaitFor("the coin pack", [&] { return Coins() == before + 1000; }, 10s);
+    driver.Wait(1s);
+    driver.Shot("coin_pack");
+    driver.Tap("Shop close");
+    driver.Wait(500ms);
+}
+
 void ObtainExpansions(Driver& driver) {
     Go(driver, "Extras");
     for (const char* expansion : {"shop.zombie", "shop.halloween", "shop.premium"}) {
         ExpectTallEnough(driver, fmt::format("Buy {}", expansion));
         driver.Tap(fmt::format("Buy {}", expansion));
-        ConfirmInStore(driver, std::string_view(expansion) == "shop.zombie" ? "store" : "");
+        const bool first = std::string_view(expansion) == "shop.zombie";
+        ConfirmInStore(driver, first ? "store" : "");
+        // The shop screen has been open, so it cheers each expansion obtained, wherever it was bought.
+        driver.WaitFor("the cheer", [&] { return driver.CanTap("Purchased ok"); }, 5s);
+        if (first) driver.Shot("purchased");
+        driver.Tap("Purchased ok");
+        driver.Wait(300ms);
     }
     driver.Expect(IsOwned(ProductIds::ZombieApocalypse) && IsOwned(ProductIds::WerewolfAvatar) &&
                       IsOwned(ProductIds::PremiumTools),
@@ -219,6 +243,7 @@ const Scenario Shop("shop", [](Driver& driver) {
     EarnCoins(driver, officer);
     FindScoreOnBoard(driver);
     DressUp(driver);
+    BuyCoins(driver);
     ObtainExpansions(driver);
     PlayZombies(driver, officer);
 
