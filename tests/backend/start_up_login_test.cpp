@@ -30,11 +30,14 @@ protected:
         Step(3);
         Settle();
     }
-    void Enter(const std::string& nickname) {
+    void Type(const std::string& nickname) {
         view->inputField->SetText("");
         Tap(*view->inputField);
         Input::Get().Type(nickname);
         Step(2);
+    }
+    void Enter(const std::string& nickname) {
+        Type(nickname);
         Tap(*view->acceptButton);
     }
     std::vector<std::string> Shown() { return ui::Interface::Get().ShownTexts(); }
@@ -53,7 +56,15 @@ TEST_F(StartUpLogin, ANewPlayerIsAskedUntilHisNicknameWillDo) {
     Tap(*view->acceptButton);
     EXPECT_THAT(analytics.Events("gpy_login_attempt"), IsEmpty());
 
-    Enter(std::string(21, 'a'));
+    // The field stops at the rule's limit, and its counter says so.
+    Type(std::string(21, 'a'));
+    EXPECT_EQ(view->inputField->GetText(), std::string(20, 'a'));
+    EXPECT_THAT(Shown(), Contains("20/20"));
+    window.Shoot("login_counter");
+    // What the field lets through may still be too long for the rule, which counts an emoji twice.
+    std::string elevenGrins;
+    for (int i = 0; i < 11; ++i) elevenGrins += "\U0001F600";
+    Enter(elevenGrins);
     EXPECT_THAT(Shown(), Contains(HasSubstr("20 characters")));
     Enter("Zoë");
     EXPECT_THAT(Shown(), Contains(HasSubstr("only A to Z")));

@@ -64,6 +64,9 @@ TEST_F(Widgets, TheCounterWarnsAsTheTextNearsItsLimit) {
         EXPECT_EQ(text.GetText(), fmt::format("{}/20", length));
         EXPECT_EQ(text.color, color);
     }
+    // Counted in UTF-16 units, as the nickname rule counts: an emoji is two.
+    field.SetText("ab\U0001F600");
+    EXPECT_EQ(text.GetText(), "4/20");
     field.SetText("");
     EXPECT_FALSE(text.GetObject().IsActive());
 }

@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::string_view NicknameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
 
-/// The rule counts UTF-16 units, so a character beyond the first plane, such as an emoji, counts twice.
-std::size_t Utf16Length(std::string_view text) {
-    constexpr char32_t FirstPaired = 0x10000;
-    std::size_t units = 0;
-    for (const char32_t character : text::Decode(text)) units += character < FirstPaired ? 1 : 2;
-    return units;
-}
-
 void TagAttempt(const std::string& nickname, const LoginResult& result) {
     using namespace app_services;
     Properties properties{{"Nickname", nickname}, {"Success", result.Success()}};
@@ -41,7 +33,8 @@ Task<LoginResult> Attempt(std::string nickname) {
 
 std::optional<LoginError> LoginScreenPresenter::Check(std::string_view nickname) {
     if (nickname.empty()) return LoginError::Empty;
-    if (Utf16Length(nickname) > MaxNicknameLength) return LoginError::TooLong;
+    // The rule counts UTF-16 units, so an emoji counts twice.
+    if (text::Utf16Length(nickname) > MaxNicknameLength) return LoginError::TooLong;
     if (nickname.find_first_not_of(NicknameCharacters) != nickname.npos) return LoginError::InvalidCharacters;
     return std::nullopt;
 }

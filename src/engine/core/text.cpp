@@ -93,6 +93,13 @@ std::string Encode(std::u32string_view characters) {
     return text;
 }
 
+std::size_t Utf16Length(std::string_view text) {
+    constexpr char32_t FirstPaired = 0x10000;
+    std::size_t units = 0;
+    for (const char32_t c : Decode(text)) units += c < FirstPaired ? 1 : 2;
+    return units;
+}
+
 std::string Truncate(std::string_view text, std::size_t characters) {
     return Encode(Decode(text).substr(0, characters));
 }

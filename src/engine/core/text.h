@@ -23,6 +23,8 @@ std::string ToUpper(std::string_view text);
 /// A malformed sequence becomes U+FFFD.
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
+/// In UTF-16 units, as the platforms count text: a character beyond the first plane, such as an emoji, counts twice.
+std::size_t Utf16Length(std::string_view text);
 /// At most this many characters.
 std::string Truncate(std::string_view text, std::size_t characters);
 

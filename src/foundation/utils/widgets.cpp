@@ -27,7 +27,8 @@ void GlyCharCounter::OnEnabled() {
 
 void GlyCharCounter::UpdateCounter() {
     if (!input || !counter) return;
-    const std::size_t length = text::Decode(input->GetText()).size();
+    // As the nickname rule counts.
+    const std::size_t length = text::Utf16Length(input->GetText());
     const std::size_t limit = input->maxCharacters;
     counter->GetObject().SetActive(length > 0);
     if (length == 0) return;

@@ -1,6 +1,7 @@
 #include "scenes/login/login.h"
 
 #include "backend/login/login_screen.h"
+#include "foundation/utils/widgets.h"
 #include "mobile/widgets/layout_pieces.h"
 #include "scenes/kit/kit.h"
 
@@ -8,6 +9,32 @@ namespace velmora::scenes {
 namespace {
 
 constexpr Color Complaint = Color::Hex(0xFF9A9D);
+/// Darker than the signs' yellow, so that it reads on the field's paper.
+constexpr Color NearLimit = Color::Hex(0xA86A00);
+
+/// Counts the nickname as its rule does, at the field's right end, and warns by colour as it nears the limit.
+void AddCharacterCounter(ui::TextField& field) {
+    constexpr float Inset = 18;
+    constexpr float CounterWidth = 60;
+    field.maxCharacters = backend::LoginScreenPresenter::MaxNicknameLength;
+
+    auto& counter = field.GetObject().Add<foundation::GlyCharCounter>();
+    counter.input = field;
+    counter.counter = kit::Text(field, "", kit::Strong)
+                          .Named("Characters")
+                          .OneLine()
+                          .Aligned(ui::Right)
+                          .At(ui::Right, -Inset, 0)
+                          .Wide(CounterWidth);
+    counter.normalColor = Color::Hex(0x7687A1);
+    counter.nearLimitColor = NearLimit;
+    counter.atLimitColor = palette::Red;
+
+    // What is typed stops short of the count.
+    ui::Rect& typed = field.label->GetRect();
+    typed.size.x -= CounterWidth;
+    typed.position.x -= CounterWidth / 2;
+}
 
 /// Dims a button, lip and all, into the panel's colour and takes its taps.
 Object& AddVeil(ui::Button& button) {
@@ -40,6 +67,7 @@ backend::LoginScreenView& AddLoginScreen(Object& services) {
 
     auto& entry = kit::Row(panel);
     view.inputField = kit::TextField(entry, "Nickname", "login.nickname").Growing();
+    AddCharacterCounter(*view.inputField);
     view.acceptButton = kit::MainButton(entry, "login.start", "login");
     view.goButtonBlockOverlay = AddVeil(*view.acceptButton);
     view.feedbackText = kit::Text(panel, "", kit::Strong).Aligned(ui::Left).Colored(Complaint).Hidden();
