@@ -22,10 +22,14 @@ TEST(JsonModel, ViewsShareOneTreeAndKeepItsOrder) {
     EXPECT_THROW(list[1], OutOfRangeException);
 }
 
-TEST(JsonModel, AKeyIsAddedOnceAndNeverWithAnAbsentValue) {
+TEST(JsonModel, AKeyIsAddedOnceAndNeverWithAnAbsentValueOrADouble) {
     const auto object = JsonObject::FromJson(R"({"a":null})");
     EXPECT_THROW(object.Add("a", 1), DuplicatedKeyInJsonObjectException);
     EXPECT_THROW(object.Add("b", std::optional<int>()), ArgumentException);
+    EXPECT_THROW(object.Add("b", 4.99), ArgumentException);
+    EXPECT_FALSE(object.ContainsKey("b"));
+    // An array takes one as it would any number.
+    EXPECT_EQ(JsonArray<double>::Create().Add(4.99).ToString(), "[4.99]");
     EXPECT_THROW(ToJsonObject<int>({{"k", 1}, {"k", 2}}), DuplicatedKeyInJsonObjectException);
     object.Remove("a");
     EXPECT_EQ(object.ToString(), "{}");

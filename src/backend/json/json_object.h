@@ -73,9 +73,14 @@ public:
         return ConvertJson<T>(Json::Parse(text));
     }
 
+    /// Throws ArgumentException for a double: a member's numbers are 32-bit floats, written in their shortest form.
     template <class T>
     JsonObject Add(std::string_view key, const T& value) const {
-        return Insert(key, NodeOf(value, DateFormat::Shortest));
+        if constexpr (std::floating_point<T> && !std::same_as<T, float>) {
+            throw ArgumentException("A double cannot be added to a JSON object under " + std::string(key));
+        } else {
+            return Insert(key, NodeOf(value, DateFormat::Shortest));
+        }
     }
     JsonObject AddUnlessEmpty(std::string_view key, std::string_view text) const {
         return text.empty() ? *this : Add(key, text);
