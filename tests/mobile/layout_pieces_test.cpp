@@ -95,6 +95,18 @@ TEST_F(LayoutPieces, APanelClearsTheKeyboardAndComesDownWhenTheSystemClosesIt) {
     EXPECT_EQ(heading.GetRect().ScreenBox().min, resting.min);
 }
 
+TEST_F(LayoutPieces, APanelOnNoCanvasIsLiftedInPixelsWithoutALimit) {
+    auto& panel = Object::Create("Loose panel");
+    auto& field = kit::TextField(panel, "Name", "common.ok");
+    panel.With([&](Object& object) { object.Add<KeyboardSafePanel>().inputField = field; });
+    Step();
+    field.Select();
+    Device::Get().softKeyboardHeight = 2000;
+    Advance(2s);
+    // A field shown nowhere stands at the screen's foot, so the whole keyboard and the padding are the shortfall.
+    EXPECT_NEAR(ui::Rect::Of(panel).position.y, 2020, 1);
+}
+
 TEST_F(LayoutPieces, TheSmallWidgetsFollowTimeClicksAndTheCamera) {
     auto& button = kit::IconButton(screen, "close");
     auto& pinned = Object::Create("Pinned");

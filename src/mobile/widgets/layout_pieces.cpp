@@ -1,5 +1,7 @@
 #include "mobile/widgets/layout_pieces.h"
 
+#include <limits>
+
 #include "engine/device/device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
@@ -44,10 +46,12 @@ void KeyboardSafePanel::Run(Task<> routine) {
 Task<> KeyboardSafePanel::Lift() {
     co_await rx::WaitUntil([] { return GetKeyboardHeight() > 0; });
     SetEditing(true);
-    const float scale = rootCanvas_->ScaleFactor();
+    // Without a canvas above it the panel is measured in pixels, and nothing bounds the lift.
+    const float scale = rootCanvas_ ? rootCanvas_->ScaleFactor() : 1;
+    const float limit = rootCanvas_ ? rootCanvas_->Size().y / 2 : std::numeric_limits<float>::max();
     const float fieldBottom = inputField->GetRect().ScreenBox().min.y;
     const float shortfall = (float(GetKeyboardHeight()) - fieldBottom) / scale + extraPadding;
-    co_await GlideTo(basePos_ + Vec2(0, std::clamp(shortfall, 0.0f, rootCanvas_->Size().y / 2)));
+    co_await GlideTo(basePos_ + Vec2(0, std::clamp(shortfall, 0.0f, limit)));
 }
 
 Task<> KeyboardSafePanel::Lower() {
