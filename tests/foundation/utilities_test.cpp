@@ -8,6 +8,7 @@
 #include "foundation/settings/application_settings.h"
 #include "foundation/settings/environment.h"
 #include "foundation/streams/single_shot.h"
+#include "foundation/utils/player_prefs.h"
 #include "foundation/utils/strings.h"
 #include "support/app_services_fakes.h"
 #include "support/game_test.h"
@@ -127,6 +128,22 @@ TEST_F(Utilities, TextsLoseTheirAccentsAndNameMembersInAnyCase) {
     EXPECT_EQ(RemoveDiacritics("Señor Mu\u0308ller, Straße à Łódź"), "Senor Muller, Straße a Łodz");
     EXPECT_EQ(ToEnum<Platform>("mobile"), Platform::MOBILE);
     EXPECT_THROW(ToEnum<Platform>("toaster"), ArgumentException);
+}
+
+TEST_F(Utilities, ThePreferenceStoreHasDefaultsForWhatItLacksAndKeepsNothingToItself) {
+    PlayerPrefsWrapper writer;
+    const PlayerPrefsWrapper reader;
+    EXPECT_FALSE(reader.HasKey("nickname"));
+    EXPECT_EQ(reader.GetString("nickname"), "");
+    EXPECT_EQ(reader.GetInt("SessionCount", 7), 7);
+
+    writer.SetString("nickname", "ada");
+    writer.SetInt("SessionCount", 2);
+    writer.Save();
+    EXPECT_EQ(reader.GetString("nickname"), "ada");
+    EXPECT_EQ(reader.GetInt("SessionCount", 7), 2);
+    writer.DeleteKey("nickname");
+    EXPECT_FALSE(reader.HasKey("nickname"));
 }
 
 }  // namespace

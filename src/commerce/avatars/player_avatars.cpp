@@ -5,8 +5,8 @@
 #include "commerce/api/store.h"
 #include "commerce/avatars/player_avatar_runtime.h"
 #include "engine/core/text.h"
-#include "engine/device/preferences.h"
 #include "foundation/locator/provider.h"
+#include "foundation/utils/player_prefs.h"
 
 namespace velmora::commerce {
 namespace {
@@ -17,15 +17,16 @@ constexpr auto SelectedAvatarKey = "PlayerAvatarRepository.SelectedAvatarId";
 
 class PlayerAvatarRepository final : public IPlayerAvatarRepository {
 public:
-    PlayerAvatarPtr GetSelected() const override { return avatars_->GetById(Preferences::GetInt(SelectedAvatarKey)); }
+    PlayerAvatarPtr GetSelected() const override { return avatars_->GetById(prefs_->GetInt(SelectedAvatarKey, 0)); }
     void SetSelected(const PlayerAvatar& avatar) override {
-        Preferences::SetInt(SelectedAvatarKey, avatar.id);
-        Preferences::Save();
+        prefs_->SetInt(SelectedAvatarKey, avatar.id);
+        prefs_->Save();
     }
     void Init(std::shared_ptr<const PlayerAvatarList> avatars) override { avatars_ = std::move(avatars); }
 
 private:
     std::shared_ptr<const PlayerAvatarList> avatars_;
+    std::unique_ptr<foundation::IPlayerPrefs> prefs_ = std::make_unique<foundation::PlayerPrefsWrapper>();
 };
 
 struct PlayerAvatarShopService final : IPlayerAvatarShopService {

@@ -8,8 +8,8 @@
 #include "commerce/shop/shop.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
-#include "engine/device/preferences.h"
 #include "foundation/locator/provider.h"
+#include "foundation/utils/player_prefs.h"
 
 namespace velmora::commerce {
 namespace {
@@ -35,20 +35,23 @@ public:
         return worn;
     }
     PlayerWearable Get(PlayerWearableType type) const override {
-        return {std::uint16_t(Preferences::GetInt(KeyOf(type)) & 0xFFFF), type};
+        return {std::uint16_t(prefs_->GetInt(KeyOf(type), 0) & 0xFFFF), type};
     }
     void Set(const PlayerWearable& wearable) override {
-        Preferences::SetInt(KeyOf(wearable.Type()), wearable.KinetraId());
-        Preferences::Save();
+        prefs_->SetInt(KeyOf(wearable.Type()), wearable.KinetraId());
+        prefs_->Save();
     }
     void Clear(PlayerWearableType type) override {
-        Preferences::DeleteKey(KeyOf(type));
-        Preferences::Save();
+        prefs_->DeleteKey(KeyOf(type));
+        prefs_->Save();
     }
     void ClearAll() override {
-        for (const auto type : AllTypes()) Preferences::DeleteKey(KeyOf(type));
-        Preferences::Save();
+        for (const auto type : AllTypes()) prefs_->DeleteKey(KeyOf(type));
+        prefs_->Save();
     }
+
+private:
+    std::unique_ptr<foundation::IPlayerPrefs> prefs_ = std::make_unique<foundation::PlayerPrefsWrapper>();
 };
 
 /// Reads the store once and writes through.

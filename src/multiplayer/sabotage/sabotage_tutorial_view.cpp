@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/device/preferences.h"
 #include "multiplayer/api/match_provider.h"
 #include "multiplayer/sabotage/sabotage.h"
 
@@ -15,7 +14,7 @@ void SabotageTutorialView::Start() {
         *this,
         [this] {
             itemController->Selected().WhereTrue().AsUnit().Subscribe(presenter_, [this] {
-                if (Preferences::HasKey(SabotageConstants::TutorialKey)) return;
+                if (prefs_->HasKey(SabotageConstants::TutorialKey)) return;
                 Show();
                 timer_.Clear();
                 rx::Timer(showTimeout).Subscribe(timer_, [this] { Complete(); });
@@ -33,7 +32,7 @@ void SabotageTutorialView::Start() {
 void SabotageTutorialView::Complete() {
     timer_.Clear();
     Hide();
-    Preferences::SetInt(SabotageConstants::TutorialKey, 1);
+    prefs_->SetInt(SabotageConstants::TutorialKey, 1);
 }
 
 void SabotageTutorialView::Show() {

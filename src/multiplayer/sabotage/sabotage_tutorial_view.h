@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "foundation/utils/player_prefs.h"
 #include "items/api/item_controller.h"
 
 namespace velmora::multiplayer {
@@ -30,6 +31,8 @@ private:
     bool growing_ = false;
     CompositeDisposable presenter_;
     CompositeDisposable timer_;
+    /// Where it remembers that the player has seen it through.
+    std::unique_ptr<foundation::IPlayerPrefs> prefs_ = std::make_unique<foundation::PlayerPrefsWrapper>();
 };
 
 }  // namespace velmora::multiplayer

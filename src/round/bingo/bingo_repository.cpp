@@ -1,12 +1,10 @@
 #include "round/bingo/bingo_repository.h"
 
-#include "engine/device/preferences.h"
-
 namespace velmora::round {
 
 std::optional<Bingo> BingoRepository::GetCurrentBingo() const {
-    if (!Preferences::HasKey(CurrentBingoKey)) return std::nullopt;
-    const std::string stored = Preferences::GetString(CurrentBingoKey);
+    if (!prefs_->HasKey(CurrentBingoKey)) return std::nullopt;
+    const std::string stored = prefs_->GetString(CurrentBingoKey);
     Log::Info("Loading bingo: {}", stored);
     try {
         auto bingo = Bingo::FromJson(stored);
@@ -18,11 +16,11 @@ std::optional<Bingo> BingoRepository::GetCurrentBingo() const {
 }
 
 void BingoRepository::SetCurrentBingo(const std::optional<Bingo>& bingo) {
-    if (!bingo) return Preferences::DeleteKey(CurrentBingoKey);
+    if (!bingo) return prefs_->DeleteKey(CurrentBingoKey);
     const std::string json = bingo->ToJson();
     Log::Info("Saving bingo: {}", json);
-    Preferences::SetString(CurrentBingoKey, json);
-    Preferences::Save();
+    prefs_->SetString(CurrentBingoKey, json);
+    prefs_->Save();
 }
 
 }  // namespace velmora::round

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/utils/player_prefs.h"
 #include "round/bingo/bingo_card.h"
 
 namespace velmora::round {
@@ -21,6 +22,9 @@ class BingoRepository final : public IBingoRepository {
 public:
     std::optional<Bingo> GetCurrentBingo() const override;
     void SetCurrentBingo(const std::optional<Bingo>& bingo) override;
+
+private:
+    std::unique_ptr<foundation::IPlayerPrefs> prefs_ = std::make_unique<foundation::PlayerPrefsWrapper>();
 };
 
 }  // namespace velmora::round
