@@ -1,7 +1,11 @@
 #include "engine/render/renderer.h"
+#include "foundation/settings/environment.h"
+#include "mobile/actions/item_buttons.h"
+#include "mobile/hands/grab_transformers.h"
 #include "passengers/api/line.h"
 #include "passengers/api/passenger_events.h"
 #include "passengers/api/stamp.h"
+#include "scenes/kit/kit.h"
 #include "scenes/player/touch_items.h"
 #include "touch_play_test.h"
 #include "waves/api/passenger_data.h"
@@ -91,6 +95,55 @@ TEST_F(Hands, ItemsOfAnySizeAreShownAlikeAndPutDownAsTheyWere) {
         EXPECT_EQ(object.LocalScale(), Vec3(1));
         toy.GetObject().Destroy();
     }
+}
+
+TEST_F(Hands, AButtonHandsOverAnItemThatIsShownResizedOrFittedByItsBoneAndPutDownAsItWas) {
+    // A card that is simply shown larger, and a plush whose visible size follows a bone inside it.
+    auto& card = Grabbable(Booth + Vec3(-0.3f, 1, 1.5f), tags::Item);
+    card.GetObject().Add<XRResizeGrabTransformer>().resizeFactor = {3, 2, 1};
+    auto& plush = Grabbable(Booth + Vec3(0.3f, 1, 1.5f), tags::Item);
+    Object& bone = plush.GetObject().AddChild("Bone");
+    auto& fitted = plush.GetObject().Add<XRMobileCenterSkinnedObjectTransformer>();
+    fitted.collider = plush.GetObject().Get<BoxCollider>();
+    fitted.bone = bone;
+    const auto handOver = [&](GrabInteractable& item) -> ui::Button& {
+        auto& button = scenes::kit::IconButton(rig.screen, "add");
+        auto& take = button.GetObject().Add<GrabItemButton>();
+        take.interactable = item;
+        take.interactor = rig.secondaryHand;
+        take.button = button;
+        return button;
+    };
+    auto& takeCard = handOver(card);
+    auto& takePlush = handOver(plush);
+    Step();
+
+    takeCard.Click();
+    Step(2);
+    EXPECT_TRUE(card.IsSelected());
+    EXPECT_EQ(card.GetObject().LocalScale(), Vec3(3, 2, 1));
+
+    // The hand lets the card go to take the plush.
+    takePlush.Click();
+    Step(2);
+    EXPECT_EQ(card.GetObject().LocalScale(), Vec3(1));
+    // Close before the lens, a tenth of a metre is much more than a fifth of the screen.
+    const float factor = bone.LocalScale().x;
+    EXPECT_LT(factor, 0.5f);
+    EXPECT_EQ(plush.GetObject().LocalScale(), Vec3(factor));
+    rig.secondaryHand.ReleaseGrabbedObject();
+    Step(2);
+    EXPECT_EQ(bone.LocalScale(), Vec3(1));
+    EXPECT_EQ(plush.GetObject().LocalScale(), Vec3(1));
+
+    // A headset shows what it holds as it is.
+    foundation::CurrentPlatform::Set(foundation::Platform::OCULUS);
+    takeCard.Click();
+    Step(2);
+    const Vec3 onAHeadset = card.GetObject().LocalScale();
+    foundation::CurrentPlatform::Set(foundation::Platform::MOBILE);
+    EXPECT_TRUE(card.IsSelected());
+    EXPECT_EQ(onAHeadset, Vec3(1));
 }
 
 TEST_F(Hands, ADragTakesNothingButTurnsWhatIsHeldInsteadOfTheCamera) {

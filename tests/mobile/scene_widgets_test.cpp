@@ -4,7 +4,10 @@
 #include "engine/render/screen.h"
 #include "foundation/audio/localized_audio.h"
 #include "foundation/audio/sounds.h"
+#include "foundation/scene_service/scene_service.h"
+#include "foundation/settings/environment.h"
 #include "items/scanner/scanner_view.h"
+#include "mobile/setup/platform_switches.h"
 #include "scenes/items/hand_tools.h"
 #include "scenes/player/touch_items.h"
 #include "touch_play_test.h"
@@ -84,6 +87,177 @@ TEST_F(SceneWidgets, TheWandIsHeardComingHomeButNotLyingThereAtTheStart) {
         EXPECT_TRUE(IsSounding(sensor)) << sweep;
         Quiet();
     }
+}
+
+/// A camera at eye height that the test turns and moves, and an object that follows it.
+class Followers : public GameTest {
+protected:
+    static constexpr Vec3 Eye{0, 1.6f, 0};
+
+    Object& AddCamera() {
+        lens = &Object::Create("Camera").SetPosition(Eye);
+        lens->Add<Camera>();
+        return *lens;
+    }
+    void Turn(float yaw) { lens->SetRotation(Euler(0, yaw, 0)); }
+    /// How far the object stands off the line of the view, in degrees about the camera.
+    float OffTheView() const {
+        Vec3 towards = follower.Position() - lens->Position();
+        Vec3 forward = lens->Forward();
+        towards.y = forward.y = 0;
+        return Angle(towards, forward);
+    }
+
+    Object* lens = nullptr;
+    Object& follower = Object::Create("Follower");
+};
+
+TEST_F(Followers, AConeFollowerStaysForSmallTurnsAndGlidesBackAfterLargeOnes) {
+    AddCamera();
+    follower.With([](Object& object) {
+        auto& follow = object.Add<CameraConeFollow>();
+        follow.maxAngle = 30;
+        follow.forwardOffset = 2;
+        follow.speed = 3;
+    });
+    Step();
+    EXPECT_LT(glm::distance(follower.Position(), Eye + Vec3(0, 0, 2)), 1e-4f);
+
+    Turn(20);
+    Advance(1s);
+    EXPECT_LT(glm::distance(follower.Position(), Eye + Vec3(0, 0, 2)), 1e-4f);
+
+    Turn(70);
+    Step();
+    const float early = OffTheView();
+    EXPECT_GT(early, 5);
+    EXPECT_LT(early, 70);
+    Advance(3s);
+    EXPECT_LE(OffTheView(), 5);
+    // Within the small cone the glide has ended: it is not dragged the rest of the way.
+    const Vec3 settled = follower.Position();
+    Advance(1s);
+    EXPECT_EQ(follower.Position(), settled);
+    EXPECT_NEAR(follower.Position().y, Eye.y, 1e-4f);
+
+    // In a pause it is put straight back in front.
+    Time::SetScale(0);
+    Turn(160);
+    Step();
+    EXPECT_LT(OffTheView(), 0.01f);
+    Time::SetScale(1);
+}
+
+TEST_F(Followers, ASmoothFollowerWaitsForACameraSnapsToItAMomentAndThenTrails) {
+    follower.With([](Object& object) { object.Add<CameraFollow>().recenterOnLoadScene = true; });
+    const CameraFollow& follow = *follower.Get<CameraFollow>();
+    Advance(1s);
+    EXPECT_EQ(follower.Position(), Vec3(0));
+
+    AddCamera();
+    Turn(90);
+    Step();
+    const auto apart = [&] { return glm::distance(follower.Position(), follow.GetTargetPosition()); };
+    EXPECT_LT(glm::distance(follow.GetTargetPosition(), Eye + Vec3(2, 0, 0)), 1e-4f);
+    EXPECT_LT(apart(), 1e-4f);
+    // While it is placed it keeps to the camera exactly.
+    lens->SetPosition(Eye + Vec3(0, 0, 1));
+    Step();
+    EXPECT_LT(apart(), 1e-4f);
+
+    Advance(1s);
+    lens->SetPosition(Eye + Vec3(0, 0, 3));
+    Step();
+    EXPECT_GT(apart(), 1);
+    Advance(3s);
+    EXPECT_LT(apart(), 0.01f);
+    EXPECT_LT(Angle(follower.Rotation(), lens->Rotation()), 0.01f);
+
+    // A scene that finishes loading places it anew.
+    lens->SetPosition(Eye);
+    foundation::NimbelSceneManagerProvider::GetOnFinishLoadingScene().OnNext("Main");
+    Step();
+    EXPECT_LT(apart(), 1e-4f);
+}
+
+TEST_F(Followers, BillboardsTurnAsTheCameraOrTowardsItAboutTheirFreeAxesOnly) {
+    AddCamera();
+    lens->SetRotation(Euler(20, 90, 0));
+    const auto billboard = [](auto tag, Vec3 position, bool freezeX, bool freezeY, bool freezeZ) -> Object& {
+        using Kind = typename decltype(tag)::type;
+        auto& object = Object::Create("Label").SetPosition(position).SetRotation(Euler(0, 45, 0));
+        auto& turning = object.Add<Kind>();
+        turning.freezeXAxis = freezeX;
+        turning.freezeYAxis = freezeY;
+        turning.freezeZAxis = freezeZ;
+        return object;
+    };
+    Object& label = billboard(std::type_identity<BillboardElement>(), {3, 2, 0}, false, false, false);
+    Object& still = billboard(std::type_identity<BillboardElement>(), {3, 2, 1}, true, true, true);
+    // Below the eye and ahead of it: the card faces up along the line, the upright one only turns.
+    const Vec3 below = Eye + Vec3(0, -1, 2);
+    Object& card = billboard(std::type_identity<BillboardPlayerPosition>(), below, false, false, false);
+    Object& upright = billboard(std::type_identity<BillboardPlayerPosition>(), below, true, false, true);
+    Step();
+
+    EXPECT_LT(Angle(label.Rotation(), lens->Rotation()), 0.01f);
+    EXPECT_LT(Angle(still.Rotation(), Euler(0, 45, 0)), 0.01f);
+    EXPECT_LT(Angle(card.Forward(), Normalized(below - Eye)), 0.01f);
+    EXPECT_LT(Angle(upright.Forward(), axis::Forward), 0.01f);
+}
+
+/// What each edition switches, built on the platform given. Destroyed objects are looked for by name.
+class PlatformSwitches : public GameTest {
+protected:
+    void Build(foundation::Platform platform) {
+        foundation::CurrentPlatform::Set(platform);
+        Object::Create("Scene", [this](Object& scene) {
+            auto& byPlatform = scene.Add<EnableByPlatform>();
+            byPlatform.mobileObject = phone;
+            byPlatform.quest2Object = quest2;
+            byPlatform.quest3Object = quest3;
+            scene.Add<EnableOnMobile>().gameObjects = {inactive};
+            auto& destroyer = scene.Add<ObjectDestroyerByPlatform>();
+            destroyer.vrObjects = {Object::Create("Headset only")};
+            destroyer.mobileObjects = {Object::Create("Phone only")};
+            auto& switcher = scene.Add<ObjectSwitcherByPlatform>();
+            switcher.vrObjects = {headsetShown};
+            switcher.mobileObjects = {phoneShown};
+            Object::Create("Not on the phone").Add<DisableOnMobile>();
+            onlyOnThePhone.Add<DisableOnNotMobile>();
+        });
+        foundation::CurrentPlatform::Set(foundation::Platform::MOBILE);
+        Step();
+    }
+    static bool Exists(std::string_view name) { return bool(Scenes::FindObject(name)); }
+
+    Object& phone = Object::Create("Phone");
+    Object& quest2 = Object::Create("Quest 2");
+    Object& quest3 = Object::Create("Quest 3");
+    Object& inactive = Object::Create("Inactive").SetActive(false);
+    Object& headsetShown = Object::Create("Headset shown");
+    Object& phoneShown = Object::Create("Phone shown");
+    Object& onlyOnThePhone = Object::Create("Only on the phone");
+};
+
+TEST_F(PlatformSwitches, ThePhoneKeepsOnlyItsOwnVariants) {
+    Build(foundation::Platform::MOBILE);
+    EXPECT_TRUE(phone.IsActive() && !quest2.IsActive() && !quest3.IsActive());
+    EXPECT_TRUE(inactive.IsActive());
+    EXPECT_FALSE(Exists("Headset only"));
+    EXPECT_TRUE(Exists("Phone only"));
+    EXPECT_TRUE(!headsetShown.IsActive() && phoneShown.IsActive());
+    EXPECT_FALSE(Exists("Not on the phone"));
+    EXPECT_TRUE(onlyOnThePhone.IsActive());
+}
+
+TEST_F(PlatformSwitches, AHeadsetKeepsItsOwnAndThisBuildsIsTheNewerModel) {
+    Build(foundation::Platform::OCULUS);
+    EXPECT_TRUE(!phone.IsActive() && !quest2.IsActive() && quest3.IsActive());
+    EXPECT_TRUE(Exists("Headset only"));
+    EXPECT_FALSE(Exists("Phone only"));
+    EXPECT_TRUE(headsetShown.IsActive() && !phoneShown.IsActive());
+    EXPECT_FALSE(onlyOnThePhone.IsActive());
 }
 
 }  // namespace

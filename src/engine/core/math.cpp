@@ -35,6 +35,23 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }
 
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
+    if (deltaTime <= 0) return current;
+    // The exact step of a critically damped spring whose natural frequency brings it home in about smoothTime.
+    const float omega = 2 / std::max(smoothTime, 1e-4f);
+    const float decay = std::exp(-omega * deltaTime);
+    const Vec3 offset = current - target;
+    const Vec3 drive = (velocity + omega * offset) * deltaTime;
+    velocity = (velocity - omega * drive) * decay;
+    const Vec3 next = target + (offset + drive) * decay;
+    // A spring that started towards the target with speed of its own could carry past it.
+    if (glm::dot(target - current, next - target) > 0) {
+        velocity = Vec3(0);
+        return target;
+    }
+    return next;
+}
+
 float DeltaAngle(float from, float to) {
     const float turn = Wrap360(to - from);
     return turn > 180 ? turn - 360 : turn;

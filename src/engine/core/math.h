@@ -63,6 +63,10 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// The shortest signed turn from one angle to the other.
 float DeltaAngle(float from, float to);
 
+/// A critically damped step towards the target, which never overshoots it: `velocity` is kept between calls, and
+/// `smoothTime` is roughly the seconds it takes to get there.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
+
 /// Zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
 float Angle(Vec3 from, Vec3 to);

@@ -4,6 +4,10 @@
 
 namespace velmora::mobile {
 
+void DisableOnNotMobile::OnCreated() {
+    if (!foundation::CurrentPlatform::IsMobile()) GetObject().SetActive(false);
+}
+
 void EnableOnMobile::OnCreated() {
     for (const auto& object : gameObjects) object->SetActive(true);
 }

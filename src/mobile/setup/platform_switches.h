@@ -9,8 +9,10 @@ class DisableOnMobile final : public Component {
     void OnCreated() override { GetObject().Destroy(); }
 };
 
-/// Marks what only the touch edition keeps.
-class DisableOnNotMobile final : public Component {};
+/// Marks what only the touch edition keeps: on a headset its object is switched off.
+class DisableOnNotMobile final : public Component {
+    void OnCreated() override;
+};
 
 class EnableOnMobile final : public Component {
 public:

@@ -66,6 +66,89 @@ private:
     void UpdateElementRotation(const Camera& camera) override;
 };
 
+/// Keeps an object before the player at the camera's height, turned the way the view looks along the floor. It stays
+/// put while the view turns a little, and glides back in front once the view has turned beyond its cone.
+class CameraConeFollow final : public Component {
+public:
+    /// Degrees.
+    float maxAngle = 30;
+    /// Metres.
+    float forwardOffset = 1;
+    /// Unset, the main camera.
+    Ref<Camera> camera;
+    /// The share of the way home that it glides in a second.
+    float speed = 1;
+
+    /// Straight to its place before the camera.
+    void RecenterImmediate();
+    /// Glides home, or jumps there while the game is paused.
+    void Recenter();
+    /// Whether it faces away from the view, or stands off the view's line, by more than the angle in degrees.
+    bool IsOutOfCone(float angle) const;
+    Vec3 GetNewPosition() const;
+    Quat GetNewRotation() const;
+    void LerpTransform(Vec3 position, Quat rotation, float t);
+    static bool IsPaused() { return Time::Scale() == 0; }
+
+private:
+    /// Once it is this close, a glide that the cone started ends.
+    static constexpr float SettledAngle = 5;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void Update() override;
+    void OnDestroyed() override { recenter_.Dispose(); }
+    void StepHome();
+    Task<> GlideHome();
+    /// The view's forward direction along the floor.
+    Vec3 FlatForward() const;
+
+    Ref<Object> cameraTransform_;
+    Disposable recenter_;
+};
+
+/// Keeps an object a little way before the main camera, following it smoothly. After each recentring it is held on the
+/// camera for a moment, so that it starts where the player looks.
+class CameraFollow final : public Component {
+public:
+    /// Metres.
+    float cameraDistance = 2;
+    Seconds movementSmoothTime = 500ms;
+    /// After every scene that finishes loading.
+    bool recenterOnLoadScene = false;
+    bool recenterOnStart = true;
+
+    static constexpr Seconds FirstPositionDuration = 500ms;
+
+    void Recenter();
+    void StartSmoothCameraFollow() { following_ = true; }
+    void StopSmoothCameraFollow() { following_ = false; }
+    /// Where it belongs before the main camera; its own place when there is none.
+    Vec3 GetTargetPosition() const;
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnDestroyed() override { placement_.Dispose(); }
+    Task<> Place();
+
+    Vec3 movementVelocity_{0};
+    Seconds elapsedStartTime_{0};
+    Disposable placement_;
+    bool following_ = false;
+};
+
+/// Shows the variant of an object that the device is made for: the phone's, or one of two headsets'.
+class EnableByPlatform final : public Component {
+public:
+    Ref<Object> mobileObject;
+    Ref<Object> quest2Object;
+    Ref<Object> quest3Object;
+
+private:
+    void OnCreated() override;
+};
+
 /// Lets a camera darken its corners only at one quality level, so that lower levels are spared the pass.
 class EnablePostProcessingOnQualityLevel final : public Component {
 public:

@@ -11,6 +11,7 @@
 #include "foundation/scene_service/scene_service.h"
 #include "foundation/settings/application_settings.h"
 #include "mobile/settings/confirmation_popup.h"
+#include "mobile/widgets/scene_widgets.h"
 #include "multiplayer/api/player_voice.h"
 #include "multiplayer/api/replicas.h"
 #include "multiplayer/boards/result_feedback.h"
@@ -202,7 +203,9 @@ void BuildPlayerReplica(Object& replica) {
     aim.sabotages = sabotages;
     aim.outline = outline;
 
+    // Read from the other desks, which see him from the side: it is turned as each reader's view is.
     auto& tag = kit::WorldCanvas(replica, "Name", NameAboveHead, NameBoard, 48);
+    tag.GetObject().Add<mobile::BillboardElement>();
     auto& pill = kit::Pill(tag).At(ui::Center);
     auto& name = kit::Name(pill);
     auto& mutedIcon = kit::Icon(pill, "mic_off", 28).Named("Muted");
@@ -223,6 +226,7 @@ void BuildPlayerReplica(Object& replica) {
 
     // The verdict on his flight, over his head once the flights have left.
     auto& verdict = kit::WorldCanvas(replica, "Result", ResultAboveHead, NameBoard, 48);
+    verdict.GetObject().Add<mobile::BillboardElement>();
     auto& result = replica.Add<MultiplayerResultText>();
     result.resultText = kit::Text(verdict, {}, kit::Title).At(ui::Center).OneLine();
     result.successColor = palette::Green;

@@ -8,6 +8,7 @@
 #include "mobile/camera/camera_buttons.h"
 #include "mobile/hands/attach_fixer.h"
 #include "mobile/hands/key_finger.h"
+#include "mobile/setup/platform_switches.h"
 #include "mobile/verdict/passenger_inspection.h"
 #include "scenes/booth/layout.h"
 #include "scenes/kit/kit.h"
@@ -170,6 +171,8 @@ PlayerRig AddPlayerRig(Object& scene, Vec3 boothOrigin) {
     AddKeyFinger(root, camera, input);
 
     auto& screen = kit::Screen(root, "Player controls");
+    // A headset player looks about and reaches for things himself.
+    root.Add<mobile::ObjectSwitcherByPlatform>().mobileObjects = {screen.GetObject()};
     auto& waveControls = kit::Group(screen, "Wave controls").Filling().GetObject();
     cinematics.buttonsContainer = waveControls;
     AddCameraButtons(waveControls, cinematics);

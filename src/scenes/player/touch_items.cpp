@@ -7,6 +7,7 @@
 #include "items/scanner/scanner_view.h"
 #include "mobile/actions/item_buttons.h"
 #include "mobile/hands/grab_transformers.h"
+#include "mobile/setup/platform_switches.h"
 #include "mobile/widgets/scene_widgets.h"
 #include "scenes/kit/kit.h"
 
@@ -32,6 +33,8 @@ Object& ActionRow(Object& item) {
 
     const BuildScope scope;
     auto& screen = kit::Screen(item, "Actions");
+    // A headset's hands pull the item's own trigger.
+    screen.GetObject().Add<mobile::DisableOnNotMobile>();
     auto& visibility = screen.GetObject().Add<mobile::ShowWhileHeld>();
     visibility.grabInteractable = item.Get<GrabInteractable>();
     visibility.canvas = screen;
