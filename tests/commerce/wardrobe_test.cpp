@@ -77,26 +77,35 @@ protected:
         return wearables ? wearables->Worn() : std::vector<PlayerWearable>();
     }
 
+    /// A shelf place that puts up its stand as the lobby's do. Its item can be tapped, or pulled by a hand.
     WearableStandView& Stand(const std::string& productId) {
-        const auto view =
-            Object::Create(productId, [&](Object& object) {
-                auto& stand = object.Add<WearableStandView>();
-                stand.priceText = object.AddChild("Label").Add<ui::Text>();
-                stand.headWearableHolder = object;
-                stand.playerWearablePurchasablePrefab = {"Item", [](Object& item) {
-                                                             auto& shelf = item.Add<PlayerWearablePurchasableView>();
-                                                             shelf.renderer = item.AddChild("Mesh").Add<MeshRenderer>();
-                                                         }};
-                stand.takeButton = object.AddChild("Take").Add<ui::Button>();
-                stand.askToPay = [this](std::string question, std::function<void()> yes, std::function<void()> no) {
+        ObjectTemplate stand{
+            "Stand", [this](Object& object) {
+                auto& view = object.Add<WearableStandView>();
+                view.priceText = object.AddChild("Label").Add<ui::Text>();
+                view.headWearableHolder = object;
+                view.playerWearablePurchasablePrefab = {"Item", [](Object& item) {
+                                                            auto& shelf = item.Add<PlayerWearablePurchasableView>();
+                                                            shelf.renderer = item.AddChild("Mesh").Add<MeshRenderer>();
+                                                            shelf.grabInteractable = item.Add<GrabInteractable>();
+                                                            shelf.grabInteractable->keepsParent = true;
+                                                            shelf.grabInteractable->dynamicAttach = true;
+                                                        }};
+                view.takeButton = object.AddChild("Take").Add<ui::Button>();
+                view.askToPay = [this](std::string question, std::function<void()> yes, std::function<void()> no) {
                     questions.push_back(question);
                     (answerYes ? yes : no)();
                 };
-            }).Get<WearableStandView>();
-        view->Init(productId);
+            }};
+        auto& place = Object::Create(productId, [&](Object& object) {
+            object.SetPosition({0, 1.5f, 2});
+            auto& spawner = object.Add<SpawnHat>();
+            spawner.prefab = stand;
+            spawner.productId = productId;
+        });
         Step();
         Settle();
-        return *view;
+        return *place.GetInChildren<WearableStandView>();
     }
 
     void Take(WearableStandView& stand) {
@@ -155,6 +164,52 @@ TEST_F(Wardrobe, SellsWhatThePlayerCanPayForAndPutsItOn) {
     Take(cap);
     EXPECT_EQ(cap.priceText->GetText(), "Anlegen");
     app_services::TranslatorProvider::InitTranslator("en");
+}
+
+TEST_F(Wardrobe, AHandTakesAWearableOnlyByPullingItFarEnoughFromItsShelf) {
+    UserResourcesProvider::GetUserResourceService()->IncrementBy("Coins", 120, "test");
+    Settle();
+    auto& cap = Stand("wear_hat_0001");
+    auto& item = *cap.GetObject().GetInChildren<PlayerWearablePurchasableView>();
+    const Vec3 shelf = item.GetObject().Position();
+    auto& hand = Object::Create("Hand").SetPosition(shelf).Add<Hand>(HandSide::Right);
+    const auto& pulses = Record(hand.GetObject().Add<Haptics>().OnPulse());
+    const auto pull = [&](float metres) {
+        hand.GetObject().SetPosition(shelf);
+        ASSERT_TRUE(hand.Select(*item.grabInteractable));
+        hand.GetObject().SetPosition(shelf + Vec3(0, 0, -metres));
+        Step(2);
+    };
+
+    // Short of the distance it only swells and buzzes, and goes back as it is let go.
+    pull(0.39f);
+    EXPECT_NEAR(item.GetObject().LocalScale().x, 0.3f + 0.39f, 0.01f);
+    ASSERT_FALSE(pulses.empty());
+    EXPECT_NEAR(pulses.back().amplitude, 0.39f, 0.01f);
+    EXPECT_EQ(pulses.back().duration, 100ms);
+    hand.Release(*item.grabInteractable);
+    Step();
+    EXPECT_LT(glm::distance(item.GetObject().Position(), shelf), 0.001f);
+    EXPECT_NEAR(item.GetObject().LocalScale().x, 0.3f, 0.001f);
+    Settle();
+    EXPECT_EQ(cap.priceText->GetText(), "50<sprite=0>");
+    EXPECT_THAT(questions, IsEmpty());
+
+    // At the distance it is taken out of the hand, bought and worn, and is back on its shelf.
+    pull(0.41f);
+    Settle();
+    Step();
+    EXPECT_TRUE(hand.IsEmpty());
+    EXPECT_EQ(cap.priceText->GetText(), "Unequip");
+    EXPECT_EQ(Coins(), 70);
+    EXPECT_LT(glm::distance(item.GetObject().Position(), shelf), 0.001f);
+    EXPECT_TRUE(item.renderer->IsEnabled());
+
+    // Pulled again, what he wears comes off.
+    pull(0.5f);
+    Settle();
+    EXPECT_EQ(cap.priceText->GetText(), "Equip");
+    EXPECT_THAT(questions, ElementsAre("50<sprite=0>?"));
 }
 
 TEST_F(Wardrobe, DressesEveryBodyFromTheStoredSetWithoutChoosingForThePlayer) {

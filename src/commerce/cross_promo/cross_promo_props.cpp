@@ -95,15 +95,37 @@ void TuskarooGauntlet::Activate() {
     });
 }
 
+void MirrowackBat::OnEnabled() {
+    // Its own glow, before the locked look has darkened it.
+    if (std::exchange(hasReadEmission_, true)) return;
+    if (const auto emission = renderer->SharedMaterial()->GetColor("_EmissionColor")) unlockedEmission_ = *emission;
+}
+
 void MirrowackBat::Start() {
     grabInteractable->OnSelectEntered().Subscribe(*this, [this] { StartSwingCheck(); });
     grabInteractable->OnSelectExited().Subscribe(*this, [this] { StopSwingCheck(); });
+    StartSwingCheck();
     auto& contacts = Contacts::Of(*hitCollider);
     rx::Merge<Contact>({contacts.triggerEntered, contacts.triggerStayed, contacts.collisionBegan})
         .Subscribe(*this, [this](const Contact& contact) { OnContact(contact); });
     StartPresenter({CrossPromoCampaignIds::Mirrowack, app_services::GameplayEvents::GrabMirrowackBat,
                     app_services::GameplayEvents::OpenMirrowackBatPopup, CrossPromoPDPGameId::Mirrowack,
                     CrossPromoConstants::MirrowackUnlockTime});
+}
+
+void MirrowackBat::OnDestroyed() {
+    trail_.Dispose();
+    CrossPromoProp::OnDestroyed();
+}
+
+void MirrowackBat::SetLockedTexture() {
+    CrossPromoProp::SetLockedTexture();
+    renderer->OwnMaterial()->SetColor("_EmissionColor", lockedEmission);
+}
+
+void MirrowackBat::SetUnlockedTexture() {
+    CrossPromoProp::SetUnlockedTexture();
+    renderer->OwnMaterial()->SetColor("_EmissionColor", unlockedEmission_);
 }
 
 void MirrowackBat::DisableInteractions() {
@@ -146,19 +168,33 @@ void MirrowackBat::CheckSwing() {
 void MirrowackBat::OnContact(const Contact& contact) {
     if (!contact.other || contact.other->GetObject().HasTag(foundation::tags::RespawnableSafeArea)) return;
     const auto passenger = contact.other->GetObject().GetInParents<passengers::PassengerViewGeneration>();
-    if (!passenger) return;
-    const Object* struck = &passenger->GetObject();
-    if (std::ranges::find(cooldown_, struck) != cooldown_.end()) return;
-    if (hitAudios.empty()) throw Exception("No audio clips available.");
+    if (passenger && std::ranges::find(cooldown_, &passenger->GetObject()) == cooldown_.end())
+        Strike(passenger->GetObject());
+}
 
+void MirrowackBat::Strike(Object& passenger) {
+    if (hitAudios.empty()) throw Exception("No audio clips available.");
     const float seconds = float((Time::Now(Clock::Real) - swingStartTime_).count());
     const float speed = glm::distance(swingStart_, weaponBase->Position()) / seconds;
     hitAudios[HitSoundIndex(speed, int(hitAudios.size()))]->ReproduceOneShot();
+    StartTrail();
     if (hitVFX) hitVFX->Play();
-    Log::Info("Impacting with {}", passenger->GetObject().Name());
+    if (hapticGrabbable && grabInteractable->IsSelected()) hapticGrabbable->SendHapticImpulse(StrikeJolt);
+    Log::Info("Impacting with {}", passenger.Name());
 
+    const Object* struck = &passenger;
     cooldown_.push_back(struck);
     rx::Timer(attackCooldown).Subscribe(*this, [this, struck] { std::erase(cooldown_, struck); });
+}
+
+void MirrowackBat::StartTrail() {
+    if (!ghostingVFX) return;
+    // A strike during a trail draws it out: the newer end replaces the older one.
+    trail_.Clear();
+    ghostingVFX->emissionEnabled = true;
+    rx::Timer(ghostingDuration).Subscribe(trail_, [this] {
+        if (ghostingVFX) ghostingVFX->emissionEnabled = false;
+    });
 }
 
 void GloveJointController::Update() {

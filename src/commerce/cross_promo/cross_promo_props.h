@@ -8,6 +8,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "foundation/audio/localized_audio.h"
+#include "items/grab/grab_components.h"
 
 namespace velmora::commerce {
 
@@ -42,10 +43,9 @@ public:
 
 protected:
     void StartPresenter(CrossPromoItemPresenter::Campaign campaign);
-
-private:
     void OnDestroyed() override;
 
+private:
     std::unique_ptr<CrossPromoItemPresenter> presenter_;
 };
 
@@ -67,26 +67,42 @@ private:
     void Start() override;
 };
 
-/// A bat that thumps passengers with a sound as hard as the swing.
+/// A bat that thumps passengers with a sound as hard as the swing, a trail behind it and a jolt in the hand. It glows
+/// once it is unlocked.
 class MirrowackBat final : public CrossPromoProp {
 public:
     Ref<Object> weaponBase;
     Ref<Collider> hitCollider;
+    /// Vibrates the hand that holds it.
+    Ref<items::HapticGrabbable> hapticGrabbable;
     /// From the softest to the hardest.
     std::vector<Ref<foundation::LocalizedAudioResource>> hitAudios;
     Ref<ParticleSystem> hitVFX;
+    /// Optional: a trail that it leaves for a while after each strike. It plays with its emission off.
+    Ref<ParticleSystem> ghostingVFX;
+    Seconds ghostingDuration = 1s;
     Ref<foundation::LocalizedAudioResource> swingAudio;
     float swingDistanceThreshold = 0.05f;
     Seconds swingCheckInterval = 100ms;
     Seconds attackCooldown = 1s;
+    /// The glow of the locked look. The unlocked one is the material's own.
+    Color lockedEmission{0, 0, 0, 1};
 
     bool ShowUnlockingPopupOnGrab() const override { return true; }
     void Activate() override {}
     void DisableInteractions() override;
     void EnableInteractions() override;
+    void SetLockedTexture() override;
+    void SetUnlockedTexture() override;
 
 private:
+    static constexpr Seconds StrikeJolt = 300ms;
+
+    void OnEnabled() override;
     void Start() override;
+    void OnDestroyed() override;
+    void Strike(Object& passenger);
+    void StartTrail();
     void StartSwingCheck();
     void StopSwingCheck();
     void CheckSwing();
@@ -99,6 +115,9 @@ private:
     bool interactionsEnabled_ = true;
     std::vector<const Object*> cooldown_;
     CompositeDisposable swingCheck_;
+    CompositeDisposable trail_;
+    Color unlockedEmission_{0, 0, 0, 1};
+    bool hasReadEmission_ = false;
 };
 
 /// Keeps the glove near its anchor: one that flies too far is back at once, at rest.

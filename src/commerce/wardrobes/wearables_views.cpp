@@ -178,11 +178,44 @@ void PlayerAvatarWearablesView::ClearLoadedWearables() {
 }
 
 void PlayerWearablePurchasableView::Start() {
-    button->OnClick().ThrottleFirst(500ms, Clock::Real).Subscribe(*this, [this] { taken_.OnNext(); });
+    if (button) button->OnClick().ThrottleFirst(500ms, Clock::Real).Subscribe(*this, [this] { taken_.OnNext(); });
+}
+
+void PlayerWearablePurchasableView::OnEnabled() {
+    if (!grabInteractable) return;
+    grabInteractable->OnSelectEntered().Subscribe(grabbing_, [this](const Ref<Hand>& hand) {
+        isHeld_ = true;
+        haptics_ = hand ? hand->GetObject().GetInParents<Haptics>() : nullptr;
+    });
+    grabInteractable->OnSelectExited().Subscribe(grabbing_, [this] {
+        isHeld_ = false;
+        BackToShelf();
+    });
+}
+
+void PlayerWearablePurchasableView::Update() {
+    if (!isHeld_) return;
+    const float pulled = glm::distance(GetObject().Position(), shelfPose_.position);
+    if (haptics_) haptics_->Pulse(pulled, PulseDuration);
+    GetObject().SetLocalScale(shelfScale_ + pulled);
+    if (pulled < PullDistance) return;
+    isHeld_ = false;
+    taken_.OnNext();
+}
+
+void PlayerWearablePurchasableView::OnDestroyed() {
+    if (grabInteractable) grabInteractable->CancelSelection();
+}
+
+void PlayerWearablePurchasableView::BackToShelf() {
+    GetObject().SetPose(shelfPose_);
+    GetObject().SetLocalScale(shelfScale_);
 }
 
 void PlayerWearablePurchasableView::Init(std::string productId, float scale) {
     productId_ = std::move(productId);
+    shelfPose_ = GetObject().GetPose();
+    shelfScale_ = scale;
     GetObject().SetLocalScale(scale);
     const auto config = PlayerWearableConfig::Find(productId_);
     if (!config) return;
@@ -190,7 +223,12 @@ void PlayerWearablePurchasableView::Init(std::string productId, float scale) {
     renderer->SetMesh(mesh);
     // Worn things are modelled where they sit on a body; on the shelf each stands on its own middle.
     const Bounds bounds = mesh->LocalBounds();
-    renderer->GetObject().SetLocalPosition(-Vec3(bounds.Center().x, bounds.min.y, bounds.Center().z));
+    const Vec3 offset = -Vec3(bounds.Center().x, bounds.min.y, bounds.Center().z);
+    renderer->GetObject().SetLocalPosition(offset);
+    if (boxCollider) {
+        boxCollider->size = bounds.Size();
+        boxCollider->center = bounds.Center() + offset;
+    }
 }
 
 void PlayerWearablePurchasableView::Poof() {
@@ -199,6 +237,7 @@ void PlayerWearablePurchasableView::Poof() {
 
 void PlayerWearablePurchasableView::Hide() {
     Poof();
+    if (grabInteractable) grabInteractable->CancelSelection();
     renderer->SetEnabled(false);
 }
 

@@ -7,6 +7,9 @@
 #include "commerce/api/player_avatars.h"
 #include "commerce/api/wardrobes.h"
 #include "commerce/shop/shop.h"
+#include "engine/interaction/grab_interactable.h"
+#include "engine/interaction/haptics.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -111,12 +114,20 @@ public:
     virtual void Hide() = 0;
 };
 
-/// The wearable on a shelf. A tap takes it off the shelf; it always comes back.
+/// The wearable on a shelf. A hand takes it by pulling it away from its place, against a growing buzz as it swells,
+/// and a finger by a tap; either way it always comes back.
 class PlayerWearablePurchasableView final : public Component, public IPlayerWearableView {
 public:
+    /// How far from its place it must be pulled to count as taken.
+    static constexpr float PullDistance = 0.4f;
+    static constexpr Seconds PulseDuration = 100ms;
+
     Ref<MeshRenderer> renderer;
-    /// What the finger taps to take it. A stand may give its own.
+    /// What the finger taps to take it. A stand may give its own. Optional.
     Ref<ui::Button> button;
+    /// What a hand pulls it by, and where it can reach it: fitted to the wearable. Both optional.
+    Ref<GrabInteractable> grabInteractable;
+    Ref<BoxCollider> boxCollider;
     /// Shown when it vanishes and comes back.
     ObjectTemplate poofParticlePrefab;
 
@@ -129,10 +140,21 @@ public:
 
 private:
     void Start() override;
+    void OnEnabled() override;
+    void OnDisabled() override { grabbing_.Clear(); }
+    void Update() override;
+    void OnDestroyed() override;
     void Poof();
+    void BackToShelf();
 
     std::string productId_;
     Subject<Unit> taken_;
+    Pose shelfPose_;
+    float shelfScale_ = 1;
+    bool isHeld_ = false;
+    /// Those of the hand that holds it, if it has any.
+    Ref<Haptics> haptics_;
+    CompositeDisposable grabbing_;
 };
 
 class IWearableStandView {

@@ -23,17 +23,25 @@ constexpr std::array<const char*, wardrobe::ShelfPlaces> ShelfProducts{
 constexpr float ShelfUnits = 44;
 constexpr Vec2 TapArea{0.66f, 0.78f};
 
+/// Pulled off its shelf by a hand, or tapped by a finger.
 ObjectTemplate ShelfItem() {
     return {"Shelf item", [](Object& item) {
                 auto& view = item.Add<PlayerWearablePurchasableView>();
                 // Turned to show its front to the room.
                 view.renderer = item.AddChild("Mesh").Add<MeshRenderer>();
                 view.poofParticlePrefab = Puff(0.6f);
+                view.boxCollider = item.Add<BoxCollider>();
+                auto& grab = item.Add<GrabInteractable>();
+                grab.keepsParent = true;
+                grab.dynamicAttach = true;
+                view.grabInteractable = grab;
             }};
 }
 
+using PayQuestion = std::function<void(std::string, std::function<void()>, std::function<void()>)>;
+
 /// The question asked before coins are spent. Its text is the price. A question asked over another declines that one.
-std::function<void(std::string, std::function<void()>, std::function<void()>)> AddPayQuestion(Object& scene) {
+PayQuestion AddPayQuestion(Object& scene) {
     const auto popup = kit::Popup(scene, "Pay", "shop.pay", 480, kit::order::Question);
     popup.root.SetActive(false);
     auto& price = kit::Text(popup.panel, {}, kit::Title).Colored(palette::Yellow).OneLine();
@@ -70,28 +78,36 @@ std::function<void(std::string, std::function<void()>, std::function<void()>)> A
     };
 }
 
+/// The stand of shelf place `index`, which its place puts up when the lobby starts.
+ObjectTemplate ShelfStand(int index, const PayQuestion& askToPay) {
+    return {"Stand", [index, askToPay](Object& stand) {
+                const auto place = wardrobe::ShelfPlace(index);
+                auto& view = stand.Add<WearableStandView>();
+                view.headWearableHolder = stand.AddChild("Holder", {}, Euler(0, place.yaw, 0));
+                view.playerWearablePurchasablePrefab = ShelfItem();
+                view.wearableScale = 1;
+                view.askToPay = askToPay;
+                view.purchaseAudio = foundation::AddSound(stand, "fx/purchase", {.positional = false});
+                view.equipAudio = foundation::AddSound(stand, "fx/equip", {.positional = false});
+
+                // A tap anywhere on the place, the label included, takes the thing.
+                const auto label = wardrobe::ShelfLabel(index);
+                const Vec3 middle{0, (label.spot.position.y - label.size.y / 2 - place.position.y + 0.62f) / 2, -0.24f};
+                auto& canvas = kit::WorldCanvas(stand, "Place", middle, TapArea, ShelfUnits * TapArea.y / label.size.y);
+                auto& area = kit::Shape(canvas, palette::Paper.WithAlpha(0), 0).Filling();
+                view.takeButton = kit::Tappable(area).Named(ShelfProducts[index]);
+                auto& pill = kit::Pill(area, "Label", palette::Navy).At(ui::Bottom, 0, 2);
+                view.priceText = kit::Text(pill, {}, kit::Strong).OneLine();
+            }};
+}
+
 void AddShelves(Object& cabinets, Object& scene) {
     const auto askToPay = AddPayQuestion(scene);
     for (int i = 0; i < wardrobe::ShelfPlaces; ++i) {
-        const auto place = wardrobe::ShelfPlace(i);
-        auto& stand = cabinets.AddChild(ShelfProducts[i], place.position);
-        auto& view = stand.Add<WearableStandView>();
-        view.headWearableHolder = stand.AddChild("Holder", {}, Euler(0, place.yaw, 0));
-        view.playerWearablePurchasablePrefab = ShelfItem();
-        view.wearableScale = 1;
-        view.askToPay = askToPay;
-        view.purchaseAudio = foundation::AddSound(stand, "fx/purchase", {.positional = false});
-        view.equipAudio = foundation::AddSound(stand, "fx/equip", {.positional = false});
-
-        // A tap anywhere on the place, the label included, takes the thing.
-        const auto label = wardrobe::ShelfLabel(i);
-        const Vec3 middle{0, (label.spot.position.y - label.size.y / 2 - place.position.y + 0.62f) / 2, -0.24f};
-        auto& canvas = kit::WorldCanvas(stand, "Place", middle, TapArea, ShelfUnits * TapArea.y / label.size.y);
-        auto& area = kit::Shape(canvas, palette::Paper.WithAlpha(0), 0).Filling();
-        view.takeButton = kit::Tappable(area).Named(ShelfProducts[i]);
-        auto& pill = kit::Pill(area, "Label", palette::Navy).At(ui::Bottom, 0, 2);
-        view.priceText = kit::Text(pill, {}, kit::Strong).OneLine();
-        view.Init(ShelfProducts[i]);
+        auto& place = cabinets.AddChild(ShelfProducts[i], wardrobe::ShelfPlace(i).position);
+        auto& spawner = place.Add<SpawnHat>();
+        spawner.prefab = ShelfStand(i, askToPay);
+        spawner.productId = ShelfProducts[i];
     }
 }
 

@@ -6,6 +6,7 @@
 #include "commerce/shop/in_game_shop.h"
 #include "engine/render/model.h"
 #include "foundation/audio/sounds.h"
+#include "items/grab/grab_components.h"
 #include "items/premium/tool_rack.h"
 #include "items/taser/taser.h"
 #include "mobile/inventory/inventory.h"
@@ -93,6 +94,22 @@ Interactable& AddGlove(Object& scene, Object& booth) {
     return parts.grab;
 }
 
+constexpr Color UnlockedBatGlow{0.16f, 0.16f, 0.16f, 1};
+
+/// Left hanging in the air behind the tip for a moment after each strike.
+ParticleSettings BatTrail() {
+    return {.rate = 90,
+            .loops = true,
+            .radius = 0.02f,
+            .speed = 0,
+            .lifetime = 0.3f,
+            .shape = SpriteShape::Glow,
+            .size = 0.09f,
+            .endSize = 0.2f,
+            .colors = {palette::Yellow, palette::Sky},
+            .fade = 0.6f};
+}
+
 Interactable& AddBat(Object& scene, Object& booth) {
     auto& object = booth.AddChild("Mirrowack bat").SetLocalPose(BatSpot.ToPose());
     const ItemParts parts = AddItemParts(object, "things/bat");
@@ -111,6 +128,11 @@ Interactable& AddBat(Object& scene, Object& booth) {
     }
     bat.swingAudio = foundation::AddSound(object, "fx/bat_swing");
     bat.hitVFX = AddParticles(object, Sparkles(palette::Yellow, 12));
+    bat.hapticGrabbable = object.Get<items::HapticGrabbable>();
+    bat.ghostingVFX = AddParticles(*bat.weaponBase, BatTrail());
+    bat.ghostingVFX->emissionEnabled = false;
+    // Unlocked, it glows a little; locked, not at all.
+    bat.renderer->OwnMaterial()->emission = UnlockedBatGlow;
 
     MakeTappable(object);
     AddUseAction(object, "shop.swing", "sports_baseball");
