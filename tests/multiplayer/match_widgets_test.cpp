@@ -3,6 +3,7 @@
 #include "foundation/runtime/runtime.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/api/match_provider.h"
+#include "multiplayer/lobby/lobby_widgets.h"
 #include "support/app_services_fakes.h"
 #include "support/game_test.h"
 
@@ -144,6 +145,39 @@ TEST_F(MatchWidgets, TheWayBackFromTheWardrobeWaitsForASeat) {
     EXPECT_EQ(up->playerCamera->farClip, 1000);
     EXPECT_EQ(wardrobe->Parent()->Position(), Vec3(4, -3, 2));
     MultiplayerMatchProvider::ClearMultiplayerPosition();
+}
+
+TEST_F(MatchWidgets, AHandPressingAWorldButtonIsCarriedOnceASecondAndTheMoveIsTold) {
+    Ref<InteractableTransferPositionView> transfer;
+    Object::Create("Lobby", [&](Object& lobby) {
+        transfer = lobby.AddChild("To the ranking").Add<InteractableTransferPositionView>();
+        transfer->button = transfer->GetObject().Add<PressInteractable>();
+        transfer->actorTransform = lobby.AddChild("Rig");
+        transfer->destinyPositionTransform = lobby.AddChild("Ranking", {-3, 0, 3}, Euler(0, -25, 0));
+        transfer->destiny = "view_lobby_ranking";
+        transfer->source = "menu";
+    });
+    auto& hand = Object::Create("Hand").Add<Hand>(HandSide::Right);
+    Step();
+
+    hand.Press(*transfer->button);
+    Step();
+    EXPECT_EQ(transfer->actorTransform->Position(), Vec3(-3, 0, 3));
+    // Only the place: the player turns his own head.
+    EXPECT_EQ(transfer->actorTransform->Rotation(), Quat());
+    ASSERT_EQ(analytics.Events("nav_view_lobby_ranking").size(), 1u);
+    EXPECT_EQ(analytics.Events("nav_view_lobby_ranking")[0]["source"], "menu");
+
+    transfer->actorTransform->SetPosition({});
+    Advance(500ms);
+    hand.Press(*transfer->button);
+    Step();
+    EXPECT_EQ(transfer->actorTransform->Position(), Vec3(0));
+    Advance(600ms);
+    hand.Press(*transfer->button);
+    Step();
+    EXPECT_EQ(transfer->actorTransform->Position(), Vec3(-3, 0, 3));
+    EXPECT_EQ(analytics.Events("nav_view_lobby_ranking").size(), 2u);
 }
 
 }  // namespace

@@ -93,10 +93,6 @@ void MobileLobbyLeaderboardView::ShowErrorMessage() {
     guardOfTheMonthText->SetText("");
 }
 
-Observable<Unit> MobileLobbyLeaderboardView::TurnedOn(const Ref<ui::Toggle>& toggle) {
-    return toggle->OnChanged().Where([](bool on) { return on; }).AsUnit();
-}
-
 void MobileLobbyLeaderboardView::ShowTexts(bool singleplayer) {
     singleplayerTexts->SetActive(singleplayer);
     multiplayerTexts->SetActive(!singleplayer);
@@ -109,16 +105,9 @@ std::unique_ptr<multiplayer::LeaderboardPresenter> MobileLobbyLeaderboardView::C
 
 void MobileLobbyLeaderboardView::OnStart() {
     popupContainer->SetActive(false);
-    if (!singleplayerToggle || !multiplayerToggle) return;
-    singleplayerToggle->SetOnSilently(true);
-    for (const auto& [toggle, other] :
-         {std::pair(singleplayerToggle, multiplayerToggle), std::pair(multiplayerToggle, singleplayerToggle)}) {
-        // One ranking is always the one shown: only turning on the other switch turns this one off.
-        toggle->OnChanged().Subscribe(*this, [toggle, other](bool on) {
-            if (on) other->SetOnSilently(false);
-            if (!on && !other->IsOn()) toggle->SetOnSilently(true);
-        });
-    }
+    // One ranking is always the one shown.
+    if (singleplayerToggle && multiplayerToggle)
+        multiplayer::KeepOneSwitchOn(*this, singleplayerToggle, multiplayerToggle);
 }
 
 bool MobileLobbyLeaderboardView::ShouldFillTopPlayersWithLocalAndAdjacents(

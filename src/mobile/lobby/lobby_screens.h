@@ -81,15 +81,14 @@ public:
 
     void ShowLeaderboard(const commerce::LeaderboardScores& scores) override;
     void ShowErrorMessage() override;
-    Observable<Unit> OnToggleSingleplayer() const override { return TurnedOn(singleplayerToggle); }
-    Observable<Unit> OnToggleMultiplayer() const override { return TurnedOn(multiplayerToggle); }
+    Observable<Unit> OnToggleSingleplayer() const override { return multiplayer::SwitchedOn(singleplayerToggle); }
+    Observable<Unit> OnToggleMultiplayer() const override { return multiplayer::SwitchedOn(multiplayerToggle); }
     void ShowSingleplayerTexts() override { ShowTexts(true); }
     void ShowMultiplayerTexts() override { ShowTexts(false); }
 
 private:
     static constexpr int TopRows = 10, LeftColumnRows = 5;
 
-    static Observable<Unit> TurnedOn(const Ref<ui::Toggle>& toggle);
     void ShowTexts(bool singleplayer);
     std::unique_ptr<multiplayer::LeaderboardPresenter> CreatePresenter() override;
     void OnStart() override;

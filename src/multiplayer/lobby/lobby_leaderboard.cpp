@@ -1,5 +1,7 @@
 #include "multiplayer/lobby/lobby_leaderboard.h"
 
+#include "round/scoring/ranking_item_view.h"
+
 namespace velmora::multiplayer {
 
 LobbyLeaderboardPresenter::LobbyLeaderboardPresenter(ILobbyLeaderboardView& view,
@@ -76,6 +78,56 @@ void LobbyWithMultiplayerLeaderboardPresenter::Show(const Observable<commerce::L
             view_.ShowLeaderboard(page);
         },
         [this](const Error&) { view_.ShowErrorMessage(); });
+}
+
+void VRLobbyLeaderboardView::DestroyPreviousItems() {
+    for (const auto& row : rankingItemsContainer->Children()) row->Destroy();
+}
+
+bool VRLobbyLeaderboardView::ShouldFillTopPlayersWithLocalAndAdjacents(
+    const commerce::LeaderboardScores& scores) const {
+    return scores.playerScore.position > TopRows;
+}
+
+int VRLobbyLeaderboardView::GetAmountOfTopPlayerToShow(const commerce::LeaderboardScores& scores,
+                                                       int playerRank) const {
+    if (playerRank <= TopRows) return TopRows;
+    return scores.upperPlayerScore.HasUser() ? TopRows - 3 : TopRows - 2;
+}
+
+void VRLobbyLeaderboardView::InstantiateScoreItem(const commerce::LeaderboardScore& score) {
+    const auto& row = score.isLocalPlayer ? playerRankingItemView : otherPlayerRankingItemView;
+    row.Instantiate(rankingItemsContainer).Get<round::RankingItemView>()->Init(score);
+}
+
+void KeepOneSwitchOn(Component& owner, const Ref<ui::Toggle>& first, const Ref<ui::Toggle>& second) {
+    first->SetOnSilently(true);
+    second->SetOnSilently(false);
+    for (const auto& [toggle, other] : {std::pair(first, second), std::pair(second, first)}) {
+        toggle->OnChanged().Subscribe(owner, [toggle, other](bool on) {
+            if (on) other->SetOnSilently(false);
+            if (!on && !other->IsOn()) toggle->SetOnSilently(true);
+        });
+    }
+}
+
+void LobbyWithMultiplayerLeaderboardView::ShowLeaderboard(const commerce::LeaderboardScores& scores) {
+    VRLobbyLeaderboardView::ShowLeaderboard(scores);
+    // After the other ranking failed, this one still shows its rows.
+    if (errorMessage) errorMessage->SetActive(false);
+}
+
+Observable<Unit> SwitchedOn(const Ref<ui::Toggle>& toggle) {
+    return toggle->OnChanged().Where([](bool on) { return on; }).AsUnit();
+}
+
+std::unique_ptr<LeaderboardPresenter> LobbyWithMultiplayerLeaderboardView::CreatePresenter() {
+    return LobbyWithMultiplayerLeaderboardPresenter::With(*this);
+}
+
+void LobbyWithMultiplayerLeaderboardView::ShowTexts(bool singleplayer) {
+    singleplayerTexts->SetActive(singleplayer);
+    multiplayerTexts->SetActive(!singleplayer);
 }
 
 }  // namespace velmora::multiplayer

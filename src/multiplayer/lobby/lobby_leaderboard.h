@@ -3,6 +3,7 @@
 #include "commerce/api/leaderboards.h"
 #include "engine/assets/assets.h"
 #include "engine/reactive/subject.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 
 namespace velmora::multiplayer {
@@ -59,6 +60,27 @@ private:
 
     std::unique_ptr<LeaderboardPresenter> presenter_;
 };
+
+/// A board of one column in the lobby: the month's best seven, or, once the player is eighth or further down, the best
+/// four and the player between his neighbours (five when nobody is just above him).
+class VRLobbyLeaderboardView : public LobbyLeaderboardView {
+public:
+    static constexpr int TopRows = 7;
+
+    Ref<Object> rankingItemsContainer;
+
+protected:
+    void DestroyPreviousItems() override;
+    bool ShouldFillTopPlayersWithLocalAndAdjacents(const commerce::LeaderboardScores& scores) const override;
+    int GetAmountOfTopPlayerToShow(const commerce::LeaderboardScores& scores, int playerRank) const override;
+    void InstantiateScoreItem(const commerce::LeaderboardScore& score) override;
+};
+
+/// Keeps one of two switches on: turning one on turns the other off, and the one that is on stays so when tapped.
+/// `first` starts on.
+void KeepOneSwitchOn(Component& owner, const Ref<ui::Toggle>& first, const Ref<ui::Toggle>& second);
+/// Emits each time the switch is turned on.
+Observable<Unit> SwitchedOn(const Ref<ui::Toggle>& toggle);
 
 /// The single-play and the match board's pages, each fetched once. A page, or the failure to get it, is handed to
 /// everybody who asks, also after it came; what comes later is ignored.
@@ -123,6 +145,28 @@ private:
     ILobbyWithMultiplayerLeaderboardView& view_;
     std::shared_ptr<ILeaderboardsCache> cache_;
     CompositeDisposable shown_;
+};
+
+/// The lobby's column board with two switches between the single-play and the match ranking.
+class LobbyWithMultiplayerLeaderboardView final : public VRLobbyLeaderboardView,
+                                                  public ILobbyWithMultiplayerLeaderboardView {
+public:
+    Ref<Object> singleplayerTexts;
+    Ref<Object> multiplayerTexts;
+    Ref<ui::Toggle> singleplayerToggle;
+    Ref<ui::Toggle> multiplayerToggle;
+
+    void ShowLeaderboard(const commerce::LeaderboardScores& scores) override;
+    void ShowErrorMessage() override { VRLobbyLeaderboardView::ShowErrorMessage(); }
+    Observable<Unit> OnToggleSingleplayer() const override { return SwitchedOn(singleplayerToggle); }
+    Observable<Unit> OnToggleMultiplayer() const override { return SwitchedOn(multiplayerToggle); }
+    void ShowSingleplayerTexts() override { ShowTexts(true); }
+    void ShowMultiplayerTexts() override { ShowTexts(false); }
+
+private:
+    std::unique_ptr<LeaderboardPresenter> CreatePresenter() override;
+    void OnStart() override { KeepOneSwitchOn(*this, singleplayerToggle, multiplayerToggle); }
+    void ShowTexts(bool singleplayer);
 };
 
 }  // namespace velmora::multiplayer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/interaction/interactable.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -63,16 +64,14 @@ private:
     CompositeDisposable subscriptions_;
 };
 
-/// A button that takes the player somewhere, and tells analytics where he went and from where.
-class TransferPositionButton : public Component, public ITransferPositionView {
+/// Something that takes the player somewhere, and tells analytics where he went and from where.
+class TransferPositionBase : public Component, public ITransferPositionView {
 public:
-    Ref<ui::Button> button;
     Ref<Object> actorTransform;
     /// The analytics event, and where it was sent from.
     std::string destiny;
     std::string source;
 
-    Observable<Unit> OnClick() const override { return button->OnClick(); }
     std::string Destiny() const override { return destiny; }
     std::string Source() const override { return source; }
 
@@ -83,12 +82,33 @@ private:
     std::unique_ptr<TransferPositionPresenter> presenter_;
 };
 
+/// A button on a screen that takes the player somewhere.
+class TransferPositionButton : public TransferPositionBase {
+public:
+    Ref<ui::Button> button;
+
+    Observable<Unit> OnClick() const override { return button->OnClick(); }
+};
+
 /// A button that carries the player to another spot of the lobby, turned the way that spot looks.
 class TransferPositionView final : public TransferPositionButton {
 public:
     Ref<Object> destinyPositionTransform;
 
     void TransferPosition() override;
+};
+
+/// A button in the world that a hand presses to be carried to another spot of the lobby. A press that follows another
+/// within a second is the same press.
+class InteractableTransferPositionView final : public TransferPositionBase {
+public:
+    static constexpr Seconds PressWindow = 1s;
+
+    Ref<Interactable> button;
+    Ref<Object> destinyPositionTransform;
+
+    Observable<Unit> OnClick() const override;
+    void TransferPosition() override { actorTransform->SetPosition(destinyPositionTransform->Position()); }
 };
 
 }  // namespace velmora::multiplayer

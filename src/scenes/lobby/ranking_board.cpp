@@ -1,46 +1,142 @@
 #include "mobile/lobby/lobby_screens.h"
+#include "mobile/setup/platform_switches.h"
+#include "multiplayer/lobby/lobby_leaderboard.h"
 #include "scenes/lobby/lobby_parts.h"
 #include "scenes/places/props.h"
 #include "scenes/round/boards.h"
 
 namespace velmora::scenes {
+namespace {
 
-void AddRankingBoard(Object& room) {
-    constexpr float Units = 440;
-    auto& board = kit::Board(AddAt(room, "Ranking board", lounge::Leaderboard.spot), "Board", {0, 0, -0.01f},
-                             lounge::Leaderboard.size, Units);
+constexpr float Units = 440;
+/// A half-wide board is drawn a little smaller, to hold its seven rows under the switches.
+constexpr float ColumnUnits = 520;
+constexpr Vec2 RowSize{204, 40};
+
+struct OfficerCard {
+    Ref<Object> card;
+    Ref<Object> singleplayerCaption;
+    /// Only on a board that can show the matches' ranking.
+    Ref<Object> multiplayerCaption;
+};
+
+/// The card with the name of the month's best player, which `guard` shows. In a narrow column the name goes under the
+/// caption.
+OfficerCard AddOfficerOfTheMonth(ui::Layout& contents, Ref<ui::Text>& guard, bool showsMatches, bool isNarrow) {
+    auto& best = kit::Card(contents, "Officer of the month").Tall(64);
+    kit::Icon(best, "military_tech", 40, palette::Yellow);
+    auto& captions = isNarrow ? kit::Column(best, 0).Across(ui::Align::Start).Growing() : best;
+    OfficerCard card{best.GetObject(),
+                     kit::Label(captions, "shop.officer_of_month", kit::Strong).OneLine().GetObject()};
+    if (showsMatches) {
+        card.multiplayerCaption =
+            kit::Label(captions, "shop.match_officer_of_month", kit::Strong).OneLine().GetObject();
+    }
+    auto& name =
+        kit::Name(captions, {26, ui::Typeface::Black, palette::Yellow}).Aligned(isNarrow ? ui::Left : ui::Right);
+    if (!isNarrow) name.Growing();
+    guard = name;
+    return card;
+}
+
+/// The switches between the single-play and the matches' ranking: side by side, or one over the other.
+std::pair<Ref<ui::Toggle>, Ref<ui::Toggle>> AddRankingSwitches(ui::Layout& contents, const std::string& prefix,
+                                                               bool isNarrow) {
+    auto& rankings = isNarrow ? kit::Column(contents, 4).Across(ui::Align::Start) : kit::Row(contents, kit::Gap);
+    rankings.Named("Rankings");
+    const auto add = [&](const std::string& name, std::string_view caption) -> ui::Toggle& {
+        auto& line = isNarrow ? kit::Row(rankings, kit::Gap) : rankings;
+        auto& toggle = kit::Toggle(line, prefix + name);
+        kit::Label(line, caption).OneLine();
+        return toggle;
+    };
+    auto& single = add("Single play ranking", "shop.ranking_single");
+    auto& matches = add("Match ranking", "shop.ranking_matches");
+    return {single, matches};
+}
+
+Ref<Object> AddErrorMessage(ui::Layout& contents) {
+    auto& error = kit::Column(contents).Named("Error").Hidden();
+    kit::Icon(error, "cloud_off", 64, palette::Mist);
+    kit::Label(error, "shop.ranking_error");
+    return error.GetObject();
+}
+
+/// The touch edition's board: the month's best ten in two columns, with a switch between the two rankings.
+Object& AddTouchBoard(Object& wall) {
+    auto& board = kit::Board(wall, "Board", {0, 0, -0.01f}, lounge::Leaderboard.size, Units);
     auto& view = board.GetObject().Add<mobile::MobileLobbyLeaderboardView>();
     auto& contents = kit::Column(board, kit::Gap).Across(ui::Align::Stretch).Growing().Named("Contents");
     view.popupContainer = contents.GetObject();
 
-    auto& best = kit::Card(contents, "Officer of the month").Tall(64);
-    kit::Icon(best, "military_tech", 40, palette::Yellow);
-    view.singleplayerTexts = kit::Label(best, "shop.officer_of_month", kit::Strong).OneLine().GetObject();
-    view.multiplayerTexts = kit::Label(best, "shop.match_officer_of_month", kit::Strong).OneLine().GetObject();
-    view.guardOfTheMonthText = kit::Name(best, {26, ui::Typeface::Black, palette::Yellow}).Aligned(ui::Right).Growing();
-    view.officerOfTheMonthContainer = best.GetObject();
-
-    // The single-play ranking, or the matches'.
-    auto& rankings = kit::Row(contents, kit::Gap).Named("Rankings");
-    view.singleplayerToggle = kit::Toggle(rankings, "Single play ranking");
-    kit::Label(rankings, "shop.ranking_single").OneLine();
-    view.multiplayerToggle = kit::Toggle(rankings, "Match ranking");
-    kit::Label(rankings, "shop.ranking_matches").OneLine();
+    const auto best = AddOfficerOfTheMonth(contents, view.guardOfTheMonthText, true, false);
+    view.singleplayerTexts = best.singleplayerCaption;
+    view.multiplayerTexts = best.multiplayerCaption;
+    view.officerOfTheMonthContainer = best.card;
+    std::tie(view.singleplayerToggle, view.multiplayerToggle) = AddRankingSwitches(contents, "", false);
 
     auto& columns = kit::Row(contents, kit::Gap).Across(ui::Align::Start).Growing();
     view.itemsContainer = columns.GetObject();
     // Five rows a column, each as wide as its half of the board.
-    constexpr Vec2 RowSize{204, 40};
     view.rankingItemsLeftContainer = kit::Grid(columns, RowSize, 1, 6).Named("Left").GetObject();
     view.rankingItemsRightContainer = kit::Grid(columns, RowSize, 1, 6).Named("Right").GetObject();
 
-    auto& error = kit::Column(contents).Named("Error").Hidden();
-    kit::Icon(error, "cloud_off", 64, palette::Mist);
-    kit::Label(error, "shop.ranking_error");
-    view.errorMessage = error.GetObject();
-
+    view.errorMessage = AddErrorMessage(contents);
     view.playerRankingItemView = RankingRow(true);
     view.otherPlayerRankingItemView = RankingRow(false);
+    return board.GetObject();
+}
+
+/// A headset board of one column, `x` metres right of the wall's middle, with the month's best at its top.
+template <class View>
+View& AddColumnBoard(Object& wall, std::string name, float x, ui::Layout*& contents, OfficerCard& best) {
+    constexpr Vec2 Size{lounge::Leaderboard.size.x / 2 - 0.05f, lounge::Leaderboard.size.y};
+    auto& board = kit::Board(wall, std::move(name), {x, 0, -0.01f}, Size, ColumnUnits);
+    auto& view = board.GetObject().template Add<View>();
+    // From the top, so that the two boards' cards stand level.
+    contents =
+        &kit::Column(board, kit::Gap).Across(ui::Align::Stretch).Along(ui::Align::Start).Growing().Named("Contents");
+    best = AddOfficerOfTheMonth(*contents, view.guardOfTheMonthText,
+                                std::is_base_of_v<multiplayer::ILobbyWithMultiplayerLeaderboardView, View>, true);
+    return view;
+}
+
+/// Below the rest of a column board: its seven rows, and the message that none could be had.
+void AddColumnRows(multiplayer::VRLobbyLeaderboardView& view, ui::Layout& contents) {
+    view.rankingItemsContainer = kit::Grid(contents, RowSize, 1, 4).Named("Rows").GetObject();
+    view.errorMessage = AddErrorMessage(contents);
+    view.playerRankingItemView = RankingRow(true);
+    view.otherPlayerRankingItemView = RankingRow(false);
+}
+
+/// The headset edition's two boards side by side: this month's single play, and one that switches to the matches.
+Object& AddHeadsetBoards(Object& wall) {
+    auto& boards = wall.AddChild("Headset boards");
+    constexpr float Quarter = lounge::Leaderboard.size.x / 4;
+    ui::Layout* contents = nullptr;
+    OfficerCard best;
+
+    auto& single =
+        AddColumnBoard<multiplayer::VRLobbyLeaderboardView>(boards, "Single play board", -Quarter, contents, best);
+    AddColumnRows(single, *contents);
+
+    auto& switching = AddColumnBoard<multiplayer::LobbyWithMultiplayerLeaderboardView>(boards, "Switching board",
+                                                                                       Quarter, contents, best);
+    switching.singleplayerTexts = best.singleplayerCaption;
+    switching.multiplayerTexts = best.multiplayerCaption;
+    std::tie(switching.singleplayerToggle, switching.multiplayerToggle) =
+        AddRankingSwitches(*contents, "Headset ", true);
+    AddColumnRows(switching, *contents);
+    return boards;
+}
+
+}  // namespace
+
+void AddRankingBoard(Object& room) {
+    auto& wall = AddAt(room, "Ranking board", lounge::Leaderboard.spot);
+    auto& editions = wall.Add<mobile::ObjectSwitcherByPlatform>();
+    editions.mobileObjects = {AddTouchBoard(wall)};
+    editions.vrObjects = {AddHeadsetBoards(wall)};
 }
 
 }  // namespace velmora::scenes
