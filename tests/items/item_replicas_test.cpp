@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/network_transform.h"
+#include "engine/render/camera.h"
 #include "foundation/assets/before_play_download.h"
 #include "foundation/scene_service/scene_service.h"
 #include "items/api/passenger_items.h"
@@ -21,6 +22,7 @@
 #include "server/server.h"
 #include "support/fake_session.h"
 #include "support/game_test.h"
+#include "support/offscreen_window.h"
 #include "waves/looks/passenger_template_factory.h"
 
 namespace velmora::items {
@@ -379,6 +381,40 @@ TEST_F(ItemReplicasScene, ACamerasCopyFlashesAsItsHolderTakesAPictureAndACrucifi
     cross.Hold(false);
     EXPECT_TRUE(Soon([&] { return glitter->IsAlive(); }));
     EXPECT_TRUE(Logged(LogType::Error).empty());
+}
+
+TEST_F(ItemReplicasScene, ACamerasFlashLightsUpItsCopyOnTheNextGatesScreen) {
+    const auto owner = Join(), other = Join();
+    auto& copy = owner->Spawn("replicas/items/item");
+    copy.GetObject().Get<PassengerItemReplica>()->SetUp(IdOf("camera"),
+                                                        Object::Create("Camera").SetPosition({0, 1, 0}));
+    copy.GetObject().Get<MultiplayerItemController>()->AddItemController(item);
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    ASSERT_TRUE(Soon([&] { return bool(theirs->meshFilter->Find("Burst")); }));
+    const auto& flash = *theirs->meshFilter->Find("Burst")->GetInChildren<ParticleSystem>();
+    const auto& eye = Object::Create("Eye").SetPosition({0.1f, 1.1f, -0.5f}).LookAt({0, 1, 0}).Add<Camera>();
+
+    // How light the picture is around the flash, from 0 to 255.
+    const OffscreenWindow window(640, 360);
+    const auto lightAtFlash = [&](const Image& shot) {
+        constexpr int Reach = 12;
+        const Vec3 at = eye.WorldToScreenPoint(flash.GetObject().Position());
+        float sum = 0;
+        for (int y = -Reach; y <= Reach; ++y) {
+            for (int x = -Reach; x <= Reach; ++x) {
+                const Pixel& pixel = shot.At(int(at.x) + x, shot.Height() - 1 - int(at.y) + y);
+                sum += (pixel.r + pixel.g + pixel.b) / 3.f;
+            }
+        }
+        return sum / float((2 * Reach + 1) * (2 * Reach + 1));
+    };
+    item.Hold(true);
+    Step(5);
+    const float before = lightAtFlash(window.Shoot("camera_copy"));
+    item.Pull(true);
+    ASSERT_TRUE(Soon([&] { return flash.ParticleCount() > 0; }));
+    Step(3);
+    EXPECT_GT(lightAtFlash(window.Shoot("camera_copy_flash")), before + 20);
 }
 
 TEST_F(ItemReplicasScene, FoodsCopyBringsItsCrumbsWithItsRecordAndVanishesWhenEatenUnlessBitten) {

@@ -245,9 +245,16 @@ void RubberDuck(const ItemParts& item) {
 }
 
 void PhotoCamera(const ItemParts& item) {
-    const ParticleSettings flash{
-        .burst = 1, .speed = 0, .lifetime = 0.25f, .shape = SpriteShape::Glow, .size = 0.12f, .endSize = 2, .fade = 1};
-    AddReaction<ItemPlayParticleOnActivated>(item).particle = AddParticles(item.root, flash, item.bounds.Center());
+    const ParticleSettings flash{.burst = 1,
+                                 .speed = 0,
+                                 .lifetime = 0.3f,
+                                 .shape = SpriteShape::Glow,
+                                 .size = 0.16f,
+                                 .endSize = 2.5f,
+                                 .colors = {PaletteColor("lamp")},
+                                 .fade = 1};
+    // From the lamp on its front, for whoever the lens is turned to.
+    AddReaction<ItemPlayParticleOnActivated>(item).particle = AddParticles(*item.visual.Find("Flash"), flash);
     AddReaction<ItemRequestPassengerStateOnActivated>(item).state = "PassengerFlashedState";
     AddTrigger(item, "fx/camera_flash");
 }
