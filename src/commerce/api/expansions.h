@@ -43,10 +43,15 @@ public:
     virtual Observable<Unit> Execute(std::string productId, std::string source) = 0;
 };
 
+class IGameExpansionCarrouselView;
+class GameExpansionCarrouselPresenter;
+
 struct GameExpansionsProvider {
     static std::shared_ptr<IIsExpansionEnabled> IsExpansionEnabled();
     static std::shared_ptr<IPurchaseExpansion> PurchaseExpansion();
     static Subject<ExpansionPurchased> OnExpansionPurchased();
+    /// A new one for each carousel.
+    static std::unique_ptr<GameExpansionCarrouselPresenter> CarrouselPresenter(IGameExpansionCarrouselView& view);
 };
 
 }  // namespace velmora::commerce

@@ -23,6 +23,11 @@ void GameExpansionCarrouselPresenter::Refresh() {
     view_.ShowItems(available);
 }
 
+std::unique_ptr<GameExpansionCarrouselPresenter> GameExpansionsProvider::CarrouselPresenter(
+    IGameExpansionCarrouselView& view) {
+    return std::make_unique<GameExpansionCarrouselPresenter>(view);
+}
+
 void GameExpansionCarrouselBase::Clear(Object& anchor) {
     for (const auto& child : anchor.Children()) child->Destroy();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/api/expansions.h"
 #include "commerce/shop/in_game_shop.h"
 
 namespace velmora::commerce {
@@ -42,7 +43,7 @@ protected:
     static void Clear(Object& anchor);
 
 private:
-    void Start() override { presenter_ = std::make_unique<GameExpansionCarrouselPresenter>(*this); }
+    void Start() override { presenter_ = GameExpansionsProvider::CarrouselPresenter(*this); }
     void OnDestroyed() override;
 
     std::unique_ptr<GameExpansionCarrouselPresenter> presenter_;

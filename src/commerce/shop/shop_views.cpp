@@ -40,18 +40,29 @@ void ExchangeShopProductPriceView::OnDestroyed() {
     if (presenter_) presenter_->Dispose();
 }
 
-void IAPShopProductPriceView::Start() {
-    ShopProvider::GetPurchaseService()->FindIAPProduct(productId).Subscribe(
-        *this, [this](const backend::IAPProduct& product) { priceText->SetText(ShownPrice(product)); });
+IAPShopProductPricePresenter::IAPShopProductPricePresenter(IShopProductPriceView& view, std::string productId) {
+    ShopProvider::GetPurchaseService()
+        ->FindIAPProduct(std::move(productId))
+        .Subscribe(subscriptions_,
+                   [&view](const backend::IAPProduct& product) { view.ShowPrice(ShownPrice(product)); });
 }
 
-void IapShopProductRewardView::Start() {
-    ShopProvider::GetPurchaseService()->FindIAPProduct(productId).Subscribe(
-        *this, [this](const backend::IAPProduct& product) {
-            const auto reward = std::ranges::find(product.items, resourceToShowId, &backend::Item::id);
-            if (reward == product.items.end()) return;
-            rewardText->SetText(fmt::format("{}{}{}", rewardPrefix, reward->quantity, rewardSuffix));
+void IAPShopProductPriceView::OnDestroyed() {
+    if (presenter_) presenter_->Dispose();
+}
+
+IapShopProductRewardPresenter::IapShopProductRewardPresenter(IIapShopProductRewardView& view, std::string productId,
+                                                             std::string resourceId) {
+    ShopProvider::GetPurchaseService()
+        ->FindIAPProduct(std::move(productId))
+        .Subscribe(subscriptions_, [&view, resourceId](const backend::IAPProduct& product) {
+            const auto reward = std::ranges::find(product.items, resourceId, &backend::Item::id);
+            if (reward != product.items.end()) view.ShowRewardAmount(reward->quantity);
         });
+}
+
+void IapShopProductRewardView::OnDestroyed() {
+    if (presenter_) presenter_->Dispose();
 }
 
 void ShopProductPresenter::Initialize(std::string productId) {

@@ -92,18 +92,52 @@ private:
     std::unique_ptr<ExchangeShopProductPricePresenter> presenter_;
 };
 
+/// Shows, once, what the store asks for a product it has.
+class IAPShopProductPricePresenter {
+public:
+    IAPShopProductPricePresenter(IShopProductPriceView& view, std::string productId);
+
+    void Dispose() { subscriptions_.Dispose(); }
+
+private:
+    CompositeDisposable subscriptions_;
+};
+
 /// What the store asks for a product.
-class IAPShopProductPriceView final : public Component {
+class IAPShopProductPriceView final : public Component, public IShopProductPriceView {
 public:
     std::string productId;
     Ref<ui::Text> priceText;
 
+    void ShowPrice(std::string price) override { priceText->SetText(std::move(price)); }
+
 private:
-    void Start() override;
+    void Start() override { presenter_ = std::make_unique<IAPShopProductPricePresenter>(*this, productId); }
+    void OnDestroyed() override;
+
+    std::unique_ptr<IAPShopProductPricePresenter> presenter_;
+};
+
+class IIapShopProductRewardView {
+public:
+    virtual ~IIapShopProductRewardView() = default;
+
+    virtual void ShowRewardAmount(int amount) = 0;
+};
+
+/// Shows, once, how much of a resource a store product gives, when it gives any.
+class IapShopProductRewardPresenter {
+public:
+    IapShopProductRewardPresenter(IIapShopProductRewardView& view, std::string productId, std::string resourceId);
+
+    void Dispose() { subscriptions_.Dispose(); }
+
+private:
+    CompositeDisposable subscriptions_;
 };
 
 /// How much of a resource a store product gives.
-class IapShopProductRewardView final : public Component {
+class IapShopProductRewardView final : public Component, public IIapShopProductRewardView {
 public:
     std::string productId;
     std::string resourceToShowId = "Coins";
@@ -111,8 +145,17 @@ public:
     std::string rewardPrefix;
     std::string rewardSuffix;
 
+    void ShowRewardAmount(int amount) override {
+        rewardText->SetText(fmt::format("{}{}{}", rewardPrefix, amount, rewardSuffix));
+    }
+
 private:
-    void Start() override;
+    void Start() override {
+        presenter_ = std::make_unique<IapShopProductRewardPresenter>(*this, productId, resourceToShowId);
+    }
+    void OnDestroyed() override;
+
+    std::unique_ptr<IapShopProductRewardPresenter> presenter_;
 };
 
 class IShopProductView {

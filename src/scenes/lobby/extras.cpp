@@ -2,10 +2,12 @@
 #include "commerce/api/skins.h"
 #include "commerce/cross_promo/cross_promo.h"
 #include "commerce/expansions/buy_expansion_button.h"
+#include "commerce/expansions/carousel.h"
 #include "commerce/expansions/expansion_enabler.h"
 #include "commerce/offers/limited_time_offers.h"
 #include "commerce/shop/shop_views.h"
 #include "engine/render/model.h"
+#include "foundation/audio/sounds.h"
 #include "mobile/lobby/lobby_screens.h"
 #include "mobile/widgets/scene_widgets.h"
 #include "multiplayer/lobby/lobby_buttons.h"
@@ -25,25 +27,28 @@ constexpr Vec2 CardSize{1.24f, 0.62f};
 /// 1280x720, and a target wants 44 of them.
 constexpr float ButtonHeight = 64;
 
-void AddStand(Object& room, const Expansion& expansion, const layout::Spot& top) {
-    auto& stand = AddAt(room, expansion.key, top);
-    auto& prop = AddProp(stand, expansion.model);
-    prop.SetLocalScale(expansion.modelScale);
+/// What stands on a stand: the thing itself, and the card above it that sells it, facing the room. The stand in the
+/// light has a yellow rim on its card.
+ObjectTemplate StandDisplay(const Expansion& expansion, bool highlighted, Ref<foundation::ILocalizedAudio> sound) {
+    return {expansion.key, [expansion, highlighted, sound](Object& display) {
+                AddProp(display, expansion.model).SetLocalScale(expansion.modelScale);
 
-    // Above the thing, facing the room.
-    auto& card = kit::Board(room, "Card", top.position + Vec3(0, 0.95f, -0.05f), CardSize, CardUnits);
-    // It turns about its upright to face whoever looks at the stands.
-    auto& turning = card.GetObject().Add<mobile::BillboardPlayerPosition>();
-    turning.freezeXAxis = turning.freezeZAxis = true;
-    card.Gap(8).Padded(14);
-    auto& title = kit::Row(card, 8);
-    kit::Icon(title, expansion.icon, 30, palette::Yellow);
-    kit::Label(title, expansion.key, kit::Heading).OneLine();
-    auto& sale = kit::Row(card, 10);
-    AddSaleOrUse(sale, expansion, "Stands");
-    for (const auto& piece : sale.GetObject().Children()) {
-        if (piece->Get<ui::Button>()) ui::Rect::Of(*piece).size.y = ButtonHeight;
-    }
+                // The stand's top is turned to the camera, so the room's side of it is ahead.
+                auto& card = kit::Board(display, "Card", {0, 0.95f, 0.05f}, CardSize, CardUnits);
+                if (highlighted) card.GetObject().Get<ui::Image>()->Bordered(5, palette::Yellow);
+                // It turns about its upright to face whoever looks at the stands.
+                auto& turning = card.GetObject().Add<mobile::BillboardPlayerPosition>();
+                turning.freezeXAxis = turning.freezeZAxis = true;
+                card.Gap(8).Padded(14);
+                auto& title = kit::Row(card, 8);
+                kit::Icon(title, expansion.icon, 30, palette::Yellow);
+                kit::Label(title, expansion.key, kit::Heading).OneLine();
+                auto& sale = kit::Row(card, 10);
+                AddSaleOrUse(sale, expansion, "Stands", sound);
+                for (const auto& piece : sale.GetObject().Children()) {
+                    if (piece->Get<ui::Button>()) ui::Rect::Of(*piece).size.y = ButtonHeight;
+                }
+            }};
 }
 
 /// One offer's popup, under the badge of what it sells. Its view stands on an object of its own, which is active, so
@@ -67,9 +72,27 @@ Ref<LtoView> AddOffer(Object& offers, const char* name, const char* key, const c
 
 }  // namespace
 
+/// The expansions on their stands, what is still to get first and the first of it in the light, and what the player
+/// has after them.
 void AddStands(const LobbyTour& tour, ui::Button& opener) {
     auto& room = *tour.scene.Find("lounge/furniture");
-    for (std::size_t i = 0; i < Expansions().size(); ++i) AddStand(room, Expansions()[i], lounge::StandTops[i]);
+    auto& carousel = room.AddChild("Stands").Add<GameExpansionCarrouselView>();
+    const Ref<foundation::ILocalizedAudio> sound =
+        foundation::AddSound(carousel.GetObject(), "fx/purchase", {.positional = false});
+    for (std::size_t i = 0; i < lounge::StandTops.size(); ++i) {
+        Object& top = AddAt(room, fmt::format("Stand {}", i + 1), lounge::StandTops[i]);
+        if (i == 0) {
+            carousel.highlightAnchor = top;
+        } else {
+            carousel.anchors.push_back(top);
+        }
+    }
+    for (const auto& expansion : Expansions()) {
+        carousel.items.push_back({expansion.productId,
+                                  {expansion.productId},
+                                  StandDisplay(expansion, true, sound),
+                                  StandDisplay(expansion, false, sound)});
+    }
     AddPassage(tour, tour.menu, AddStop(tour, "Stands", tour.scene, lounge::StandsView.spot.ToPose()), opener);
 }
 

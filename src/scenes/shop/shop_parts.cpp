@@ -56,14 +56,16 @@ void AddCoinPack(kit::Parent parent) {
 const std::array<Expansion, 4>& Expansions() { return AllExpansions; }
 
 /// Buy while the player lacks it; when he has it, play it if it is a place, else a note that it is his.
-void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string& source) {
+void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string& source,
+                  Ref<foundation::ILocalizedAudio> purchaseSound) {
     auto& enabler = row.GetObject().Add<ExpansionEnabler>(expansion.productId);
     auto& buy = kit::Button(row, "common.buy", "shopping_cart").Named(fmt::format("Buy {}", expansion.key));
     auto& seller = buy.GetObject().Add<MobileBuyExpansionButtonView>();
     seller.productId = expansion.productId;
     seller.source = source;
     seller.button = buy;
-    seller.purchaseAudio = foundation::AddSound(row.GetObject(), "fx/purchase", {.positional = false});
+    seller.purchaseAudio =
+        purchaseSound ? purchaseSound : foundation::AddSound(row.GetObject(), "fx/purchase", {.positional = false});
     enabler.whileForSale = {buy.GetObject()};
 
     if (std::string_view(expansion.productId) == ProductIds::ZombieApocalypse) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
+#include "foundation/audio/localized_audio.h"
 #include "scenes/kit/kit.h"
 
 namespace velmora::mobile {
@@ -20,8 +21,10 @@ struct Expansion {
 
 /// The expansions that the lobby's stands and the shops offer, in the order they are offered.
 const std::array<Expansion, 4>& Expansions();
-/// In a row: a buy button while the player lacks the expansion, then a way to play it or a note that it is his.
-void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string& source);
+/// In a row: a buy button while the player lacks the expansion, then a way to play it or a note that it is his. A row
+/// that is made anew when the expansion is obtained rings with a sound that outlives it.
+void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string& source,
+                  Ref<foundation::ILocalizedAudio> purchaseSound = {});
 
 /// Where the device's store asks before it gives. It stands under the start-up runner, over every scene.
 void AddStoreSheet(Object& services);

@@ -1,3 +1,4 @@
+#include "app_services/api/translate.h"
 #include "drive/steps.h"
 
 namespace velmora::drive {
@@ -10,6 +11,8 @@ void DeclineOfferNamed(Driver& driver, std::string_view shot, std::string_view t
     driver.WaitFor(title, [&] { return driver.CanTap("Offer no") && driver.Shows(title); }, 20s);
     // The popup pops in while the camera glides to the menu.
     driver.Wait(2s);
+    // The store's price, which gives everything away here.
+    driver.Expect(driver.Shows(app_services::Translate("shop.free")), fmt::format("the price of {}", title));
     driver.Shot(shot);
     driver.Tap("Offer no");
     driver.WaitFor("the offer to close", [&] { return !driver.CanTap("Offer no"); }, 5s);

@@ -148,6 +148,10 @@ void ObtainExpansions(Driver& driver) {
                       IsOwned(ProductIds::PremiumTools),
                   "the expansions that were obtained");
     driver.Wait(1s);
+    // What is still to get comes first on the stands, in the light; what the player has follows.
+    const auto first = Scenes::FindObject("Stand 1"), last = Scenes::FindObject("Stand 4");
+    driver.Expect(first && first->Find("shop.sentrova") && last && last->Find("shop.premium"),
+                  "the bomb squad first on the stands and the premium tools last");
     driver.Shot("stands");
     Go(driver, "Back");
 
