@@ -248,5 +248,31 @@ TEST_F(Behaviour, AUniqueLineIsSaidOnceAndOnlyAtTheDesk) {
     EXPECT_FALSE(isSaid({"Open_Luggage", false}));
 }
 
+TEST_F(Behaviour, APassengerWhoHasLeftTheDeskNoLongerAnswersWhatIsSaidToTheNextOne) {
+    Board({.passengersData = Travellers(2)});
+    ASSERT_TRUE(AwaitArrival(1));
+    Advance(2.1s);
+    const Ref<PassengerView> leaving = Front();
+    Judge(true);
+    ASSERT_TRUE(AwaitArrival(2));
+    Advance(1s);
+    // He is still on his way to the plane while the next one is inspected.
+    ASSERT_NE(&Front(), leaving.Get());
+    ASSERT_TRUE(leaving->IsInUse());
+    AudioSource& gone = *leaving->passengerViewGeneration->passengerVoiceView->audioSource;
+    AudioSource& front = *FrontBody().passengerVoiceView->audioSource;
+
+    const auto say = [&](auto request) {
+        gone.Stop();
+        front.Stop();
+        request();
+        Step(5);
+        return std::pair(front.IsPlaying(), gone.IsPlaying());
+    };
+    EXPECT_EQ(say([] { PassengerVoiceProvider::OnGenericAudioRequest().OnNext({"open_luggage", true}); }),
+              std::pair(true, false));
+    EXPECT_EQ(say([] { PassengerVoiceProvider::OnGrabItemVoiceAudioRequest().OnNext({"ukulele"}); }).second, false);
+}
+
 }  // namespace
 }  // namespace velmora::passengers

@@ -124,5 +124,58 @@ TEST_F(Line, LeavingTheMatchEmptiesTheLine) {
     EXPECT_FALSE(PassengersLineProvider::PassengersInLineRepository()->HasPassengersWaiting());
 }
 
+/// A full line, so that each leave dresses the next body, and a way to tell when he has left.
+class FullLine : public BoothTest {
+protected:
+    void Fill(std::vector<PassengerPtr> wave) {
+        Board({.passengersData = std::move(wave)});
+        ASSERT_TRUE(AwaitArrival(1));
+        Advance(35s);
+        ASSERT_EQ(booth.line->GetPassengers().size(), 5u);
+    }
+    static int Decisions() {
+        const auto result = WavesProvider::WaveScoreRepository()->GetWaveResult();
+        return result.totalCriminalsRejected + result.totalNotCriminalsApproved + result.totalCriminalsApproved +
+               result.totalNotCriminalsRejected;
+    }
+
+    const std::vector<OnPassengerLeaveEvent>& leaves = Record(PassengerProvider::OnPassengerLeaves());
+};
+
+TEST_F(FullLine, TheVerdictOfOneWhoHasLeftCountsThoughTheClockRunsOutWhileTheNextIsDressed) {
+    Fill(Travellers(7));
+    Judge(true);
+    ASSERT_TRUE(AdvanceUntil([&] { return !leaves.empty(); }));
+    Step();
+    WavesProvider::OnFinishWaveEvent().OnNext({});
+    Advance(10s);
+
+    ASSERT_EQ(verdicts.size(), 1u);
+    EXPECT_TRUE(verdicts[0].wasAccepted);
+    EXPECT_EQ(Decisions(), 1);
+    EXPECT_EQ(WavesProvider::PassengersEvaluated().Value(), 1);
+}
+
+TEST_F(FullLine, ABodyThatCannotBeDressedIsPassedOverAndTheLineGoesOn) {
+    auto wave = Travellers(7);
+    auto theme = std::make_shared<waves::CharacterThemeConfig>(*wave[5]->theme);
+    theme->passengerViewGenerationBlueprint = "characters/nobody";
+    auto undressable = std::make_shared<waves::PassengerData>(*wave[5]);
+    undressable->theme = theme;
+    wave[5] = undressable;
+    Fill(wave);
+
+    for (std::size_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(AwaitArrival(i + 1)) << i;
+        Judge(true);
+    }
+    ASSERT_TRUE(AwaitArrival(6));
+    EXPECT_EQ(arrivals[5].generatedPassenger, wave[6]);
+    Judge(true);
+    ASSERT_TRUE(AdvanceUntil([&] { return !waveEnds.empty(); }));
+    EXPECT_EQ(verdicts.size(), 6u);
+    EXPECT_THAT(Logged(LogType::Error), testing::Contains(testing::HasSubstr("characters/nobody")));
+}
+
 }  // namespace
 }  // namespace velmora::passengers

@@ -33,6 +33,8 @@ public:
     virtual PassengerPtr DequeuePassenger() = 0;
     virtual int RemainingPassengers() const = 0;
     virtual void Clear() = 0;
+    /// Takes out one who will never come to the desk.
+    virtual void Remove(const PassengerPtr& passenger) = 0;
 
     bool HasPassengersWaiting() const { return RemainingPassengers() > 0; }
 };

@@ -215,6 +215,8 @@ Observable<Unit> PassengerView::WalkToDetentionRoom() {
 Task<> PassengerView::WalkOut(Spots path, bool throughDetentionDoor) {
     using round::EnvironmentProvider;
     for (const auto& item : WearableItems()) item->SetRespawnable(false);
+    // The next passenger may reach the desk long before this one reaches the plane.
+    if (passengerViewGeneration) Body().passengerVoiceView->LeaveFront();
 
     auto legsLeft = path.size();
     for (const auto& spot : path) {

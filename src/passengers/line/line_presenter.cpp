@@ -94,8 +94,9 @@ void PassengersLinePresenter::WaitForLeave(bool isAccepted) {
 
 Task<> PassengersLinePresenter::SeeOff(bool isAccepted) {
     try {
-        co_await view_.RemoveFirstPassenger();
+        // He has gone: a clock that runs out while the next one is dressed must not lose his verdict.
         RecordDecision(isAccepted);
+        co_await view_.RemoveFirstPassenger();
         AssignNextPassenger();
     } catch (...) {
         Log::Exception(Error::Current());

@@ -19,6 +19,7 @@ public:
     }
     int RemainingPassengers() const override { return int(waiting_.size()); }
     void Clear() override { waiting_.clear(); }
+    void Remove(const PassengerPtr& passenger) override { std::erase(waiting_, passenger); }
 
 private:
     std::deque<PassengerPtr> waiting_;

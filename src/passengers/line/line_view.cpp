@@ -2,6 +2,7 @@
 
 #include "foundation/runtime/runtime.h"
 #include "multiplayer/api/match_provider.h"
+#include "passengers/api/line.h"
 #include "waves/api/waves_provider.h"
 
 namespace velmora::passengers {
@@ -54,12 +55,25 @@ void PassengersLineView::EvaluateTerrorist() {
 
 Observable<Unit> PassengersLineView::RemoveFirstPassenger() {
     if (!placed_.empty()) placed_.pop_front();
-    if (parked_.empty()) return rx::Return();
+    return PlaceNextParked();
+}
 
+Observable<Unit> PassengersLineView::PlaceNextParked() {
+    if (parked_.empty()) return rx::Return();
     const auto next = parked_.front();
     parked_.pop_front();
     isRefilling_ = true;
-    return Place(next).Do([this] { isRefilling_ = false; });
+    const Ref<PassengerView> body = TakeFromPool();
+    placed_.push_back(body);
+    return body->Init(next, routes)
+        .Catch([this, body, next](const Error& error) {
+            Log::Error("A passenger whose body could not be put together is passed over: {}", error.Message());
+            std::erase(placed_, body);
+            if (body) body->DisposePassenger();
+            PassengersLineProvider::PassengersInLineRepository()->Remove(next);
+            return PlaceNextParked();
+        })
+        .Do([this] { isRefilling_ = false; });
 }
 
 void PassengersLineView::ClearPassengers() {

@@ -41,13 +41,15 @@ private:
     void Open() { presenter_.emplace(*this); }
     virtual std::size_t Capacity() const { return routes.walkSpots.size(); }
     Observable<Unit> Place(waves::PassengerPtr passenger);
+    /// The oldest parked passenger; one whose body cannot be put together is passed over for the next.
+    Observable<Unit> PlaceNextParked();
     PassengerView& TakeFromPool();
 
     std::vector<Ref<PassengerView>> passengers_;
     /// In wave order, those still being assembled included.
     std::deque<Ref<PassengerView>> placed_;
     std::deque<waves::PassengerPtr> parked_;
-    /// The verdict on the one who left is not recorded yet, so nobody may step up to the desk.
+    /// The next body is still being put together, so nobody may step up to the desk.
     bool isRefilling_ = false;
     std::optional<PassengersLinePresenter> presenter_;
 };

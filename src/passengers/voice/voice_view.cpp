@@ -17,11 +17,12 @@ void PassengerVoiceView::InitInLine(std::string characterId, std::string mood,
 
 void PassengerVoiceView::InitInFront() {
     alreadyInFront_ = true;
-    PassengerVoiceProvider::OnGenericAudioRequest().Subscribe(requests_, [this](const GenericAudioRequest& request) {
-        for (auto* player : Players())
-            player->ReproduceMoment(characterId_, mood_, request.audioMoment, request.unique);
-    });
-    PassengerVoiceProvider::OnGrabItemVoiceAudioRequest().Subscribe(requests_, [this](const auto& request) {
+    PassengerVoiceProvider::OnGenericAudioRequest().Subscribe(
+        frontRequests_, [this](const GenericAudioRequest& request) {
+            for (auto* player : Players())
+                player->ReproduceMoment(characterId_, mood_, request.audioMoment, request.unique);
+        });
+    PassengerVoiceProvider::OnGrabItemVoiceAudioRequest().Subscribe(frontRequests_, [this](const auto& request) {
         for (auto* player : Players()) player->ReproduceItem(characterId_, mood_, request.toolName, true);
     });
 }
@@ -35,6 +36,7 @@ void PassengerVoiceView::OnBombAudioRequest(const BombAudioRequest& request) {
 
 void PassengerVoiceView::Finish() {
     requests_.Clear();
+    frontRequests_.Clear();
     for (auto* player : Players()) player->Clear();
     localAssetPlayer_.reset();
     otherAssetPlayer_ = nullptr;

@@ -20,6 +20,8 @@ public:
     void SetUpOtherAssetPlayer(Ref<IVoiceAssetPlayer> player) { otherAssetPlayer_ = std::move(player); }
     void InitInLine(std::string characterId, std::string mood, const Observable<BombAudioRequest>& onBombAudioRequest);
     void InitInFront();
+    /// Off the desk: what is said to the passenger there is no longer for him. His own bomb lines go on.
+    void LeaveFront() { frontRequests_.Clear(); }
     /// Silent until it is initialised again. Safe to repeat.
     void Finish();
 
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<LocalVoiceAssetPlayer> localAssetPlayer_;
     Ref<IVoiceAssetPlayer> otherAssetPlayer_;
     CompositeDisposable requests_;
+    CompositeDisposable frontRequests_;
 };
 
 /// Opens a passenger's mouth as far as his voice is loud.
