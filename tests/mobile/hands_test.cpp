@@ -167,6 +167,17 @@ TEST_F(Hands, ADragTakesNothingButTurnsWhatIsHeldInsteadOfTheCamera) {
     EXPECT_LT(Angle(rig.camera.GetObject().Rotation(), view), 0.1f);
 }
 
+TEST_F(Hands, ADragCutShortWhenTheWindowLosesTheFocusLeavesTheNextTapFreeToTakeAnItem) {
+    auto& toy = Toy({0, 1, 1.5f});
+    Press({300, 600});
+    DragTo({600, 600}, 200ms);
+    Input::Get().CancelTouches();
+    Advance(1s);
+
+    Tap(OnScreen(toy));
+    EXPECT_TRUE(toy.IsSelected());
+}
+
 TEST_F(Hands, AnItemComesAlongToThePassengerButNowhereElse) {
     Click("player.luggage");
     Object::Create("Reserved space")

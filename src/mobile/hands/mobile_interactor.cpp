@@ -36,6 +36,8 @@ void MobileInteractor::Grab(Interactable& interactable) {
 }
 
 void MobileInteractor::OnStart() {
+    // A touch that the window cut short never ended, and a new one is no drag yet.
+    mobileInput->OnBegan().Subscribe(*this, [this] { moving_ = false; });
     mobileInput->OnBegan().ThrottleFirst(TapThrottle).Subscribe(*this, [this](const TouchInput& touch) {
         TouchBeganUpdate(touch);
     });
