@@ -166,5 +166,23 @@ TEST_F(Economy, ATradeIsMadeWholeOrNotAtAll) {
     EXPECT_THROW(Buy(0), UnexpectedPurchaseException);
 }
 
+TEST_F(Economy, ARefusedTradeSaysWhatWasRefusedAndWhy) {
+    Await(purchases->InitializePurchases(userId));
+    Sync();
+    const auto why = [](const std::function<void()>& trade) {
+        try {
+            trade();
+        } catch (...) {
+            return Error::Current().Message();
+        }
+        return std::string("no refusal");
+    };
+    const std::string offer = Await(purchases->GetExchangeProducts()).at(0).id;
+    EXPECT_THAT(why([&] { Buy(0); }), AllOf(HasSubstr(offer), HasSubstr("not enough")));
+    EXPECT_THAT(why([&] { Await(PlatformShopService(*root).Exchange(userId, "club", "month")); }), HasSubstr("club"));
+    Inject("/trades", 601);
+    EXPECT_THAT(why([&] { Buy(0); }), AllOf(HasSubstr(offer), HasSubstr("did not expect")));
+}
+
 }  // namespace
 }  // namespace velmora::backend

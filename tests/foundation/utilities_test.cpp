@@ -66,6 +66,13 @@ TEST_F(Utilities, TheFrameRateWindowKeepsTheLastTen) {
     EXPECT_EQ(window.GetData(), (FpsData{3, 12, 7}));
 }
 
+TEST_F(Utilities, AFrameThatTookNoTimeGivesNoFrameRate) {
+    EXPECT_EQ(FpsTracker::RateOf(0.02f), 50);
+    EXPECT_EQ(FpsTracker::RateOf(0.0301f), 33);
+    EXPECT_EQ(FpsTracker::RateOf(0), std::nullopt);
+    EXPECT_EQ(FpsTracker::RateOf(1e-12f), 10000);
+}
+
 TEST_F(Utilities, OnlyTheLiveTrackerSamplesAndReports) {
     const AnalyticsRecorder analytics;
     const auto start = [&]() -> FpsTracker& {

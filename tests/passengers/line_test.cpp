@@ -28,6 +28,17 @@ TEST_F(Line, AHastyOfficerJudgesALongWaveInOrder) {
     EXPECT_LT(booth.line->GetPassengers().size(), wave.size()) << "bodies are reused";
 }
 
+TEST_F(Line, EachStampCountsThoseOfTheWaveStillToComeToTheDesk) {
+    Board({.passengersData = Travellers(5)});
+    std::vector<std::int64_t> remaining;
+    for (std::size_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(AwaitArrival(i + 1));
+        Judge(i % 2 == 0);
+        remaining.push_back(analytics.Events("gpy_stamp").back()["remaining_passengers"].AsInteger());
+    }
+    EXPECT_THAT(remaining, testing::ElementsAre(4, 3, 2, 1, 0));
+}
+
 TEST_F(Line, ThoseWhoFindNoSpotFollowInOrder) {
     const auto wave = Travellers(7);
     Board({.passengersData = wave});

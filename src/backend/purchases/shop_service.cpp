@@ -55,10 +55,14 @@ Observable<Unit> PlatformShopService::Exchange(const std::string& userId, const 
                                                const std::string& paymentMethodId) const {
     const auto request = root_.Request(HttpMethod::Post, "/games/:gameId/users/:userId/trades", userId);
     const auto body = JsonObject::Create().Add("productId", productId).Add("paymentMethodId", paymentMethodId);
-    return ThrowOn(request.Send(body).AsUnit(), {{HttpStatusCode::BadRequest, InsufficientFoundsException()},
-                                                 {UnexpectedPurchase, UnexpectedPurchaseException()},
-                                                 {UnknownProduct, ProductNotFoundException()},
-                                                 {InsufficientFunds, InsufficientFoundsException()}});
+    // Each refusal says what was refused, so that the error report is of use.
+    const InsufficientFoundsException unpaid("The player has not enough to pay for " + productId);
+    return ThrowOn(
+        request.Send(body).AsUnit(),
+        {{HttpStatusCode::BadRequest, unpaid},
+         {UnexpectedPurchase, UnexpectedPurchaseException("The server did not expect a trade of " + productId)},
+         {UnknownProduct, ProductNotFoundException("The server has no product " + productId)},
+         {InsufficientFunds, unpaid}});
 }
 
 }  // namespace velmora::backend

@@ -2,6 +2,7 @@
 
 #include "app_services/api/analytics.h"
 #include "app_services/api/event_names.h"
+#include "app_services/api/feature_toggles.h"
 #include "backend/api/user_login.h"
 #include "commerce/api/expansions.h"
 #include "commerce/api/store.h"
@@ -17,7 +18,8 @@ public:
     using LtoPresenter::LtoPresenter;
 
     bool ShouldShowOffer() const override {
-        return !WasOffered(OfferConstants::SentrovaSpecialOfferOffered) &&
+        return IsFeatureEnabled(FeatureTogglesIds::IsSentrovaSpecialOfferEnabled) &&
+               !WasOffered(OfferConstants::SentrovaSpecialOfferOffered) &&
                backend::UserLoginProvider::GetSessionCount() == SessionToOfferIn;
     }
     void TrackShow() override { TagEvent(EventCategories::Navigation, NavigationEvents::ViewSentrovaSpecialOffer); }

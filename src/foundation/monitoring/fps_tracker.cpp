@@ -9,7 +9,9 @@
 namespace velmora::foundation {
 namespace {
 constexpr auto SamplePeriod = 500ms;
-}
+/// Beyond any screen's; a faster reading is a clock that barely moved.
+constexpr float FastestRate = 10000;
+}  // namespace
 
 std::shared_ptr<FpsTrackerRepository> FpsTrackerRepository::GetFromProvider() {
     return Provider::Service<FpsTrackerRepository>();
@@ -33,8 +35,14 @@ Observable<Unit> FpsTracker::Initialize() {
     });
 }
 
+std::optional<int> FpsTracker::RateOf(float frameSeconds) {
+    if (!(frameSeconds > 0)) return std::nullopt;
+    return int(std::min(1 / frameSeconds, FastestRate));
+}
+
 void FpsTracker::Sample(int tick) {
-    FpsTrackerRepository::GetFromProvider()->Queue(int(1 / Time::DeltaSeconds(Clock::Real)));
+    if (const auto rate = RateOf(Time::DeltaSeconds(Clock::Real)))
+        FpsTrackerRepository::GetFromProvider()->Queue(*rate);
     if (tick == 0 || tick % intervalToSendMetric != 0) return;
     app_services::TagEvent(app_services::EventCategories::Technical, "fps",
                            {{"interval_to_send_metric", intervalToSendMetric}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "foundation/runtime/runtime.h"
 
@@ -36,6 +37,8 @@ public:
     int intervalToSendMetric = 120;
 
     Observable<Unit> Initialize() override;
+    /// The rate that a frame of this real length stands for. A frame that took no measurable time tells none.
+    static std::optional<int> RateOf(float frameSeconds);
 
 private:
     void Sample(int tick);
