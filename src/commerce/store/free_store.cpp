@@ -8,6 +8,9 @@
 namespace velmora::commerce {
 namespace {
 
+/// Longer than the gap between the two taps of a quick double tap.
+constexpr auto AnswerGuard = 500ms;
+
 std::string OwnedKey(std::string_view productId) { return fmt::format("FreeStore.Owned.{}", productId); }
 
 Ref<StoreSheetView>& Sheet() { return *Provider::Service<Ref<StoreSheetView>>("StoreProvider.Sheet"); }
@@ -68,7 +71,12 @@ Observable<Unit> StoreSheetView::Ask(const backend::IAPProduct& product) {
         if (content->IsActiveSelf()) return rx::Empty();
         priceText->SetText(ShownPrice(product));
         content->SetActive(true);
-        return confirmButton->OnClick().TakeUntil(cancelButton->OnClick()).Take(1).Finally([content = content] {
+        // The second tap of a quick double tap on what opened the sheet lands on it, and is not an answer.
+        const auto answered = [opened = Time::Now(Clock::Real)] {
+            return Time::Now(Clock::Real) - opened >= AnswerGuard;
+        };
+        const auto cancelled = cancelButton->OnClick().Where(answered);
+        return confirmButton->OnClick().Where(answered).TakeUntil(cancelled).Take(1).Finally([content = content] {
             if (content) content->SetActive(false);
         });
     });
