@@ -255,6 +255,19 @@ TEST_F(Users, AnAccountTheServerForgotGivesWayToOneNewGuest) {
     EXPECT_TRUE(PlatformLoggedInUserService::HasLoggedIn());
 }
 
+TEST_F(Users, TheGuestThatStandsInForAForgottenPlayerKeepsHisName) {
+    const auto ada = LogIn("Ada");
+    WipeServer();
+    Await(AnyCall().Catch([] { return rx::Return(); }));
+    Settle();
+
+    const auto standIn = Await(Credential());
+    EXPECT_NE(standIn.userId, ada);
+    EXPECT_EQ(standIn.displayName, "Ada");
+    EXPECT_THAT(Requests("/profile").back().body, HasSubstr("Ada"));
+    EXPECT_NO_THROW(Await(AnyCall()));
+}
+
 TEST_F(Users, AStoredUserLeavesThePreferencesAndAnUnreadableOneIsSetAside) {
     const auto key = PlayerPrefsUserRepository::UserPlayerPrefsKey;
     Preferences::SetString(key, R"({"ID":"u1","credentials":{"accessToken":"a","refreshToken":"r"},"extra":1})");

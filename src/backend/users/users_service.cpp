@@ -1,6 +1,7 @@
 #include "backend/users/users_service.h"
 
 #include "backend/platform/process_wide.h"
+#include "backend/users/profile_service.h"
 
 namespace velmora::backend {
 
@@ -100,8 +101,21 @@ Observable<User> UsersService::ReLoginWithPreviousUser() {
 // Several requests are often refused together, and one new guest is enough.
 void UsersService::GiveUpUser(const std::string& userId) {
     if (!givingUp_.IsDisposed() || session_->UserId() != userId) return;
-    const auto newGuest = session_->IsAuthenticated() ? LogoutUser() : CreateNewUser({}, true);
+    auto newGuest = session_->IsAuthenticated() ? LogoutUser() : CreateNewUser({}, true);
+    // The player is still who he said he was: the boards that the stand-in joins show his name.
+    if (const auto name = session_->RequireUser().profile.name) {
+        newGuest = newGuest.SelectMany(
+            [self = shared_from_this(), name](const User& guest) { return self->Named(guest, *name); });
+    }
     givingUp_ = newGuest.Catch(rx::Empty<User>).Subscribe(ProcessWide<UsersService>::Lifetime());
+}
+
+Observable<User> UsersService::Named(User guest, std::string name) {
+    guest.profile.name = std::move(name);
+    return ProfileService(client_.Root()).UpdateProfile(guest.id, guest.profile).Select([session = session_, guest] {
+        if (session->UserId() == guest.id) session->ReplaceUser(guest);
+        return guest;
+    });
 }
 
 Observable<Unit> UsersService::RefreshUserAccessToken() {

@@ -64,6 +64,8 @@ private:
     Task<User> Authenticate(ProviderLogin login, SharedAccountService store);
     void TryShareAccount(const User& user, const ProviderLogin& login, const SharedAccountService& store);
     Observable<User> UpdateSession(const Observable<User>& answer) const;
+    /// Gives the guest the name on the server and in the session.
+    Observable<User> Named(User guest, std::string name);
 
     AccountsClient client_;
     std::shared_ptr<SessionManager> session_;
