@@ -83,7 +83,8 @@ protected:
     }
 
     void ConfirmInStore() {
-        Step();
+        // The sheet takes no answer in its first moment, which belongs to the tap that opened it.
+        Advance(600ms);
         Scenes::FindComponent<StoreSheetView>()->confirmButton->Click();
         Settle();
         Step();
@@ -184,7 +185,7 @@ TEST_F(ExpansionSales, AStoreProductButtonShowsTheStoresPriceAndRingsOnceTheStor
     EXPECT_FALSE(Scenes::FindComponent<StoreSheetView>()->content->IsActiveSelf());
 
     pack->button->Click();
-    Step();
+    Advance(600ms);
     Scenes::FindComponent<StoreSheetView>()->cancelButton->Click();
     Settle();
     EXPECT_EQ(played(pack), 0);
