@@ -83,6 +83,8 @@ void CameraConeFollow::Recenter() {
 Task<> CameraConeFollow::GlideHome() {
     do {
         co_await rx::NextFrame();
+        // The camera it followed is gone with its scene.
+        if (!cameraTransform_) co_return;
         StepHome();
     } while (IsOutOfCone(SettledAngle));
 }

@@ -108,13 +108,14 @@ mobile::MobileSecondaryInteractor& AddSecondaryHand(Object& root, mobile::Camera
     return hand;
 }
 
-void AddKeyFinger(Object& root, Camera& camera, mobile::MobileInput& input) {
+Object& AddKeyFinger(Object& root, Camera& camera, mobile::MobileInput& input) {
     auto& object = root.AddChild("Key finger");
     auto& keys = object.Add<mobile::KeyFinger>();
     keys.playerCamera = camera;
     keys.mobileInput = input;
     keys.finger = object.Add<Hand>();
     keys.interactableLayerMask = FingerLayers;
+    return object;
 }
 
 void AddCameraButtons(Object& parent, mobile::CinematicController& cinematics) {
@@ -168,7 +169,8 @@ PlayerRig AddPlayerRig(Object& scene, Vec3 boothOrigin) {
     cinematics.cameraRotator = rotator;
     auto& primaryHand = AddPrimaryHand(root, rotator);
     auto& secondaryHand = AddSecondaryHand(root, rotator);
-    AddKeyFinger(root, camera, input);
+    // A headset's hands press a held device's keys themselves.
+    root.Add<mobile::ObjectDestroyerByPlatform>().mobileObjects = {AddKeyFinger(root, camera, input)};
 
     auto& screen = kit::Screen(root, "Player controls");
     // A headset player looks about and reaches for things himself.
