@@ -53,12 +53,20 @@ TEST_F(Notices, AnUnhandledExceptionPausesAndShowsItsMessage) {
     EXPECT_EQ(analytics.Events("tec_error").at(0)["type"], "Exception");
 }
 
-TEST_F(Notices, ANetworkWarningFromAnyThreadShowsTheNoInternetPopup) {
-    std::thread([] { Log::Warning("Request timed out"); }).join();
+TEST_F(Notices, ANetworkErrorFromAnyThreadShowsTheNoInternetPopup) {
+    std::thread([] { Log::Error("Request timed out"); }).join();
     Step(2);
     EXPECT_TRUE(Shows("No connection"));
     EXPECT_TRUE(IsPaused());
-    EXPECT_TRUE(analytics.Events("tec_internet_error").empty());
+    EXPECT_EQ(analytics.Events("tec_internet_error").size(), 1u);
+}
+
+TEST_F(Notices, LinesAndWarningsThatQuoteAPlayerAreNoNetworkFailure) {
+    Log::Info("[Shop Runtime] sync forced products for Kessler");
+    Log::Warning("Rosslyn says: the TLS certificate timed out");
+    Step(2);
+    EXPECT_TRUE(ui::Interface::Get().ShownTexts().empty());
+    EXPECT_FALSE(IsPaused());
 }
 
 TEST_F(Notices, BothPopupsLeaveARunningMatch) {

@@ -4,13 +4,13 @@
 
 namespace velmora::drive {
 
-void ReachLobby(Driver& driver) {
+void ReachLobby(Driver& driver, std::string nickname) {
     using foundation::scene_names::Lobby;
     driver.WaitFor("the login screen or the lobby", [&] { return driver.CanTap("Nickname") || Scenes::Find(Lobby); });
     if (driver.CanTap("Nickname")) {
         driver.Wait(500ms);
         driver.Tap("Nickname");
-        driver.Type(fmt::format("Officer{}", driver.Options().seed));
+        driver.Type(nickname.empty() ? fmt::format("Officer{}", driver.Options().seed) : std::move(nickname));
         driver.Shot("login");
         driver.Tap("login.start");
     }

@@ -23,6 +23,8 @@ constexpr std::string_view WhiteList[]{
     "NimbelWebRequestService.Execute",
 };
 
+/// What the web and network stack's failures say. Only errors and exceptions are read for them: plain lines and
+/// warnings quote what players wrote, and a nickname like "Kessler" holds "ssl".
 constexpr std::string_view NetworkMarkers[]{
     "NetworkNotReachable",
     "Network unreachable",
@@ -40,6 +42,10 @@ constexpr std::string_view NetworkMarkers[]{
 
 bool ContainsAny(std::string_view message, std::span<const std::string_view> pieces) {
     return std::ranges::any_of(pieces, [&](std::string_view piece) { return text::Contains(message, piece); });
+}
+
+bool IsNetworkFailure(LogType type, std::string_view message) {
+    return type >= LogType::Error && ContainsAny(message, NetworkMarkers);
 }
 
 std::size_t FindStackTrace(std::string_view logged) {
@@ -62,7 +68,7 @@ ErrorReceivedEvent ExtractMessageAndStack(std::string_view logged) {
 Observable<Unit> ErrorHandler::Initialize() {
     return rx::Call([this] {
         hook_.emplace([self = Ref(*this)](const LogEntry& entry) {
-            // Requests and answers hold what players wrote, and the nickname "hassle" is no network failure.
+            // Requests and answers hold what players wrote.
             if (entry.channel == backend::RequestLog::Tag) return;
             Scheduler::Post([self, entry] {
                 if (self && !self->GetObject().IsBeingDestroyed()) Process(entry);
@@ -75,7 +81,7 @@ void ErrorHandler::Process(const LogEntry& entry) {
     const ErrorReceivedEvent error = ExtractMessageAndStack(entry.message);
     if (ContainsAny(error.message, WhiteList)) return;
 
-    const bool isNetworkFailure = ContainsAny(error.message, NetworkMarkers);
+    const bool isNetworkFailure = IsNetworkFailure(entry.type, error.message);
     if (entry.type >= LogType::Error) {
         TagEvent(EventCategories::Technical, isNetworkFailure ? TechnicalEvents::InternetError : TechnicalEvents::Error,
                  {{"type", EnumName(entry.type)}, {"message", error.message}, {"stacktrace", error.stacktrace}});

@@ -26,7 +26,7 @@ BuyExpansionButtonPresenter::BuyExpansionButtonPresenter(IBuyExpansionButtonView
 
 void BuyExpansionButtonPresenter::Buy() {
     TagEvent(EventCategories::Conversion, ConversionEvents::BuyItemButton, {{"item", productId_}, {"source", source_}});
-    const auto warn = [](const Error& error) { Log::Warning("The expansion was not obtained: {}", error.Message()); };
+    const auto warn = [](const Error& error) { Log::Error("The expansion was not obtained: {}", error.Message()); };
     if (purchaseType_ == PurchaseType::Exchange) {
         ShopProvider::ExchangeProductAction()
             ->Execute(productId_, source_)

@@ -73,7 +73,7 @@ private:
             co_await UserResourcesProvider::GetSynchronizeUserResources()->Execute();
         } catch (...) {
             // What was paid for has been bought, whether or not the new amounts arrive.
-            Log::Warning("The resources were not synchronised after an exchange: {}", Error::Current().TypeName());
+            Log::Error("The resources were not synchronised after an exchange: {}", Error::Current().TypeName());
         }
         co_return result;
     }

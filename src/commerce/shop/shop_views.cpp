@@ -13,7 +13,7 @@ NoEnoughCoinsPresenter::NoEnoughCoinsPresenter(INoEnoughCoinsView& view) {
             ->Purchase(view.ProductId(), view.Source())
             .Subscribe(
                 subscriptions_, [&view] { view.Hide(); },
-                [](const Error& error) { Log::Warning("The coins were not bought: {}", error.Message()); });
+                [](const Error& error) { Log::Error("The coins were not bought: {}", error.Message()); });
     });
     ShopProvider::OnNoEnoughCoins().Subscribe(subscriptions_, [&view](const NoEnoughCoinsEvent& event) {
         view.Source(event.source);

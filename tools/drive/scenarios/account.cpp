@@ -53,5 +53,23 @@ const Scenario Account("account", [](Driver& driver) {
     }
 });
 
+/// Names that hold what a network failure says are still only names.
+const Scenario Nicknames("nicknames", [](Driver& driver) {
+    for (const char* nickname : {"Kessler", "Rosslyn"}) {
+        // A new player on this device, with a server that has never seen him.
+        driver.Relaunch([] {
+            for (const auto& entry : std::filesystem::directory_iterator(DataDirectory::Path())) {
+                if (entry.path().filename() != "vantrel.log") std::filesystem::remove_all(entry.path());
+            }
+        });
+        ReachLobby(driver, nickname);
+        driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Play"); });
+        driver.Wait(5s);
+        driver.Expect(Player().profile.name == nickname, fmt::format("the player called {}", nickname));
+        driver.Expect(!driver.Shows("No connection"), fmt::format("{} in the lobby, not offline", nickname));
+        driver.Shot(text::ToLower(nickname));
+    }
+});
+
 }  // namespace
 }  // namespace velmora::drive
