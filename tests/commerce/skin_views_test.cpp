@@ -1,5 +1,6 @@
 #include "commerce/skins/skin_views.h"
 
+#include "engine/render/model.h"
 #include "foundation/scene_service/scene_service.h"
 #include "support/game_test.h"
 
@@ -39,6 +40,17 @@ TEST_F(SkinnedScene, ShowsTheSkinsEnvironmentOrElseTheDefaultOne) {
 TEST_F(SkinnedScene, TheLoadingScreenGoesEvenWhenTheEnvironmentFails) {
     Play("Zombie", "Lost");
     EXPECT_FALSE(Scenes::Find(Loading));
+}
+
+TEST_F(SkinnedScene, AnEnvironmentThatCannotBeBuiltIsLeftOutAndPlayGoesOn) {
+    Scenes::Register("Broken", [](Object& scene) {
+        scene.AddChild("Floor");
+        scene.AddChild("Plant").With(Model("terminal/no_such_plant"));
+    });
+    Play("Zombie", "Broken");
+    EXPECT_FALSE(Scenes::Find("Broken"));
+    EXPECT_FALSE(Scenes::Find(Loading));
+    EXPECT_THAT(Logged(LogType::Error), testing::Contains(testing::StartsWith("Failed to load scene (")));
 }
 
 TEST_F(SkinnedScene, KeepsOnlyTheCurrentSkinsScenery) {

@@ -69,7 +69,12 @@ std::vector<Ref<Object>> Scenes::FindTagged(std::string_view tag) {
 void Scenes::CarryOutRequests() {
     for (const auto& request : std::exchange(requests_, {})) {
         if (request.done.IsDisposed()) continue;
-        Guarded([&] { CarryOut(request); });
+        try {
+            CarryOut(request);
+        } catch (...) {
+            request.done.OnError(Error::Current());
+            continue;
+        }
         loaded_.OnNext(request.name);
         request.done.Finish({});
     }
@@ -84,7 +89,13 @@ void Scenes::CarryOut(const Request& request) {
     }
     auto& root = Top().AddChild(request.name);
     if (request.mode == LoadSceneMode::Single) active_ = root;
-    root.With(Builder(known_[BuildIndex(request.name)].second));
+    try {
+        root.With(Builder(known_[BuildIndex(request.name)].second));
+    } catch (...) {
+        // Half a scene is no scene.
+        root.Destroy();
+        throw;
+    }
 }
 
 }  // namespace velmora

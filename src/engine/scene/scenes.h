@@ -18,7 +18,8 @@ public:
     static int BuildIndex(std::string_view name);
 
     /// Loads at the start of the frame after the subscription, also in a pause, and completes once the scene's
-    /// components are created. A load that is disposed before then does not happen.
+    /// components are created. A load that is disposed before then does not happen. A builder that throws fails the
+    /// load with its exception, and leaves nothing of the scene.
     static Observable<Unit> Load(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
     /// At the end of the frame. Nothing happens when it is not loaded.
     static void Unload(std::string_view name);

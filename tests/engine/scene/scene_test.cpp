@@ -128,5 +128,25 @@ TEST_F(Objects, LoadsGoOnInAPauseKeepThePersistentAndCanBeAbandoned) {
     EXPECT_EQ(Scenes::Active().Name(), "Shop");
 }
 
+TEST_F(Objects, ALoadWhoseBuilderThrowsFailsAndLeavesNothingOfTheScene) {
+    Scenes::Register("Hall", [](Object&) {});
+    Scenes::Register("Annex", [](Object& annex) {
+        annex.AddChild("Floor");
+        throw KeyNotFoundException("There is no model \"annex/roof\"");
+    });
+    const auto& loaded = Record(Scenes::OnLoaded());
+    Scenes::Load("Hall").Subscribe(subscriptions);
+    Step();
+    std::optional<Error> failure;
+    Scenes::Load("Annex", LoadSceneMode::Additive)
+        .Subscribe(subscriptions, [] {}, [&](const Error& error) { failure = error; });
+    Step(2);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->Is<KeyNotFoundException>());
+    EXPECT_FALSE(Scenes::Find("Annex") || Scenes::FindObject("Floor"));
+    EXPECT_THAT(loaded, ::testing::ElementsAre("Hall"));
+    EXPECT_EQ(Scenes::Active().Name(), "Hall");
+}
+
 }  // namespace
 }  // namespace velmora
