@@ -12,6 +12,8 @@ struct VignetteEvent {
 
 struct VignetteProvider {
     static Subject<VignetteEvent> OnVignetteEvent();
+    /// For gameplay, which asks without knowing who shows it.
+    static void Request(VignetteState state) { OnVignetteEvent().OnNext({state}); }
 };
 
 class IVignetteController {

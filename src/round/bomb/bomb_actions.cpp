@@ -13,7 +13,7 @@ struct BombFoundAction final : IBombFoundAction {
 struct DefuseBombAction final : IDefuseBombAction {
     void Execute() override {
         waves::WavesProvider::WaveScoreRepository()->AddBombDefused();
-        foundation::VignetteProvider::OnVignetteEvent().OnNext({foundation::VignetteState::TURN_OFF});
+        foundation::VignetteProvider::Request(foundation::VignetteState::TURN_OFF);
         SentrovaEventsProvider::OnBombDefusedEvent().OnNext();
     }
 };

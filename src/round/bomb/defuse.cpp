@@ -11,13 +11,9 @@
 #include "waves/api/waves_provider.h"
 
 namespace velmora::round {
-namespace {
 
+using foundation::VignetteProvider;
 using foundation::VignetteState;
-
-void Vignette(VignetteState state) { foundation::VignetteProvider::OnVignetteEvent().OnNext({state}); }
-
-}  // namespace
 
 bool BombDefuseMinigame::IsValid(int index, int color) const {
     return index >= 0 && index < int(pattern.size()) && pattern[std::size_t(index)] == std::int16_t(color);
@@ -89,8 +85,8 @@ void BombPresenter::Subscribe(const std::vector<ICableView*>& cables) {
     });
 
     view_.OnBombGrabbed().Take(1).Subscribe(disposables_, [this] { view_.StartShowingPattern(); });
-    view_.OnBombGrabbed().Subscribe(disposables_, [] { Vignette(VignetteState::TURN_ON); });
-    view_.OnBombReleased().Subscribe(disposables_, [] { Vignette(VignetteState::TURN_OFF); });
+    view_.OnBombGrabbed().Subscribe(disposables_, [] { VignetteProvider::Request(VignetteState::TURN_ON); });
+    view_.OnBombReleased().Subscribe(disposables_, [] { VignetteProvider::Request(VignetteState::TURN_OFF); });
 }
 
 void BombPresenter::StartBomb() {
@@ -137,7 +133,7 @@ void BombPresenter::Fail() {
     failing_ = true;
     timerDisposable_.Clear();
     const bool training = waves::WavesProvider::IsBombTraining();
-    if (training) Vignette(VignetteState::TURN_OFF);
+    if (training) VignetteProvider::Request(VignetteState::TURN_OFF);
     view_.PreExplode().Take(1).Subscribe(disposables_, [this, training] {
         SentrovaEventsProvider::OnBombExplodedEvent().OnNext();
         // A training bomb stays where it is.

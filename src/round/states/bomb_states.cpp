@@ -15,11 +15,10 @@
 namespace velmora::round {
 namespace {
 
+using foundation::VignetteProvider;
 using foundation::VignetteState;
 using passengers::StampType;
 using waves::WavesProvider;
-
-void Vignette(VignetteState state) { foundation::VignetteProvider::OnVignetteEvent().OnNext({state}); }
 
 void EnableStamps(bool enabled) {
     for (const StampType type : {StampType::Approve, StampType::Deny}) {
@@ -66,11 +65,11 @@ void BombMiniGameState::OnExit() {
 
 void BombExplodedState::OnEnter() {
     rx::Timer(GameRulesConstants::BombExplosionFeedbackTime)
-        .Do([] { Vignette(VignetteState::BLACKOUT); })
+        .Do([] { VignetteProvider::Request(VignetteState::BLACKOUT); })
         .Delay(1s)
         .Subscribe(disposables_, [] {
             WavesProvider::WaveScoreRepository()->SetEndCondition(waves::WaveEndCondition::DefeatByBombExploded);
-            Vignette(VignetteState::TURN_OFF);
+            VignetteProvider::Request(VignetteState::TURN_OFF);
             SentrovaEventsProvider::OnShowGameOverNewsEvent().OnNext();
         });
     SentrovaEventsProvider::OnShowGameOverFinishedEvent().Subscribe(disposables_, [] {

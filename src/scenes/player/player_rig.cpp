@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/interaction/haptics.h"
+#include "foundation/headset/vignette_controller.h"
 #include "foundation/layers.h"
 #include "items/grab/grab_components.h"
 #include "mobile/actions/offer_to_dog.h"
@@ -49,6 +50,8 @@ Camera& AddCamera(Object& root) {
     camera.nearClip = layout::NearPlane;
     camera.farClip = layout::FarPlane;
     camera.layers = ~MaskOf(Layer::Photo);
+    // Holding a bomb narrows the view, and its explosion blacks it out.
+    eye.Add<foundation::VignetteController>();
     return camera;
 }
 

@@ -2,6 +2,7 @@
 #include "drive/officer.h"
 #include "drive/steps.h"
 #include "engine/interaction/grab_interactable.h"
+#include "engine/render/vignette.h"
 #include "engine/ui/text.h"
 #include "foundation/scene_service/scene_service.h"
 #include "items/api/hidden_item_area.h"
@@ -52,6 +53,9 @@ Ref<BombView> HeldBomb() {
 
 bool HoldsBomb() { return HeldBomb() != nullptr; }
 
+/// How much of the view is left clear, from 0 when it is dark to 1.
+float ViewOpening() { return Scenes::FindComponent<Vignette>()->Aperture(); }
+
 /// The one whose colour is lit, or -1 while all are dark.
 int LitButton(const BombView& bomb) {
     for (int i = 0; i < int(bomb.lightButtons.size()); ++i) {
@@ -93,6 +97,7 @@ void Defuse(Driver& driver, bool rightWire = true) {
             return pattern.size() == std::size_t(round::BombDefusePatternGeneratorService::PatternLength) && lit < 0;
         },
         20s);
+    driver.Expect(ViewOpening() < 1, "the view narrowed while the bomb is held");
     driver.Shot("pattern");
 
     for (const int colour : pattern) {
@@ -264,6 +269,8 @@ const Scenario Bomb("bomb", [](Driver& driver) {
     driver.WaitFor("the bomb to go off", [&] { return watch.exploded > 0; }, 5s);
     driver.Wait(600ms);
     driver.Shot("explosion");
+    driver.WaitFor("the view to go dark", [] { return ViewOpening() == 0; }, 5s);
+    driver.Shot("blackout");
     const auto news = Scenes::FindComponent<round::GameOverSpaceView>();
     driver.WaitFor("the news", [&] { return news->container->IsActive(); }, 10s);
     driver.Wait(3s);
