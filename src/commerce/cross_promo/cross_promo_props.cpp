@@ -204,4 +204,14 @@ void GloveJointController::Update() {
     glove->SetAngularVelocity(Vec3(0));
 }
 
+void GloveSpringView::Start() {
+    restLength_ = glm::length(glove->LocalPosition() - GetObject().LocalPosition());
+    restScale_ = GetObject().LocalScale();
+}
+
+void GloveSpringView::LateUpdate() {
+    const float length = glm::length(glove->LocalPosition() - GetObject().LocalPosition());
+    GetObject().SetLocalScale({restScale_.x, restScale_.y, restScale_.z * length / restLength_});
+}
+
 }  // namespace velmora::commerce

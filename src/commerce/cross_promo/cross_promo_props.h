@@ -49,7 +49,8 @@ private:
     std::unique_ptr<CrossPromoItemPresenter> presenter_;
 };
 
-/// A boxing glove on a spring, which punches forward once its game's page has been visited.
+/// A boxing glove on a spring, which punches forward once its game's page has been visited. The fist is a body of its
+/// own, which the spring pulls back to the glove's base.
 class TuskarooGauntlet final : public CrossPromoProp {
 public:
     static constexpr auto PhysicsTag = "TuskarooGauntlet";
@@ -129,6 +130,19 @@ public:
 
 private:
     void Update() override;
+};
+
+/// Stretches the glove's spring from the base to the fist, wherever a punch has sent it. Both hang from one parent.
+class GloveSpringView final : public Component {
+public:
+    Ref<Object> glove;
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+
+    float restLength_ = 0;
+    Vec3 restScale_{1};
 };
 
 }  // namespace velmora::commerce

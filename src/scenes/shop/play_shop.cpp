@@ -4,6 +4,7 @@
 #include "commerce/expansions/buy_expansion_button.h"
 #include "commerce/expansions/expansion_enabler.h"
 #include "commerce/shop/in_game_shop.h"
+#include "engine/physics/joint.h"
 #include "engine/render/model.h"
 #include "foundation/audio/sounds.h"
 #include "items/grab/grab_components.h"
@@ -66,31 +67,56 @@ void FitProp(CrossPromoProp& prop, const ItemParts& parts, const PropPopups& pop
     prop.renderer = parts.visual.GetInChildren<Renderer>(Inactive::Include);
 }
 
+/// In metres: past the face of a passenger at the desk, who stands about 1.9 m from the held glove.
+constexpr float FistReach = 2.2f;
+
+/// The fist flies on its spring as far as a passenger at the desk, and back.
+RigidBody& AddFist(const ItemParts& parts) {
+    constexpr float Kilograms = 0.4f;
+    constexpr float Stiffness = 4;
+    constexpr float Damping = 0.2f;
+
+    auto& fist = parts.visual.Find("Glove")->With(Model("things/gauntlet/glove"));
+    fist.Add<SphereCollider>(0.08f, Vec3(0, 0, 0.1f));
+    fist.AddTag(std::string(TuskarooGauntlet::PhysicsTag));
+    auto& body = fist.Add<RigidBody>(Kilograms);
+    body.useGravity = false;
+    body.continuous = true;
+    auto& spring = fist.Add<Joint>(body, parts.body);
+    spring.slide = {.min = Vec3(0), .max = {0, 0, FistReach}};
+    spring.springStiffness = Stiffness;
+    spring.springDamping = Damping;
+
+    auto& coil = parts.visual.Find("Spring")->With(Model("things/gauntlet/spring"));
+    coil.Add<GloveSpringView>().glove = fist;
+    return body;
+}
+
 Interactable& AddGlove(Object& scene, Object& booth) {
     auto& object = booth.AddChild("Tuskaroo glove").SetLocalPose(GloveSpot.ToPose());
     const ItemParts parts = AddItemParts(object, "things/gauntlet/base");
-    parts.visual.Find("Spring")->With(Model("things/gauntlet/spring"));
-    auto& fist = parts.visual.Find("Glove")->With(Model("things/gauntlet/glove"));
-    fist.Add<SphereCollider>(0.08f, Vec3(0, 0, 0.1f));
     object.Add<BoxCollider>(parts.bounds.Size(), parts.bounds.Center());
     parts.respawnable.saveInitialPosition = true;
     parts.body.SetKinematic(true);
-    object.AddTag(std::string(TuskarooGauntlet::PhysicsTag));
+    RigidBody& fist = AddFist(parts);
 
     auto& glove = object.Add<TuskarooGauntlet>();
     FitProp(glove, parts, AddPropPopups(scene, "Tuskaroo", "shop.promo_tuskaroo"));
-    glove.gauntlet = parts.body;
+    glove.gauntlet = fist;
     glove.baseTransform = parts.visual;
+    // 10 m/s, which the spring has not spent when the fist reaches the passenger.
     glove.punchForce = 4;
     glove.punchAudio = foundation::AddSound(object, "fx/glove_punch");
-    glove.colliders = {fist.Get<Collider>()};
+    glove.colliders = {fist.GetObject().Get<Collider>()};
     auto& leash = object.Add<GloveJointController>();
-    leash.anchor = booth.AddChild("Glove anchor", GloveSpot.position);
-    leash.glove = parts.body;
+    leash.anchor = parts.visual.AddChild("Fist at rest", fist.GetObject().LocalPosition());
+    leash.glove = fist;
+    leash.maxDistance = FistReach + 0.3f;
 
     parts.HoldLikeAGun();
-    MakeTappable(object);
-    AddUseAction(object, "shop.punch", "sports_mma");
+    // It points where it punches.
+    MakeTappable(object, {.spins = false});
+    AddUseAction(object, "shop.punch", "sports_mma", Aim::AtPassenger);
     return parts.grab;
 }
 

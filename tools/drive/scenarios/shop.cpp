@@ -5,6 +5,7 @@
 #include "commerce/api/user_resources.h"
 #include "commerce/api/wardrobes.h"
 #include "commerce/cross_promo/cross_promo.h"
+#include "commerce/cross_promo/cross_promo_props.h"
 #include "drive/officer.h"
 #include "drive/steps.h"
 #include "engine/render/screen.h"
@@ -12,6 +13,7 @@
 #include "foundation/scene_service/scene_service.h"
 #include "items/behaviours/sprays.h"
 #include "mobile/hands/secondary_interactor.h"
+#include "passengers/body/passenger_body.h"
 #include "scenes/lobby/avatars.h"
 
 namespace velmora::drive {
@@ -221,6 +223,39 @@ void PlayZombies(Driver& driver, Officer& officer) {
     driver.WaitForScene(Lobby);
 }
 
+/// Once its game's page has been seen, the glove punches: the fist flies off the hand on its spring, knocks the
+/// passenger down, and comes back.
+void Punch(Driver& driver) {
+    Officer officer(driver);
+    StartClassicGame(driver);
+    driver.Expect(officer.AwaitPassenger() != nullptr, "a passenger to punch");
+    // Done greeting, he can be knocked over.
+    driver.Wait(3s);
+    Go(driver, "Inventory");
+    Go(driver, "Use shop.glove");
+    const auto glove = Scenes::FindComponent<TuskarooGauntlet>();
+    const auto leash = Scenes::FindComponent<GloveJointController>();
+    const auto fromHand = [&] {
+        return glm::distance(leash->anchor->Position(), glove->gauntlet->GetObject().Position());
+    };
+    driver.Expect(fromHand() < 0.01f, "the fist at rest on the glove");
+    bool fell = false;
+    CompositeDisposable watching;
+    for (const auto& body : Scenes::FindComponents<passengers::PassengerViewGeneration>())
+        body->OnPassengerFall().Subscribe(watching, [&] { fell = true; });
+
+    driver.Tap("shop.punch");
+    driver.WaitFor("the fist to fly off the hand", [&] { return fromHand() > 0.5f; }, 1s);
+    driver.Shot("glove_punch");
+    driver.WaitFor("the punch to knock him down", [&] { return fell; }, 2s);
+    driver.WaitFor("the fist back on the glove", [&] { return fromHand() < 0.05f; }, 5s);
+
+    driver.Tap("settings");
+    driver.Tap("common.quit");
+    driver.Tap("Leave yes");
+    driver.WaitForScene(Lobby);
+}
+
 void AnswerOffer(Driver& driver) {
     driver.WaitFor("the offer", [&] { return driver.CanTap("Offer yes"); }, 20s);
     driver.Shot("offer");
@@ -257,6 +292,8 @@ const Scenario Shop("shop", [](Driver& driver) {
     ReachLobby(driver);
     AnswerOffer(driver);
     ExpectEverything(driver);
+    Punch(driver);
+    DeclineOffer(driver);
     driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Wardrobe"); });
     Go(driver, "Wardrobe", "after_restart");
 });
