@@ -19,6 +19,7 @@
 #include "items/scanner/scanner_view.h"
 #include "items/stamps/stamp_view.h"
 #include "items/taser/taser.h"
+#include "passengers/api/line.h"
 #include "passengers/body/passenger_body.h"
 #include "passengers/body/passenger_view.h"
 #include "scenes/game.h"
@@ -364,6 +365,33 @@ TEST_F(InspectionDesk, ADartInAPassengersBodyWhileNobodyIsAtTheDeskIsAHitOnTheSc
     EXPECT_TRUE(passengers.empty());
     EXPECT_TRUE(requests.empty());
     EXPECT_TRUE(Logged(LogType::Error).empty());
+}
+
+TEST_F(InspectionDesk, ADartGoesThroughWhatThePassengerAtTheDeskWearsAndStrikesHim) {
+    Taser& taser = desk->taser;
+    const Object& bore = *taser.spawnReference;
+    auto& body = Assets::Find<ObjectTemplate>("passengers/body")->Instantiate(Pose{{0, 0, -20}});
+    const auto passenger = Packer({});
+    const auto& built = Record(body.Get<passengers::PassengerViewGeneration>()->Init(passenger, {}));
+    ASSERT_TRUE(AdvanceUntil([&] { return !built.empty(); }));
+    passengers::PassengersLineProvider::PassengerBeingInspectedRepository()->Set(passenger);
+    body.AddChild("Chest")
+        .SetLayer(Layer::Passenger)
+        .SetPosition(bore.Position() + bore.Up() * 0.6f)
+        .Add<BoxCollider>(Vec3(0.6f));
+    body.AddChild("Top hat")
+        .SetLayer(Layer::WearableItem)
+        .SetPosition(bore.Position() + bore.Up() * 0.2f)
+        .Add<BoxCollider>(Vec3(0.15f));
+    const auto& scenery = Record(taser.OnTaserHitEnvironment());
+    const auto& struck = Record(taser.OnTaserHitPassenger());
+    Step();
+
+    taser.Shoot();
+    Advance(500ms);
+    EXPECT_TRUE(scenery.empty());
+    ASSERT_EQ(struck.size(), 1u);
+    EXPECT_EQ(struck[0].body.Get(), &body);
 }
 
 }  // namespace

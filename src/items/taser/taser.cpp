@@ -25,6 +25,12 @@ Ref<passengers::PassengerViewGeneration> InspectedBodyAbove(const Object& struck
     return passenger && inspected && passenger->id == inspected->id ? body : nullptr;
 }
 
+/// A hat or a beard stands in front of the one who wears it, and the dart goes on to him.
+bool IsWornByAPassenger(const Object& struck) {
+    return struck.Layer() == foundation::LayerConstants::WearableItem &&
+           struck.GetInParents<passengers::PassengerViewGeneration>();
+}
+
 void Stretch(LineRenderer& cable, const Ref<Object>& muzzle) {
     if (muzzle) cable.points = {muzzle->Position(), cable.GetObject().Position()};
 }
@@ -51,7 +57,8 @@ void TaserProjectile::LateUpdate() {
 bool TaserProjectile::PassesThrough(const Contact& contact) const {
     // The safe area is one of the volumes that have nothing to stick in.
     const Object& other = contact.OtherObject();
-    return contact.other->isTrigger || other.Name() == foundation::PlayerRigName || other.GetInParents<Taser>();
+    return contact.other->isTrigger || other.Name() == foundation::PlayerRigName || other.GetInParents<Taser>() ||
+           IsWornByAPassenger(other);
 }
 
 void TaserProjectile::Strike(Object& struck) {

@@ -516,12 +516,8 @@ void FourthPassenger(Tester& t) {
     // Whatever is held goes back where it belongs as the taser is taken, which keeps the beard off the desk.
     t.PullOffBeard();
     t.TakeTool("taser");
-    // A dart that strikes his hat is a miss, and the taser is ready again two seconds later.
-    const auto isShocked = [] { return Front().Presenter().StateMachine().IsInState("PassengerTaserState"); };
-    for (int shot = 1; !t.driver_.WaitWhile(std::not_fn(isShocked), 2500ms); ++shot) {
-        t.driver_.Expect(shot < 3, "a dart to strike him");
-        t.Click("player.shoot");
-    }
+    // His hat does not stop the dart.
+    t.Click("player.shoot");
     t.AwaitState("taser", "PassengerTaserState");
     t.AwaitCalm();
 
