@@ -10,6 +10,7 @@
 #include "mobile/hands/secondary_interactor.h"
 #include "passengers/api/passenger_events.h"
 #include "passengers/api/stamp.h"
+#include "passengers/behaviour/line_states.h"
 #include "passengers/behaviour/passenger_presenter.h"
 #include "passengers/line/line_view.h"
 #include "round/api/tutorial.h"
@@ -201,6 +202,12 @@ void Officer::Strike() {
 bool Officer::IsRefusingToLeave() const {
     const auto passenger = FrontOfLine();
     return passenger && passenger->IsReady() && passenger->Presenter().StateMachine().IsInState("Stubborn");
+}
+
+bool Officer::IsAtEase() const {
+    const auto passenger = FrontOfLine();
+    return passenger && passenger->IsReady() &&
+           passenger->Presenter().StateMachine().IsInState(passengers::PassengerIdleState::Name);
 }
 
 void Officer::SeeOff() {

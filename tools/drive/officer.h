@@ -38,6 +38,8 @@ public:
     void PressVerdict(bool approve);
     /// Swings the wand across the passenger.
     void Strike();
+    /// Whether the one at the desk has done greeting and waits for his verdict.
+    bool IsAtEase() const;
     /// Until the judged passenger has gone, striking him if he will not.
     void SeeOff();
 

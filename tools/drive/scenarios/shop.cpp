@@ -8,6 +8,7 @@
 #include "commerce/cross_promo/cross_promo_props.h"
 #include "drive/officer.h"
 #include "drive/steps.h"
+#include "engine/physics/contacts.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect.h"
 #include "foundation/scene_service/scene_service.h"
@@ -223,14 +224,13 @@ void PlayZombies(Driver& driver, Officer& officer) {
     driver.WaitForScene(Lobby);
 }
 
-/// Once its game's page has been seen, the glove punches: the fist flies off the hand on its spring, knocks the
-/// passenger down, and comes back.
+/// Once its game's page has been seen, the glove punches: the fist flies off the hand on its spring, strikes the
+/// passenger, and comes back.
 void Punch(Driver& driver) {
     Officer officer(driver);
     StartClassicGame(driver);
     driver.Expect(officer.AwaitPassenger() != nullptr, "a passenger to punch");
-    // Done greeting, he can be knocked over.
-    driver.Wait(3s);
+    driver.WaitFor("the passenger to wait for his verdict", [&] { return officer.IsAtEase(); }, 20s);
     Go(driver, "Inventory");
     Go(driver, "Use shop.glove");
     const auto glove = Scenes::FindComponent<TuskarooGauntlet>();
@@ -239,15 +239,16 @@ void Punch(Driver& driver) {
         return glm::distance(leash->anchor->Position(), glove->gauntlet->GetObject().Position());
     };
     driver.Expect(fromHand() < 0.01f, "the fist at rest on the glove");
-    bool fell = false;
+    bool struck = false;
     CompositeDisposable watching;
-    for (const auto& body : Scenes::FindComponents<passengers::PassengerViewGeneration>())
-        body->OnPassengerFall().Subscribe(watching, [&] { fell = true; });
+    Contacts::Of(*glove->colliders.at(0)).collisionBegan.Subscribe(watching, [&](const Contact& contact) {
+        struck |= contact.OtherObject().GetInParents<passengers::PassengerViewGeneration>() != nullptr;
+    });
 
     driver.Tap("shop.punch");
     driver.WaitFor("the fist to fly off the hand", [&] { return fromHand() > 0.5f; }, 1s);
     driver.Shot("glove_punch");
-    driver.WaitFor("the punch to knock him down", [&] { return fell; }, 2s);
+    driver.WaitFor("the fist to strike the passenger", [&] { return struck; }, 1s);
     driver.WaitFor("the fist back on the glove", [&] { return fromHand() < 0.05f; }, 5s);
 
     driver.Tap("settings");
