@@ -168,23 +168,28 @@ TEST_F(FullLine, TheVerdictOfOneWhoHasLeftCountsThoughTheClockRunsOutWhileTheNex
 }
 
 TEST_F(FullLine, ABodyThatCannotBeDressedIsPassedOverAndTheLineGoesOn) {
-    auto wave = Travellers(7);
-    auto theme = std::make_shared<waves::CharacterThemeConfig>(*wave[5]->theme);
-    theme->passengerViewGenerationBlueprint = "characters/nobody";
-    auto undressable = std::make_shared<waves::PassengerData>(*wave[5]);
-    undressable->theme = theme;
-    wave[5] = undressable;
-    Fill(wave);
+    // One who finds a spot at once and one who waits for a spot.
+    for (const std::size_t odd : {1u, 5u}) {
+        SCOPED_TRACE(odd);
+        WavesProvider::OnFinishWaveEvent().OnNext({});
+        const std::size_t before = arrivals.size(), judged = verdicts.size(), ended = waveEnds.size();
+        auto wave = Travellers(7);
+        auto theme = std::make_shared<waves::CharacterThemeConfig>(*wave[odd]->theme);
+        theme->passengerViewGenerationBlueprint = "characters/nobody";
+        auto undressable = std::make_shared<waves::PassengerData>(*wave[odd]);
+        undressable->theme = theme;
+        wave[odd] = undressable;
+        Board({.passengersData = wave});
 
-    for (std::size_t i = 0; i < 5; ++i) {
-        ASSERT_TRUE(AwaitArrival(i + 1)) << i;
-        Judge(true);
+        for (std::size_t i = 0; i < 7; ++i) {
+            if (i == odd) continue;
+            ASSERT_TRUE(AwaitArrival(before + i + 1 - (i > odd)));
+            EXPECT_EQ(arrivals.back().generatedPassenger, wave[i]);
+            Judge(true);
+        }
+        ASSERT_TRUE(AdvanceUntil([&] { return waveEnds.size() > ended; }));
+        EXPECT_EQ(verdicts.size() - judged, 6u);
     }
-    ASSERT_TRUE(AwaitArrival(6));
-    EXPECT_EQ(arrivals[5].generatedPassenger, wave[6]);
-    Judge(true);
-    ASSERT_TRUE(AdvanceUntil([&] { return !waveEnds.empty(); }));
-    EXPECT_EQ(verdicts.size(), 6u);
     EXPECT_THAT(Logged(LogType::Error), testing::Contains(testing::HasSubstr("characters/nobody")));
 }
 

@@ -19,13 +19,22 @@ Ref<PassengerView> PassengersLineView::GetPassengerBeingInspected() const {
 }
 
 Observable<Unit> PassengersLineView::SpawnPassengerWith(waves::PassengerPtr passenger) {
-    if (placed_.size() < Capacity()) return Place(std::move(passenger));
+    if (placed_.size() < Capacity()) return Place(std::move(passenger), [] { return rx::Empty(); });
     parked_.push_back(std::move(passenger));
     return rx::Return();
 }
 
-Observable<Unit> PassengersLineView::Place(waves::PassengerPtr passenger) {
-    return placed_.emplace_back(TakeFromPool())->Init(std::move(passenger), routes);
+Observable<Unit> PassengersLineView::Place(waves::PassengerPtr passenger, std::function<Observable<Unit>()> instead) {
+    const Ref<PassengerView> body = TakeFromPool();
+    placed_.push_back(body);
+    return body->Init(passenger, routes).Catch([this, body, passenger, instead](const Error& error) {
+        // He is passed over, so that the line goes on without him.
+        Log::Error("A passenger whose body could not be put together is passed over: {}", error.Message());
+        std::erase(placed_, body);
+        if (body) body->DisposePassenger();
+        PassengersLineProvider::PassengersInLineRepository()->Remove(passenger);
+        return instead();
+    });
 }
 
 PassengerView& PassengersLineView::TakeFromPool() {
@@ -63,17 +72,7 @@ Observable<Unit> PassengersLineView::PlaceNextParked() {
     const auto next = parked_.front();
     parked_.pop_front();
     isRefilling_ = true;
-    const Ref<PassengerView> body = TakeFromPool();
-    placed_.push_back(body);
-    return body->Init(next, routes)
-        .Catch([this, body, next](const Error& error) {
-            Log::Error("A passenger whose body could not be put together is passed over: {}", error.Message());
-            std::erase(placed_, body);
-            if (body) body->DisposePassenger();
-            PassengersLineProvider::PassengersInLineRepository()->Remove(next);
-            return PlaceNextParked();
-        })
-        .Do([this] { isRefilling_ = false; });
+    return Place(next, [this] { return PlaceNextParked(); }).Do([this] { isRefilling_ = false; });
 }
 
 void PassengersLineView::ClearPassengers() {

@@ -40,8 +40,9 @@ private:
 
     void Open() { presenter_.emplace(*this); }
     virtual std::size_t Capacity() const { return routes.walkSpots.size(); }
-    Observable<Unit> Place(waves::PassengerPtr passenger);
-    /// The oldest parked passenger; one whose body cannot be put together is passed over for the next.
+    /// One whose body cannot be put together leaves the line, and `instead` goes on.
+    Observable<Unit> Place(waves::PassengerPtr passenger, std::function<Observable<Unit>()> instead);
+    /// The oldest parked passenger, or the next if his body cannot be put together.
     Observable<Unit> PlaceNextParked();
     PassengerView& TakeFromPool();
 
