@@ -38,6 +38,7 @@ void MultiplayerScreenBase::TurnOn() {
 
 void MultiplayerScreenBase::TurnOff() {
     showing_.Clear();
+    OnHide();
     GetObject().SetActive(false);
 }
 
@@ -85,6 +86,9 @@ void MultiplayerResultsGateScreen::OnShow() {
             rx::Timer(BoomTime()).Subscribe(breachWait_, [this] { ShowBreach(); });
         });
 }
+
+// A breach that is still to come would otherwise show up on a board that has gone.
+void MultiplayerResultsGateScreen::OnHide() { breachWait_.Clear(); }
 
 void MultiplayerResultsGateScreen::ShowScore(const PassengersTypeProcessed& tally) {
     ShowNumber(*safePassengerText, tally.GetSafePassengerScore());

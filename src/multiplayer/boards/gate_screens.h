@@ -35,6 +35,7 @@ protected:
 private:
     virtual void TintOwnColor(Color) {}
     virtual void OnShow() {}
+    virtual void OnHide() {}
 };
 
 /// Counts down to the next round.
@@ -105,6 +106,7 @@ public:
 
 private:
     void OnShow() override;
+    void OnHide() override;
     void ShowScore(const PassengersTypeProcessed& tally);
     void ShowBreach();
 

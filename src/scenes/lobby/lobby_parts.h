@@ -35,8 +35,14 @@ void AddWardrobeFittings(Object& scene, const WardrobeCorner& corner);
 /// The list of avatars to look at, buy and wear, on the left of a screen.
 ui::Layout& AddAvatarChoice(kit::Parent parent);
 
-/// Closes the match button while matches are switched off, with the notice that says so.
-void AddMatchClosedNotice(Object& scene, ui::Button& match, multiplayer::PlaySkinnedButton& play);
+/// A button that starts a match, and what it starts.
+struct MatchStart {
+    ui::Button& button;
+    multiplayer::PlaySkinnedButton& play;
+};
+
+/// Closes the match buttons while matches are switched off, with the notice that says so.
+void AddMatchClosedNotice(Object& scene, std::initializer_list<MatchStart> matches);
 
 /// The button to the panel of game modes, at the end of the row, and the panel.
 void AddGameModes(Object& scene, ui::Layout& row);

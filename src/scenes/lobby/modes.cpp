@@ -1,3 +1,5 @@
+#include "app_services/api/feature_toggles.h"
+#include "app_services/feature_toggles/fixture_enablers.h"
 #include "commerce/api/skins.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/lobby/lobby_buttons.h"
@@ -9,6 +11,8 @@ namespace {
 
 using waves::GameMode;
 
+/// The skin whose matches bring terrorists.
+constexpr std::string_view BombSquadSkin = "SentrovaGuard";
 constexpr float PanelWidth = 720;
 constexpr float CardHeight = 96;
 constexpr float GreetingWidth = 640;
@@ -73,7 +77,17 @@ void AddGameModes(Object& scene, ui::Layout& row) {
     auto& versus = match.GetObject().Add<multiplayer::PlaySkinnedButton>();
     versus.button = match;
     versus.gameMode = GameMode::Multiplayer;
-    AddMatchClosedNotice(scene, match, versus);
+
+    // The same match in the guards' terminal, whose lines bring bombs to every gate, where the toggle offers it.
+    auto& bombCard = AddModeCard(list, "security", "lobby.bomb_match", "lobby.bomb_match_text");
+    bombCard.GetObject().Parent()->Add<app_services::FeatureToggleFixtureEnabler>(
+        app_services::FeatureTogglesIds::IsStvMultiplayerEnabled);
+    auto& bombMatch = AddStart(bombCard, "Bomb squad match");
+    auto& squad = bombMatch.GetObject().Add<multiplayer::PlaySkinnedButton>();
+    squad.button = bombMatch;
+    squad.gameMode = GameMode::Multiplayer;
+    squad.skin = commerce::SkinsProvider::Find(BombSquadSkin);
+    AddMatchClosedNotice(scene, {{match, versus}, {bombMatch, squad}});
 
     auto& selection = opener.GetObject().Add<multiplayer::SelectGameModeButton>();
     selection.button = opener;

@@ -31,6 +31,7 @@
 #include "scenes/booth/layout.h"
 #include "scenes/hud/hud.h"
 #include "scenes/hud/settings.h"
+#include "scenes/items/effects.h"
 #include "scenes/items/inspection.h"
 #include "scenes/kit/kit.h"
 #include "scenes/lobby/avatars.h"
@@ -59,6 +60,11 @@ constexpr Vec3 InFrontOfTheEyes{0, 0, 0.1f};
 constexpr auto BlindTime = 5s;
 constexpr Vec3 SabotageAreaCenter{0, 2, 4.5f};
 constexpr Vec3 SabotageAreaSize{6.5f, 4, 11};
+/// Over the officer and his desk, high enough for the officers at the gates beside his to see it past the walls.
+constexpr Vec3 OverTheBooth{0, 3.3f, 1.4f};
+constexpr int ConfettiBurst = 160;
+constexpr float ConfettiRain = 60;
+constexpr float RainPerSecond = 90;
 
 /// The relay listens beside the REST service, on the port of the same number.
 std::string RelayUrl() { return foundation::NimbelApplicationSettings::GetString("PLATFORM_SERVICES_API_URL"); }
@@ -234,7 +240,40 @@ void BuildPlayerReplica(Object& replica) {
     result.replica = player;
 }
 
-/// What each gate shows of its round beyond its boards: the plane that leaves or blows up, and the progression board.
+/// Confetti over the booth of a gate that won the round, a rain cloud over the one that came last.
+void AddResultEffects(Object& booth, int slot) {
+    auto& effects = booth.AddChild("Result effects", OverTheBooth);
+    auto& vfx = effects.Add<MultiplayerResultVFX>();
+    vfx.gate = slot;
+
+    auto& victory = effects.AddChild("Victory").SetActive(false);
+    ParticleSettings confetti = Confetti(ConfettiBurst);
+    confetti.rate = ConfettiRain;
+    confetti.loops = true;
+    confetti.radius = 0.8f;
+    victory.Add<ParticleSystem>(confetti);
+    foundation::AddSound(victory, "fx/confetti", {.playOnAwake = true});
+    vfx.victoryFeedback = victory;
+
+    auto& negative = effects.AddChild("Rain cloud").SetActive(false);
+    negative.AddChild("Cloud").With(Model("things/rain_cloud"));
+    auto& rain = negative.AddChild("Rain", {0, -0.1f, 0}, Euler({90, 0, 0}));
+    rain.Add<ParticleSystem>(ParticleSettings{.rate = RainPerSecond,
+                                              .loops = true,
+                                              .radius = 0.55f,
+                                              .spread = 4,
+                                              .speed = {2.5f, 3.2f},
+                                              .lifetime = {0.75f, 0.95f},
+                                              .gravity = 3,
+                                              .size = {0.018f, 0.026f},
+                                              .streak = 0.05f,
+                                              .colors = {palette::Sky},
+                                              .fade = 0.2f});
+    vfx.negativeFeedback = negative;
+}
+
+/// What each gate shows of its round beyond its boards: the plane that leaves or blows up, the effect over the booth,
+/// and the progression board.
 void AddGateFeedback(Object& scene, const MatchSeat& seat, int slot) {
     auto& plane = scene.AddChild(fmt::format("Plane result {}", slot));
     auto& result = plane.Add<MultiplayerPlaneResult>();
@@ -242,6 +281,7 @@ void AddGateFeedback(Object& scene, const MatchSeat& seat, int slot) {
     result.gate = slot;
     result.successAudioSource = foundation::AddSound(plane, "fx/plane_takeoff");
     result.failureAudioSource = foundation::AddSound(plane, "fx/plane_explosion");
+    AddResultEffects(*seat.booth, slot);
 
     auto& board = kit::WorldCanvas(*seat.booth, "ProgressionBoard", layout::ProgressionBoard.spot.position,
                                    layout::ProgressionBoard.size, ResultBoardUnits.y);
