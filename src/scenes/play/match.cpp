@@ -60,8 +60,9 @@ constexpr Vec3 InFrontOfTheEyes{0, 0, 0.1f};
 constexpr auto BlindTime = 5s;
 constexpr Vec3 SabotageAreaCenter{0, 2, 4.5f};
 constexpr Vec3 SabotageAreaSize{6.5f, 4, 11};
-/// Over the officer and his desk, high enough for the officers at the gates beside his to see it past the walls.
-constexpr Vec3 OverTheBooth{0, 3.3f, 1.4f};
+/// Beside the result board and over the way to the plane: in sight of the officer as his flight leaves, and of the
+/// officers at the desks beside, past the booth's walls.
+constexpr Vec3 OverTheGate{0.4f, 3, 9.5f};
 constexpr int ConfettiBurst = 160;
 constexpr float ConfettiRain = 60;
 constexpr float RainPerSecond = 90;
@@ -240,9 +241,9 @@ void BuildPlayerReplica(Object& replica) {
     result.replica = player;
 }
 
-/// Confetti over the booth of a gate that won the round, a rain cloud over the one that came last.
+/// Confetti over a gate that won the round, a rain cloud over the one that came last.
 void AddResultEffects(Object& booth, int slot) {
-    auto& effects = booth.AddChild("Result effects", OverTheBooth);
+    auto& effects = booth.AddChild("Result effects", OverTheGate);
     auto& vfx = effects.Add<MultiplayerResultVFX>();
     vfx.gate = slot;
 
@@ -250,7 +251,7 @@ void AddResultEffects(Object& booth, int slot) {
     ParticleSettings confetti = Confetti(ConfettiBurst);
     confetti.rate = ConfettiRain;
     confetti.loops = true;
-    confetti.radius = 0.8f;
+    confetti.radius = 1.2f;
     victory.Add<ParticleSystem>(confetti);
     foundation::AddSound(victory, "fx/confetti", {.playOnAwake = true});
     vfx.victoryFeedback = victory;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <regex>
 
+#include "commerce/api/skins.h"
 #include "drive/lossy_link.h"
 #include "drive/officer.h"
 #include "drive/scenarios/match_avatars.h"
@@ -22,12 +23,15 @@
 #include "mobile/api/mobile_state.h"
 #include "mobile/hands/secondary_interactor.h"
 #include "multiplayer/api/match_provider.h"
+#include "multiplayer/boards/result_feedback.h"
 #include "multiplayer/match/match_controller.h"
 #include "multiplayer/players/player_replica.h"
 #include "multiplayer/sabotage/sabotage_gun.h"
 #include "multiplayer/voice/mute_console.h"
 #include "server/served_content.h"
 #include "server/server.h"
+#include "waves/api/wave_services.h"
+#include "waves/api/waves_provider.h"
 
 extern char** environ;
 
@@ -54,6 +58,12 @@ constexpr auto Shot = "shot";
 constexpr auto LongestStart = 90s;
 /// The seeds of the guest who comes first and so has authority, of the one who speaks, and of the one who comes late.
 constexpr int Authority = 2, Talker = 3, Newcomer = 4;
+/// The seed of a guest who chooses the bomb squad's match.
+constexpr int BombSquad = 5;
+constexpr auto PlainMatchButton = "Match", BombSquadMatchButton = "Bomb squad match";
+/// The terrorists in every line of a bomb squad's match.
+constexpr int BombersInAWave = 6;
+constexpr auto Bombers = "bombers";
 /// The phases go by the session's clock, which every peer reads to within the line's unevenness and a frame.
 constexpr Seconds LongestLateness = 1500ms;
 using WallClock = std::chrono::steady_clock;
@@ -155,11 +165,16 @@ void Judge(Officer& officer) {
     }
 }
 
-void EnterMatch(Driver& driver) {
-    driver.Tap("Modes");
-    driver.Tap("Match");
+/// From the open panel of modes.
+void StartMatch(Driver& driver, std::string_view button) {
+    driver.Tap(button);
     driver.WaitForScene(foundation::scene_names::Multiplayer);
     driver.WaitFor("a seat", [] { return multiplayer::IsSeat(LocalSeat()); }, LongestStart);
+}
+
+void EnterMatch(Driver& driver, std::string_view button = PlainMatchButton) {
+    driver.Tap("Modes");
+    StartMatch(driver, button);
 }
 
 /// The replica of another player, by his name.
@@ -203,6 +218,14 @@ void Mute(Driver& driver, const std::string& name) {
     driver.Expect(FramesHeardFrom(name) == heard, fmt::format("{} to be silent once muted", name));
     driver.Expect(row->unmuteButton->GetObject().IsActive(), "the row to offer to unmute him");
     driver.Tap("Close voices");
+}
+
+/// How many of the gate's wave carry a bomb.
+int BombersAtThisGate() {
+    const auto wave = waves::WavesProvider::GetWaveService()->GetCurrentWave();
+    return int(std::ranges::count_if(wave.passengersData, [](const waves::PassengerPtr& passenger) {
+        return passenger->HasItemCategory(items::PassengerItemCategory::Bomb);
+    }));
 }
 
 /// Seconds left in the phase, by the match's own clock.
@@ -329,7 +352,7 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     // passenger brings a sabotage gun, for a shot that the host sees land.
     CompositeDisposable sabotages;
     if (seed == Authority) PutASabotageGunFirstInLine(driver, sabotages);
-    EnterMatch(driver);
+    EnterMatch(driver, seed == BombSquad ? BombSquadMatchButton : PlainMatchButton);
     Tell(driver, Seated);
     WatchOthersItems();
     const auto stop = driver.Options().game.dataDirectory / StopFile;
@@ -339,6 +362,8 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         if (state.stateName == MultiplayerMatchState::Results)
             rx::Timer(500ms).Subscribe(results, [&] { Tell(driver, Result()); });
         if (state.stateName == MultiplayerMatchState::FlightResults) Tell(driver, Result());
+        if (state.stateName == MultiplayerMatchState::Round)
+            Tell(driver, fmt::format("{} {}", Bombers, BombersAtThisGate()));
     });
     MultiplayerMatchState last = Phase();
     // Once for each blot, so that the one who shot can tell his from another's.
@@ -549,6 +574,43 @@ const Scenario MatchOverALossyLine("match-lossy", [](Driver& driver) {
     fmt::print("datagrams lost on the line: {} of {}\n", line.Dropped(), line.Dropped() + line.Passed());
     second.Stop();
     first.Stop();
+    driver.RelaunchAgainst("");
+});
+
+/// Two officers choose the bomb squad's match in the lobby, where the toggle offers it: each line brings its bombers.
+/// The round is played to its flights, whose winner's gate rains confetti.
+const Scenario MatchBombs("match-bombs", [](Driver& driver) {
+    const auto server = StartServer(driver.Options().game.dataDirectory / "server");
+    driver.KeepRealTime(true);
+    driver.RelaunchAgainst(server->Url());
+    Guest squad(driver, server->Url(), BombSquad);
+    driver.WaitFor("the guest's seat", [&] { return squad.IsSeated(); }, LongestStart);
+    ReachLobby(driver);
+    Officer officer(driver);
+    driver.Tap("Modes");
+    driver.Wait(500ms);
+    driver.Shot("modes");
+    StartMatch(driver, BombSquadMatchButton);
+    driver.Expect(commerce::SkinsProvider::GetSkinsRepository()->GetCurrentSkin()->skinName == "SentrovaGuard",
+                  "the guards' terminal");
+
+    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    driver.WaitFor(
+        fmt::format("{} bombers in this gate's line", BombersInAWave),
+        [] { return BombersAtThisGate() == BombersInAWave; }, 20s);
+    driver.WaitFor(
+        "as many in the other gate's line", [&] { return squad.Says(fmt::format("{} {}", Bombers, BombersInAWave)); },
+        10s);
+    PlayRound(driver, officer);
+    AwaitResult(driver);
+    // The flights are short, and the game runs behind the match's clock while it draws.
+    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, 30s);
+    driver.Wait(300ms);
+    const auto effects = Scenes::FindComponents<multiplayer::MultiplayerResultVFX>();
+    driver.Expect(std::ranges::any_of(effects, [](const auto& effect) { return effect->victoryFeedback->IsActive(); }),
+                  "a winner's effect over a gate");
+    driver.Shot("flights");
+    squad.Stop();
     driver.RelaunchAgainst("");
 });
 
