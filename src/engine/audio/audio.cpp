@@ -4,6 +4,11 @@
 #include "engine/audio/audio_source.h"
 
 namespace velmora {
+namespace {
+
+constexpr int RecordingRate = 48000;
+
+}  // namespace
 
 void AudioListener::OnEnabled() { World::Get<Audio>().listeners_.emplace_back(this); }
 
@@ -17,6 +22,17 @@ bool Audio::OpenDevice() {
     if (!device) device = AudioDevice::OpenDefault();
     if (!device) Log::Warning("There is no sound device: the game plays silently");
     return device != nullptr;
+}
+
+bool Audio::OpenRecordingDevice() {
+    auto& device = World::Get<Audio>().device_;
+    device = AudioDevice::OpenLoopback(RecordingRate);
+    return device != nullptr;
+}
+
+std::vector<float> Audio::Record(Seconds duration) {
+    const auto& device = World::Get<Audio>().device_;
+    return device ? device->Render(duration, RecordingRate) : std::vector<float>();
 }
 
 void Audio::Run(Phase phase) {

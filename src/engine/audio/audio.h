@@ -22,6 +22,10 @@ public:
 
     /// Until this is called, and when it finds no device, the game plays silently.
     static bool OpenDevice();
+    /// For tests: a device that plays nowhere, whose output is read with Record.
+    static bool OpenRecordingDevice();
+    /// The next stretch of what the recording device plays, in mono samples.
+    static std::vector<float> Record(Seconds duration);
 
     /// The listener's pause holds every sound where it is, but for the groups that play in a pause.
     static void SetPaused(bool paused) { World::Get<Audio>().paused_ = paused; }

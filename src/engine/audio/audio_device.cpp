@@ -27,6 +27,12 @@ class AudioContext {
 public:
     AudioContext()
         : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {}
+    /// One that plays nowhere and renders what it would play, in mono floats, when asked.
+    explicit AudioContext(int rate) : device_(alcLoopbackOpenDeviceSOFT(nullptr)) {
+        const ALCint attributes[]{
+            ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+        context_ = device_ ? alcCreateContext(device_, attributes) : nullptr;
+    }
     AudioContext(const AudioContext&) = delete;
     ~AudioContext() {
         if (context_) {
@@ -37,6 +43,7 @@ public:
     }
 
     bool MakeCurrent() { return context_ && alcMakeContextCurrent(context_); }
+    void Render(std::span<float> samples) { alcRenderSamplesSOFT(device_, samples.data(), ALCsizei(samples.size())); }
 
 private:
     ALCdevice* device_;
@@ -93,9 +100,18 @@ void AudioChannel::Apply(const ChannelSettings& settings) {
     const bool isReady = state == AL_INITIAL && (clip_ || queued_.size() >= AudioStream::StartFrames);
     if (settings.paused) {
         alSourcePause(source_);
-    } else if (isReady || state == AL_PAUSED) {
-        alSourcePlay(source_);
+        return;
     }
+    if (state == AL_PAUSED && clip_ && settings.gain != heardGain_) {
+        // A paused sound resumes easing from the loudness it had, as if the change came now: one turned down in a
+        // pause would be heard at its old volume for a moment. Started afresh, it plays at the new one at once.
+        ALfloat offset = 0;
+        alGetSourcef(source_, AL_SEC_OFFSET, &offset);
+        alSourceStop(source_);
+        alSourcef(source_, AL_SEC_OFFSET, offset);
+    }
+    if (isReady || state == AL_PAUSED) alSourcePlay(source_);
+    heardGain_ = settings.gain;
 }
 
 void AudioChannel::Queue(const VoiceFrame& frame) {
@@ -123,6 +139,17 @@ int AudioChannel::Query(int property) const {
     ALint value = 0;
     alGetSourcei(source_, property, &value);
     return value;
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int rate) {
+    auto context = std::make_shared<AudioContext>(rate);
+    return context->MakeCurrent() ? std::make_unique<AudioDevice>(std::move(context)) : nullptr;
+}
+
+std::vector<float> AudioDevice::Render(Seconds duration, int rate) {
+    std::vector<float> samples(std::size_t(duration.count() * rate));
+    context_->Render(samples);
+    return samples;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {

@@ -44,6 +44,8 @@ private:
     unsigned source_ = 0;
     std::shared_ptr<AudioBuffer> clip_;
     std::vector<std::unique_ptr<AudioBuffer>> queued_;
+    /// The gain it last played with.
+    float heardGain_ = 0;
 };
 
 /// The sound card. It only follows the sources: nothing in the game depends on its state.
@@ -51,12 +53,16 @@ class AudioDevice {
 public:
     /// Null when there is none.
     static std::unique_ptr<AudioDevice> OpenDefault();
+    /// One that plays nowhere, so that what it would play can be measured. Null when the library cannot make one.
+    static std::unique_ptr<AudioDevice> OpenLoopback(int rate);
     explicit AudioDevice(std::shared_ptr<AudioContext> context);
     ~AudioDevice();
 
     std::unique_ptr<AudioChannel> Open(AudioClip& clip, Moment position);
     std::unique_ptr<AudioChannel> OpenStream();
     void CollectFinished();
+    /// What a loopback device plays next, in mono samples at its rate.
+    std::vector<float> Render(Seconds duration, int rate);
 
 private:
     friend class AudioChannel;
