@@ -148,8 +148,10 @@ bool FindHiddenBomb(Driver& driver, Officer& officer) {
     return false;
 }
 
-/// Denies a terrorist who holds his bomb, fells him so that he drops it, and picks it up.
-void DisarmTerrorist(Driver& driver, Officer& officer, const BombWatch& watch) {
+enum class Disarm { ByFelling, ByTaser };
+
+/// Denies a terrorist who holds his bomb, fells him or tases him so that he drops it, and picks it up.
+void DisarmTerrorist(Driver& driver, Officer& officer, const BombWatch& watch, Disarm disarm = Disarm::ByFelling) {
     const int started = watch.started;
     officer.PressVerdict(false);
     driver.WaitFor("him to pull out his bomb", [&] { return watch.started > started; }, 6s);
@@ -162,7 +164,19 @@ void DisarmTerrorist(Driver& driver, Officer& officer, const BombWatch& watch) {
     const int reachedFor = watch.reachedFor;
     driver.Tap(driver.OnScreen((*held)->GetObject()));
     driver.WaitFor("him to keep it", [&] { return watch.reachedFor > reachedFor; }, 2s);
-    officer.Strike();
+    if (disarm == Disarm::ByTaser) {
+        // Whatever he wears, the first dart reaches him.
+        driver.Wait(600ms);
+        driver.Tap("taser");
+        driver.Wait(700ms);
+        driver.Tap("player.shoot", 3s);
+        const Ref<Object> reach = (*held)->reach->GetObject();
+        driver.WaitFor("him to drop the bomb at the first dart", [&] { return !reach->IsActive(); }, 3s);
+        driver.Shot("tased");
+        officer.PutDown();
+    } else {
+        officer.Strike();
+    }
     // He drops it, and it comes back to the desk.
     driver.Wait(3s);
     officer.LookAt(CameraNodes::Passenger);
@@ -181,7 +195,7 @@ bool BombInLuggage(const waves::PassengerData& passenger) {
 bool BringOutBomb(Driver& driver, Officer& officer, BombWatch& watch) {
     const PassengerPtr passenger = officer.AtDesk();
     if (passenger->IsCarryItemABomb()) {
-        DisarmTerrorist(driver, officer, watch);
+        DisarmTerrorist(driver, officer, watch, Disarm::ByTaser);
         return true;
     }
     if (!BombInLuggage(*passenger)) {
