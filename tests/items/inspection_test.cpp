@@ -344,47 +344,46 @@ TEST_F(InspectionDesk, AStampsMarkOnAPassengerGoesWithHimAndNotWithTheBodyThatIs
     EXPECT_TRUE(body.IsActiveSelf());
 }
 
-TEST_F(InspectionDesk, ADartInAPassengersBodyWhileNobodyIsAtTheDeskIsAHitOnTheScenery) {
+/// The taser's, with a passenger's body whose chest stands in its line of fire.
+class TaserAtABody : public InspectionDesk {
+protected:
+    TaserAtABody() {
+        const auto& built = Record(body.Get<passengers::PassengerViewGeneration>()->Init(passenger, {}));
+        EXPECT_TRUE(AdvanceUntil([&] { return !built.empty(); }));
+        AddInLineOfFire("Chest", Layer::Passenger, 0.6f, 0.6f);
+    }
+
+    /// A box that far along the dart's way.
+    void AddInLineOfFire(std::string name, int layer, float distance, float size) {
+        const Object& bore = *taser.spawnReference;
+        body.AddChild(std::move(name))
+            .SetLayer(layer)
+            .SetPosition(bore.Position() + bore.Up() * distance)
+            .Add<BoxCollider>(Vec3(size));
+    }
+
     Taser& taser = desk->taser;
-    const Object& bore = *taser.spawnReference;
-    auto& body = Assets::Find<ObjectTemplate>("passengers/body")->Instantiate(Pose{{0, 0, -20}});
-    const auto& built = Record(body.Get<passengers::PassengerViewGeneration>()->Init(Packer({}), {}));
-    ASSERT_TRUE(AdvanceUntil([&] { return !built.empty(); }));
-    body.AddChild("Chest")
-        .SetLayer(Layer::Passenger)
-        .SetPosition(bore.Position() + bore.Up() * 0.6f)
-        .Add<BoxCollider>(Vec3(0.6f));
-    const auto& scenery = Record(taser.OnTaserHitEnvironment());
-    const auto& passengers = Record(taser.OnTaserHitPassenger());
+    const std::shared_ptr<waves::PassengerData> passenger = Packer({});
+    Object& body = Assets::Find<ObjectTemplate>("passengers/body")->Instantiate(Pose{{0, 0, -20}});
+    const std::vector<Vec3>& scenery = Record(taser.OnTaserHitEnvironment());
+    const std::vector<TaserHit>& struck = Record(taser.OnTaserHitPassenger());
+};
+
+TEST_F(TaserAtABody, ADartInAPassengersBodyWhileNobodyIsAtTheDeskIsAHitOnTheScenery) {
     const auto& requests = Record(PassengerItemsProvider::ItemPassengerStateRequest());
     Step();
 
     taser.Shoot();
     Advance(500ms);
     EXPECT_EQ(scenery.size(), 1u);
-    EXPECT_TRUE(passengers.empty());
+    EXPECT_TRUE(struck.empty());
     EXPECT_TRUE(requests.empty());
     EXPECT_TRUE(Logged(LogType::Error).empty());
 }
 
-TEST_F(InspectionDesk, ADartGoesThroughWhatThePassengerAtTheDeskWearsAndStrikesHim) {
-    Taser& taser = desk->taser;
-    const Object& bore = *taser.spawnReference;
-    auto& body = Assets::Find<ObjectTemplate>("passengers/body")->Instantiate(Pose{{0, 0, -20}});
-    const auto passenger = Packer({});
-    const auto& built = Record(body.Get<passengers::PassengerViewGeneration>()->Init(passenger, {}));
-    ASSERT_TRUE(AdvanceUntil([&] { return !built.empty(); }));
+TEST_F(TaserAtABody, ADartGoesThroughWhatThePassengerAtTheDeskWearsAndStrikesHim) {
     passengers::PassengersLineProvider::PassengerBeingInspectedRepository()->Set(passenger);
-    body.AddChild("Chest")
-        .SetLayer(Layer::Passenger)
-        .SetPosition(bore.Position() + bore.Up() * 0.6f)
-        .Add<BoxCollider>(Vec3(0.6f));
-    body.AddChild("Top hat")
-        .SetLayer(Layer::WearableItem)
-        .SetPosition(bore.Position() + bore.Up() * 0.2f)
-        .Add<BoxCollider>(Vec3(0.15f));
-    const auto& scenery = Record(taser.OnTaserHitEnvironment());
-    const auto& struck = Record(taser.OnTaserHitPassenger());
+    AddInLineOfFire("Top hat", Layer::WearableItem, 0.2f, 0.15f);
     Step();
 
     taser.Shoot();
