@@ -32,7 +32,7 @@ int Reward(const char* coinsConfig, const char* source, int points, const char* 
     static CompositeDisposable submissions;
     commerce::LeaderboardProvider::AddSingleplayerExpiringScoresAction()->Execute(points).Subscribe(
         submissions, [loggedAs] { Log::Info("{}", loggedAs); },
-        [](const Error& error) { Log::Info("{}", error.Message()); });
+        [](const Error& error) { Log::Error("The bingo points were not posted: {}", error.Message()); });
     return points;
 }
 
