@@ -221,7 +221,9 @@ void BuildPlayerReplica(Object& replica) {
 
     auto& speaker = replica.Add<NetworkPlayerSpeaker>();
     auto& mouth = replica.AddChild("Voice");
-    mouth.Add<net::VoiceSpeaker>().source = mouth.Add<AudioSource>();
+    auto& voice = mouth.Add<net::VoiceSpeaker>();
+    voice.source = mouth.Add<AudioSource>();
+    replica.Add<RestartVoiceNetworkObjectOnce>().voiceNetworkObject = voice;
     auto& speakerView = replica.Add<PlayerSpeakerView>();
     speakerView.mutedIcon = mutedIcon.GetObject();
     speakerView.speakerAnimator = level.GetObject().Add<Animator>("people/speaker");
@@ -231,10 +233,11 @@ void BuildPlayerReplica(Object& replica) {
     player.displayNameText = name;
     body.networkPlayerSpeaker = speaker;
 
-    // The verdict on his flight, over his head once the flights have left.
+    // The verdict on his flight, over his head once the flights have left, for the others: he has his own boards.
     auto& verdict = kit::WorldCanvas(replica, "Result", ResultAboveHead, NameBoard, 48);
     verdict.GetObject().Add<mobile::BillboardElement>();
-    auto& result = replica.Add<MultiplayerResultText>();
+    replica.Add<DestroyIfHasStateAuthority>().target = verdict.GetObject();
+    auto& result = verdict.GetObject().Add<MultiplayerResultText>();
     result.resultText = kit::Text(verdict, {}, kit::Title).At(ui::Center).OneLine();
     result.successColor = palette::Green;
     result.failColor = palette::Red;
