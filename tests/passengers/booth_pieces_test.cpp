@@ -1,5 +1,7 @@
 #include "commerce/api/player_avatars.h"
 #include "engine/core/content.h"
+#include "engine/render/model.h"
+#include "engine/render/renderer.h"
 #include "items/api/hidden_item_area.h"
 #include "passengers/api/eccentric_passengers.h"
 #include "passengers/api/wanted_pictures.h"
@@ -215,6 +217,25 @@ TEST_F(Booth, ALeftoverGoesIntoTheHandThatStillGrips) {
     food.GetObject().Destroy();
     Step(2);
     EXPECT_FALSE(leftover);
+}
+
+TEST_F(Booth, AnEatenAppleOrBananaLeavesItsCoreOrPeelInTheHandThatStillGripsIt) {
+    for (const auto& [food, leftover] :
+         {std::pair("apple", "things/leftovers/apple_core"), std::pair("banana", "things/leftovers/banana_peel")}) {
+        auto& hand = Object::Create("Hand").SetPosition({0, 0.2f, -3}).Add<Hand>(HandSide::Right);
+        auto& eaten = Make(food);
+        Advance(2.1s);
+        const auto trigger = eaten.GetObject().Get<ConsumeTrigger>();
+        ASSERT_TRUE(trigger && trigger->CanConsume(items::PassengerItemCategory::Food, false)) << food;
+        hand.grip.Set(1);
+        trigger->Consume();
+        Advance(1s);
+        EXPECT_FALSE(eaten.GetObject().IsActive()) << food;
+        const auto held = hand.FirstSelected();
+        ASSERT_TRUE(held) << food;
+        EXPECT_EQ(held->GetObject().GetInChildren<MeshRenderer>()->GetMesh(), LoadModelMesh(leftover)) << food;
+        hand.GetObject().Destroy();
+    }
 }
 
 TEST_F(Booth, TheClownsBalloonGoesWithHimEvenOutOfAHand) {

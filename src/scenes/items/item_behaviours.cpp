@@ -173,8 +173,9 @@ void AddFuse(const ItemParts& item) {
     lit.target = fizz.GetObject().SetActive(false);
 }
 
-passengers::ConsumeTrigger& MakeOfferable(const ItemParts& item, std::string refusal) {
-    auto& trigger = item.root.Add<passengers::ConsumeTrigger>();
+template <class Trigger = passengers::ConsumeTrigger>
+Trigger& MakeOfferable(const ItemParts& item, std::string refusal) {
+    auto& trigger = item.root.Add<Trigger>();
     trigger.audioMoment = std::move(refusal);
     MakeTappable(item.root);
     AddFeedAction(item.root);
@@ -206,12 +207,13 @@ void Prickly(const ItemParts& item) {
 
 void Inedible(const ItemParts& item) { MakeOfferable(item, "not_food"); }
 
-void Food(const ItemParts& item) {
+template <class Trigger = passengers::ConsumeTrigger>
+Trigger& Food(const ItemParts& item) {
     auto& crumbs = AddHeldSparkles(item, PaletteColor("bread"));
     crumbs.settings.shape = SpriteShape::Ball;
     crumbs.settings.gravity = 0.2f;
 
-    auto& food = MakeOfferable(item, "not_hungry");
+    auto& food = MakeOfferable<Trigger>(item, "not_hungry");
     food.visuals = item.visual;
     auto& effects = item.root.Add<passengers::ConsumeEffectsMarker>();
     effects.particles = food.particles = crumbs;
@@ -222,6 +224,24 @@ void Food(const ItemParts& item) {
         copied->itemController = item.controller;
         copied->consumableTrigger = food;
     }
+    return food;
+}
+
+/// What is left of a food once it is eaten: something to throw away.
+ObjectTemplate Leftover(std::string model) {
+    return {"Leftover", [model](Object& object) {
+                const ItemParts parts = AddItemParts(object, model);
+                object.Add<BoxCollider>(parts.bounds.Size(), parts.bounds.Center());
+                foundation::AddHitSound(object, "fx/hit_cloth");
+                MakeThrowable(parts);
+            }};
+}
+
+/// Eaten, it leaves its core or its peel in the hand that offered it.
+Behaviour FoodWithLeftover(std::string model) {
+    return [model](const ItemParts& item) {
+        Food<passengers::ConsumeWithReplaceTrigger>(item).replacePrefabs = {Leftover(model)};
+    };
 }
 
 /// There is always another bite in it.
@@ -476,8 +496,10 @@ void SabotageGunPickup(const ItemParts& item) {
 
 /// By item name. Other foods are eaten, and everything else can be thrown.
 const std::map<std::string_view, Behaviour> Behaviours{
+    {"apple", FoodWithLeftover("things/leftovers/apple_core")},
     {"axe", Club},
     {"baguette", LargeFood},
+    {"banana", FoodWithLeftover("things/leftovers/banana_peel")},
     {"bear_trap", Prickly},
     {"blaster", ToyBlaster},
     {"bomb", BuildBombDevice},
