@@ -24,7 +24,10 @@ TEST(JsonModel, ViewsShareOneTreeAndKeepItsOrder) {
 
 TEST(JsonModel, AKeyIsAddedOnceAndNeverWithAnAbsentValueOrADouble) {
     const auto object = JsonObject::FromJson(R"({"a":null})");
+    // A key it has is refused first, whatever is offered under it.
     EXPECT_THROW(object.Add("a", 1), DuplicatedKeyInJsonObjectException);
+    EXPECT_THROW(object.Add("a", 4.99), DuplicatedKeyInJsonObjectException);
+    EXPECT_THROW(object.Add("a", std::optional<int>()), DuplicatedKeyInJsonObjectException);
     EXPECT_THROW(object.Add("b", std::optional<int>()), ArgumentException);
     EXPECT_THROW(object.Add("b", 4.99), ArgumentException);
     EXPECT_FALSE(object.ContainsKey("b"));

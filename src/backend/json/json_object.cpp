@@ -51,10 +51,13 @@ void JsonObject::Remove(std::string_view key) const {
     std::erase_if(Children(), [&](const auto& member) { return member.first == key; });
 }
 
-JsonObject JsonObject::Insert(std::string_view key, NodePtr value) const {
+void JsonObject::RefuseDuplicate(std::string_view key) const {
     if (ContainsKey(key)) {
         throw DuplicatedKeyInJsonObjectException(fmt::format("Key: {} already present in JsonObject", key));
     }
+}
+
+JsonObject JsonObject::Insert(std::string_view key, NodePtr value) const {
     Children().emplace_back(key, std::move(value));
     return *this;
 }

@@ -73,9 +73,11 @@ public:
         return ConvertJson<T>(Json::Parse(text));
     }
 
-    /// Throws ArgumentException for a double: a member's numbers are 32-bit floats, written in their shortest form.
+    /// Throws DuplicatedKeyInJsonObjectException for a key it has, whatever the value, and then ArgumentException
+    /// for a double: a member's numbers are 32-bit floats, written in their shortest form.
     template <class T>
     JsonObject Add(std::string_view key, const T& value) const {
+        RefuseDuplicate(key);
         if constexpr (std::floating_point<T> && !std::same_as<T, float>) {
             throw ArgumentException("A double cannot be added to a JSON object under " + std::string(key));
         } else {
@@ -124,6 +126,7 @@ private:
     friend class JsonView;
     explicit JsonObject(NodePtr node) : JsonView(std::move(node), Json::Kind::Object) {}
 
+    void RefuseDuplicate(std::string_view key) const;
     JsonObject Insert(std::string_view key, NodePtr value) const;
     const NodePtr& Member(std::string_view key) const;
 };
