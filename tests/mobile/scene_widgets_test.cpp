@@ -146,6 +146,15 @@ TEST_F(Followers, AConeFollowerStaysForSmallTurnsAndGlidesBackAfterLargeOnes) {
     Step();
     EXPECT_LT(OffTheView(), 0.01f);
     Time::SetScale(1);
+
+    // A turn across the back of the circle is followed the short way round, not by swinging the long way.
+    Turn(280);
+    Step();
+    const float before = Angle(follower.Forward(), lens->Forward());
+    Step();
+    EXPECT_LT(Angle(follower.Forward(), lens->Forward()), before);
+    Advance(3s);
+    EXPECT_LE(OffTheView(), 5);
 }
 
 TEST_F(Followers, ASmoothFollowerWaitsForACameraSnapsToItAMomentAndThenTrails) {

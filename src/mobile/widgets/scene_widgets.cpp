@@ -108,7 +108,10 @@ Quat CameraConeFollow::GetNewRotation() const { return LookRotation(FlatForward(
 
 void CameraConeFollow::LerpTransform(Vec3 position, Quat rotation, float t) {
     Object& object = GetObject();
-    object.SetPose({Lerp(object.Position(), position, t), glm::normalize(glm::lerp(object.Rotation(), rotation, t))});
+    const Quat from = object.Rotation();
+    // Of the two quaternions for the target, the one on this side of the sphere turns it the short way round.
+    if (glm::dot(from, rotation) < 0) rotation = -rotation;
+    object.SetPose({Lerp(object.Position(), position, t), glm::normalize(glm::lerp(from, rotation, Clamp01(t)))});
 }
 
 Vec3 CameraConeFollow::FlatForward() const {
