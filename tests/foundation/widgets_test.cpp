@@ -69,6 +69,12 @@ TEST_F(Widgets, TheCounterWarnsAsTheTextNearsItsLimit) {
     EXPECT_EQ(text.GetText(), "4/20");
     field.SetText("");
     EXPECT_FALSE(text.GetObject().IsActive());
+
+    // A field without a limit takes any length, and its counter shows the count alone.
+    field.maxCharacters = 0;
+    field.SetText(std::string(70, 'x'));
+    EXPECT_EQ(text.GetText(), "70");
+    EXPECT_EQ(text.color, counter.normalColor);
 }
 
 TEST_F(Widgets, APictureIsFetchedOnlyFromTheWeb) {

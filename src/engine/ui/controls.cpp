@@ -140,7 +140,9 @@ void TextField::Press(EditKey key) {
 void TextField::Replace(std::size_t from, std::size_t count, std::u32string_view characters) {
     const std::u32string before = characters_;
     characters_.erase(from, count);
-    characters = characters.substr(0, maxCharacters - std::min(characters_.size(), maxCharacters));
+    if (maxCharacters > 0) {
+        characters = characters.substr(0, maxCharacters - std::min(characters_.size(), maxCharacters));
+    }
     characters_.insert(from, characters);
     caret_ = from + characters.size();
     blinkSeconds_ = 0;

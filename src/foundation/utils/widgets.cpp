@@ -33,9 +33,15 @@ void GlyCharCounter::UpdateCounter() {
     counter->GetObject().SetActive(length > 0);
     if (length == 0) return;
 
-    const float used = limit > 0 ? float(length) / float(limit) : 0;
-    counter->SetText(limit > 0 ? fmt::format(fmt::runtime(format), length, limit) : std::to_string(length));
-    counter->color = used >= 1 ? atLimitColor : used >= warnThreshold ? nearLimitColor : normalColor;
+    if (limit == 0) {
+        counter->SetText(std::to_string(length));
+        counter->color = normalColor;
+        return;
+    }
+    counter->SetText(fmt::format(fmt::runtime(format), length, limit));
+    counter->color = length >= limit                                 ? atLimitColor
+                     : float(length) / float(limit) >= warnThreshold ? nearLimitColor
+                                                                     : normalColor;
 }
 
 void BillboardObject::LateUpdate() {
