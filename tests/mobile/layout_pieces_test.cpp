@@ -1,6 +1,7 @@
 #include "mobile/widgets/layout_pieces.h"
 
 #include "engine/device/device.h"
+#include "engine/render/screen.h"
 #include "scenes/kit/kit.h"
 #include "support/game_test.h"
 
@@ -93,6 +94,23 @@ TEST_F(LayoutPieces, APanelClearsTheKeyboardAndComesDownWhenTheSystemClosesIt) {
     EXPECT_FALSE(field.IsSelected());
     EXPECT_EQ(panel.GetRect().position, Vec2());
     EXPECT_EQ(heading.GetRect().ScreenBox().min, resting.min);
+}
+
+TEST_F(LayoutPieces, APanelKeepsItsPaddingInCanvasUnitsAboveTheKeyboardOnALargerScreen) {
+    // The keyboard is measured in pixels and the panel moves in canvas units: at 1.5 pixels to the unit, a lift of the
+    // keyboard's height in units alone would leave the field behind it.
+    const struct Restore {
+        ~Restore() { Screen::Resize(1280, 720); }
+    } restore;
+    Screen::Resize(1920, 1080);
+    auto& panel = kit::Panel(screen).At(ui::Bottom).Wide(400);
+    auto& field = kit::TextField(panel, "Name", "common.ok");
+    panel.GetObject().With([&](Object& object) { object.Add<KeyboardSafePanel>().inputField = field; });
+    Step();
+    field.Select();
+    Device::Get().softKeyboardHeight = 300;
+    Advance(2s);
+    EXPECT_NEAR(field.GetRect().ScreenBox().min.y, 300 + 20 * 1.5f, 1);
 }
 
 TEST_F(LayoutPieces, APanelOnNoCanvasIsLiftedInPixelsWithoutALimit) {
