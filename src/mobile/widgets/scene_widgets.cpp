@@ -89,10 +89,6 @@ Task<> CameraConeFollow::GlideHome() {
     } while (IsOutOfCone(SettledAngle));
 }
 
-void CameraConeFollow::StepHome() {
-    LerpTransform(GetNewPosition(), GetNewRotation(), Clamp01(speed * Time::DeltaSeconds()));
-}
-
 bool CameraConeFollow::IsOutOfCone(float angle) const {
     const Vec3 facing = GetObject().Forward();
     Vec3 towards = GetObject().Position() - cameraTransform_->Position();
@@ -136,23 +132,23 @@ void CameraFollow::Recenter() {
 }
 
 Task<> CameraFollow::Place() {
-    co_await rx::WaitUntil([] { return bool(Camera::Main()); });
+    co_await rx::WaitUntil([] { return bool(TargetCamera()); });
     for (; elapsedStartTime_ < FirstPositionDuration; elapsedStartTime_ += Time::Delta()) {
-        if (const auto main = Camera::Main()) GetObject().SetPose({GetTargetPosition(), main->GetObject().Rotation()});
+        if (const auto main = TargetCamera()) GetObject().SetPose({GetTargetPosition(), main->GetObject().Rotation()});
         co_await rx::NextFrame();
     }
     StartSmoothCameraFollow();
 }
 
 Vec3 CameraFollow::GetTargetPosition() const {
-    const auto main = Camera::Main();
+    const auto main = TargetCamera();
     if (!main) return GetObject().Position();
     const Object& lens = main->GetObject();
     return lens.Position() + lens.Rotation() * Vec3(0, 0, cameraDistance);
 }
 
 void CameraFollow::Update() {
-    const auto main = Camera::Main();
+    const auto main = TargetCamera();
     if (!following_ || !main) return;
     Object& object = GetObject();
     object.SetPose({SmoothDamp(object.Position(), GetTargetPosition(), movementVelocity_, movementSmoothTime.count(),

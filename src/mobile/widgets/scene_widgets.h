@@ -88,6 +88,10 @@ public:
     Vec3 GetNewPosition() const;
     Quat GetNewRotation() const;
     void LerpTransform(Vec3 position, Quat rotation, float t);
+    /// One frame's share of the way, at its speed.
+    void LerpTransform(Vec3 position, Quat rotation) {
+        LerpTransform(position, rotation, speed * Time::DeltaSeconds());
+    }
     static bool IsPaused() { return Time::Scale() == 0; }
 
 private:
@@ -98,7 +102,7 @@ private:
     void OnEnabled() override;
     void Update() override;
     void OnDestroyed() override { recenter_.Dispose(); }
-    void StepHome();
+    void StepHome() { LerpTransform(GetNewPosition(), GetNewRotation()); }
     Task<> GlideHome();
     /// The view's forward direction along the floor.
     Vec3 FlatForward() const;
@@ -120,6 +124,7 @@ public:
 
     static constexpr Seconds FirstPositionDuration = 500ms;
 
+    static Ref<Camera> TargetCamera() { return Camera::Main(); }
     void Recenter();
     void StartSmoothCameraFollow() { following_ = true; }
     void StopSmoothCameraFollow() { following_ = false; }
