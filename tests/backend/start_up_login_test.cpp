@@ -60,6 +60,9 @@ TEST_F(StartUpLogin, ANewPlayerIsAskedUntilHisNicknameWillDo) {
     Type(std::string(21, 'a'));
     EXPECT_EQ(view->inputField->GetText(), std::string(20, 'a'));
     EXPECT_THAT(Shown(), Contains("20/20"));
+    // Even the widest nickname, shrunk to fit, keeps clear of the count.
+    const float typedEnd = view->inputField->label->GetRect().ScreenBox().max.x;
+    EXPECT_LT(typedEnd, ui::Rect::Of(*view->inputField->GetObject().Find("Characters")).ScreenBox().min.x - 4);
     window.Shoot("login_counter");
     // What the field lets through may still be too long for the rule, which counts an emoji twice.
     std::string elevenGrins;

@@ -16,6 +16,8 @@ constexpr Color NearLimit = Color::Hex(0xA86A00);
 void AddCharacterCounter(ui::TextField& field) {
     constexpr float Inset = 18;
     constexpr float CounterWidth = 60;
+    /// Between the widest nickname, shrunk to fit, and the count.
+    constexpr float Gap = 12;
     field.maxCharacters = backend::LoginScreenPresenter::MaxNicknameLength;
 
     auto& counter = field.GetObject().Add<foundation::GlyCharCounter>();
@@ -32,8 +34,8 @@ void AddCharacterCounter(ui::TextField& field) {
 
     // What is typed stops short of the count.
     ui::Rect& typed = field.label->GetRect();
-    typed.size.x -= CounterWidth;
-    typed.position.x -= CounterWidth / 2;
+    typed.size.x -= CounterWidth + Gap;
+    typed.position.x -= (CounterWidth + Gap) / 2;
 }
 
 /// Dims a button, lip and all, into the panel's colour and takes its taps.
