@@ -63,9 +63,12 @@ constexpr Vec3 SabotageAreaSize{6.5f, 4, 11};
 /// Beside the result board and over the way to the plane: in sight of the officer as his flight leaves, and of the
 /// officers at the desks beside, past the booth's walls.
 constexpr Vec3 OverTheGate{0.4f, 3, 9.5f};
+/// Over the gate's plane, where the officers at every gate see it as the flights leave.
+constexpr Vec3 OverThePlane{0, 5, 0};
 constexpr int ConfettiBurst = 160;
 constexpr float ConfettiRain = 60;
 constexpr float RainPerSecond = 90;
+constexpr float FireworkStarsPerSecond = 35;
 
 /// The relay listens beside the REST service, on the port of the same number.
 std::string RelayUrl() { return foundation::NimbelApplicationSettings::GetString("PLATFORM_SERVICES_API_URL"); }
@@ -244,8 +247,9 @@ void BuildPlayerReplica(Object& replica) {
     result.replica = player;
 }
 
-/// Confetti over a gate that won the round, a rain cloud over the one that came last.
-void AddResultEffects(Object& booth, int slot) {
+/// Fireworks over the plane of a gate that won the round, for all to see, and confetti at the gate; a rain cloud over
+/// the one that came last.
+void AddResultEffects(Object& booth, const Object& plane, int slot) {
     auto& effects = booth.AddChild("Result effects", OverTheGate);
     auto& vfx = effects.Add<MultiplayerResultVFX>();
     vfx.gate = slot;
@@ -257,6 +261,23 @@ void AddResultEffects(Object& booth, int slot) {
     confetti.radius = 1.2f;
     victory.Add<ParticleSystem>(confetti);
     foundation::AddSound(victory, "fx/confetti", {.playOnAwake = true});
+    auto& fireworks = victory.AddChild("Fireworks");
+    fireworks.SetPose({plane.Position() + OverThePlane, Euler({-90, 0, 0})});
+    fireworks.Add<ParticleSystem>(
+        ParticleSettings{.rate = FireworkStarsPerSecond,
+                         .loops = true,
+                         .radius = 0.5f,
+                         .spread = 22,
+                         .speed = {8, 11},
+                         .lifetime = {1.8f, 2.4f},
+                         .gravity = 5,
+                         .drag = 0.6f,
+                         .spin = {-300, 300},
+                         .shape = SpriteShape::Star,
+                         .size = {0.6f, 0.9f},
+                         .endSize = 0.5f,
+                         .colors = {palette::Yellow, palette::Sky, palette::Red, palette::Green},
+                         .fade = 0.3f});
     vfx.victoryFeedback = victory;
 
     auto& negative = effects.AddChild("Rain cloud").SetActive(false);
@@ -285,7 +306,7 @@ void AddGateFeedback(Object& scene, const MatchSeat& seat, int slot) {
     result.gate = slot;
     result.successAudioSource = foundation::AddSound(plane, "fx/plane_takeoff");
     result.failureAudioSource = foundation::AddSound(plane, "fx/plane_explosion");
-    AddResultEffects(*seat.booth, slot);
+    AddResultEffects(*seat.booth, seat.plane->GetObject(), slot);
 
     auto& board = kit::WorldCanvas(*seat.booth, "ProgressionBoard", layout::ProgressionBoard.spot.position,
                                    layout::ProgressionBoard.size, ResultBoardUnits.y);
