@@ -1,4 +1,4 @@
-#include "commerce/notifications/notifications.h"
+#include "commerce/notifications/file_android_notifications.h"
 #include "mobile/reminders/local_reminders.h"
 #include "mobile/widgets/scene_widgets.h"
 #include "support/game_test.h"
@@ -6,7 +6,8 @@
 namespace velmora::mobile {
 namespace {
 
-using commerce::FileNotificationScheduler;
+using commerce::AndroidNotificationScheduler;
+using commerce::FileAndroidNotifications;
 using testing::ElementsAre;
 
 class Reminders : public GameTest {
@@ -17,7 +18,7 @@ protected:
     /// The hours from the start at which each pending reminder fires.
     std::vector<std::int64_t> FireHours() const {
         std::vector<std::int64_t> hours;
-        for (const auto& pending : FileNotificationScheduler::ReadPending(file.Path() / "pending.json"))
+        for (const auto& pending : FileAndroidNotifications::ReadPending(file.Path() / "pending.json"))
             hours.push_back((pending.fireTime - StartSeconds()) / 3600);
         return hours;
     }
@@ -27,8 +28,8 @@ protected:
 
     std::shared_ptr<LocalNotificationService> Service() {
         return std::make_shared<LocalNotificationService>(
-            std::make_shared<ZelkNotificationsService>(
-                std::make_shared<FileNotificationScheduler>(file.Path() / "pending.json")),
+            std::make_shared<ZelkNotificationsService>(std::make_shared<AndroidNotificationScheduler>(
+                std::make_shared<FileAndroidNotifications>(file.Path() / "pending.json"))),
             LocalNotificationProviders(), [this] { return loggedIn; });
     }
 
@@ -41,7 +42,7 @@ TEST_F(Reminders, AreFourOnTheirChannelCountedFromTheLastVisit) {
     const auto service = Service();
     service->ResetLongTermNotifications();
     EXPECT_THAT(FireHours(), ElementsAre(24, 48, 168, 336));
-    const auto pending = FileNotificationScheduler::ReadPending(file.Path() / "pending.json");
+    const auto pending = FileAndroidNotifications::ReadPending(file.Path() / "pending.json");
     EXPECT_EQ(pending[0].channelId, "ZelkNotificationChannel");
     EXPECT_EQ(pending[0].title, "Dudiviza Alert! 🚨✈️");
     EXPECT_EQ(pending[0].badgeNumber, 1);

@@ -1,7 +1,5 @@
 #include "commerce/notifications/notifications.h"
 
-#include "engine/core/files.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace velmora::commerce {
@@ -65,69 +63,6 @@ Date Date::FromCustom(Seconds interval) {
     // In double: a float would lose whole seconds over two weeks.
     return Date(Calendar::UtcNow() +
                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval.count())));
-}
-
-FileNotificationScheduler::FileNotificationScheduler(std::filesystem::path file) : file_(std::move(file)) {}
-
-Observable<Unit> FileNotificationScheduler::RequestPermission() {
-    return rx::Defer([this] {
-        permission_ = NotificationsPermissionStatus::Allowed;
-        return rx::Return();
-    });
-}
-
-void FileNotificationScheduler::Schedule(const Notification& notification, const Date& date) {
-    if (!channelRegistered_) {
-        Log::Info("Android channel id set to {}, name set to {}", channelId_, channelName_);
-        channelRegistered_ = true;
-    }
-    auto pending = Pending();
-    const int id = pending.empty() ? 1 : pending.back().id + 1;
-    pending.push_back({id, channelId_, notification.Title(), notification.Message(), notification.BadgeNumber(),
-                       notification.SmallImageName(), notification.LargeImageName().value_or(""),
-                       std::chrono::duration_cast<std::chrono::seconds>(date.Value().time_since_epoch()).count(),
-                       notification.Payload() ? notification.Payload()->Dump() : ""});
-    Write(pending);
-}
-
-void FileNotificationScheduler::CancelAll() { Write({}); }
-
-std::vector<PendingNotification> FileNotificationScheduler::Pending() const { return ReadPending(file_); }
-
-std::vector<PendingNotification> FileNotificationScheduler::ReadPending(const std::filesystem::path& file) {
-    std::vector<PendingNotification> pending;
-    const auto text = ReadFile(file);
-    if (!text) return pending;
-    try {
-        const Json all = Json::Parse(*text);
-        for (const Json& entry : all.AsArray()) {
-            pending.push_back(
-                {int(entry.At("id").AsInteger()), entry.At("channel").AsString(), entry.At("title").AsString(),
-                 entry.At("message").AsString(), int(entry.At("badge").AsInteger()), entry.At("smallIcon").AsString(),
-                 entry.At("largeIcon").AsString(), entry.At("fireTime").AsInteger(), entry.At("payload").AsString()});
-        }
-    } catch (const std::exception& error) {
-        // Notifications that cannot be read are notifications that will not come.
-        Log::Warning("The pending notifications were unreadable: {}", error.what());
-        return {};
-    }
-    return pending;
-}
-
-void FileNotificationScheduler::Write(const std::vector<PendingNotification>& pending) const {
-    Json::Array entries;
-    for (const auto& each : pending) {
-        entries.push_back(Json(Json::Object{{"id", each.id},
-                                            {"channel", each.channelId},
-                                            {"title", each.title},
-                                            {"message", each.message},
-                                            {"badge", each.badgeNumber},
-                                            {"smallIcon", each.smallIcon},
-                                            {"largeIcon", each.largeIcon},
-                                            {"fireTime", each.fireTime},
-                                            {"payload", each.payload}}));
-    }
-    WriteFileAtomically(file_, Json(std::move(entries)).Dump());
 }
 
 NotificationService::NotificationService(std::shared_ptr<IPushNotificationsRegistrationHandler> registration,

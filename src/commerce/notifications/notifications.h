@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "engine/reactive/observable.h"
 
 // Local notifications and push messages behind one service, so that a game can schedule, cancel and inspect them and
-// read how it was opened without touching the platform. This device's scheduler keeps what is pending in a file.
+// read how it was opened without touching the platform.
 namespace velmora::commerce {
 
 using InvalidNotificationData = NamedException<"Velmora.Notifications.Domain.InvalidNotificationData">;
@@ -112,53 +111,6 @@ public:
     virtual bool NotificationsEnabled() const = 0;
     virtual std::string GetLaunchPayload() const = 0;
     virtual std::string GetNotificationId() const = 0;
-};
-
-/// A notification waiting in the scheduler's file.
-struct PendingNotification {
-    int id = 0;
-    std::string channelId;
-    std::string title;
-    std::string message;
-    int badgeNumber = 0;
-    std::string smallIcon;
-    std::string largeIcon;
-    /// Seconds since the epoch.
-    std::int64_t fireTime = 0;
-    std::string payload;
-};
-
-/// The scheduler of a device without a notification tray: it keeps the pending notifications in a file, registers
-/// its channel at the first scheduling, and grants permission as soon as it is asked.
-class FileNotificationScheduler final : public INotificationScheduler {
-public:
-    explicit FileNotificationScheduler(std::filesystem::path file);
-
-    void SetAndroidChannelId(std::string channelId) override { channelId_ = std::move(channelId); }
-    void SetAndroidChannelName(std::string channelName) override { channelName_ = std::move(channelName); }
-    Observable<Unit> RequestPermission() override;
-    NotificationsPermissionStatus GetPermissionStatus() const override { return permission_; }
-    void Schedule(const Notification& notification, const Date& date) override;
-    void CancelAll() override;
-    void ClearAll() override {}
-    void ClearBadgeNumber() override {}
-    bool NotificationsEnabled() const override { return permission_ == NotificationsPermissionStatus::Allowed; }
-    std::string GetLaunchPayload() const override { return ""; }
-    std::string GetNotificationId() const override { return ""; }
-
-    bool ChannelIsRegistered() const { return channelRegistered_; }
-    std::vector<PendingNotification> Pending() const;
-    /// Read from the file anew.
-    static std::vector<PendingNotification> ReadPending(const std::filesystem::path& file);
-
-private:
-    void Write(const std::vector<PendingNotification>& pending) const;
-
-    std::filesystem::path file_;
-    std::string channelId_ = "default";
-    std::string channelName_ = "default";
-    bool channelRegistered_ = false;
-    NotificationsPermissionStatus permission_ = NotificationsPermissionStatus::NotRequested;
 };
 
 /// Schedules, cancels and inspects notifications, tells how the game was opened, and hears push messages.

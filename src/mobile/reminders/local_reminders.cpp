@@ -1,6 +1,7 @@
 #include "mobile/reminders/local_reminders.h"
 
 #include "backend/users/session_manager.h"
+#include "commerce/notifications/file_android_notifications.h"
 #include "engine/scene/world.h"
 
 namespace velmora::mobile {
@@ -118,8 +119,11 @@ void NimbelApplicationEvents::Start() {
 
 Observable<Unit> LocalNotificationsRuntime::Initialize() {
     return rx::Defer([this] {
-        notifications_ =
-            std::make_shared<ZelkNotificationsService>(std::make_shared<commerce::FileNotificationScheduler>(schedule));
+        const auto device = std::make_shared<commerce::FileAndroidNotifications>(schedule);
+        device->RegisterChannel(
+            {.id = LocalNotificationConstants::ChannelId, .name = "Default", .description = "Default notifications"});
+        notifications_ = std::make_shared<ZelkNotificationsService>(
+            std::make_shared<commerce::AndroidNotificationScheduler>(device));
         const auto service = std::make_shared<LocalNotificationService>(
             notifications_, LocalNotificationProviders(), [] { return backend::SessionManager::Default()->HasUser(); });
         subscriber_ = std::make_shared<NimbelApplicationEventsSubscriber>(service);
