@@ -21,6 +21,7 @@ namespace velmora::commerce {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -147,6 +148,15 @@ TEST_F(ExpansionSales, AHeldButtonInStoreModeAsksTheStoreAndAPriceMissingFromThe
     ASSERT_THAT(announced, SizeIs(1));
     EXPECT_EQ(announced[0].productId, ProductIds::ZombieApocalypse);
     EXPECT_FALSE(card.GetObject().IsActiveSelf());
+}
+
+TEST_F(ExpansionSales, AnOfferAnnouncesEachExpansionItHoldsTheBombSquadFirst) {
+    const auto& obtained =
+        Record(GameExpansionsProvider::PurchaseExpansion()->Execute(ProductIds::ComboPackSpecialOffer, "Offer"));
+    ConfirmInStore();
+    EXPECT_THAT(obtained, SizeIs(1));
+    EXPECT_THAT(announced, ElementsAre(Field(&ExpansionPurchased::productId, ProductIds::Sentrova),
+                                       Field(&ExpansionPurchased::productId, ProductIds::PremiumTools)));
 }
 
 /// Counts its plays.

@@ -56,7 +56,7 @@ void BuyExpansionButtonPresenter::Buy() {
 }
 
 void BuyExpansionButtonViewBase::Start() {
-    presenter_ = std::make_unique<BuyExpansionButtonPresenter>(*this, productId, source, Mode());
+    presenter_ = BuyExpansionButtonPresenter::With(*this, productId, source, Mode());
 }
 
 void BuyExpansionButtonViewBase::OnDestroyed() {

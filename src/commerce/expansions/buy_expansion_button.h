@@ -14,14 +14,21 @@ public:
 
     virtual Observable<Unit> OnClick() const = 0;
     virtual void Hide() = 0;
+    virtual Observable<Unit> OnHoldStart() const = 0;
     /// The player has just paid for it.
     virtual void Bought() = 0;
-    virtual Observable<Unit> OnHoldStart() const = 0;
 };
 
 /// Sells an expansion, in the device's store or for coins, once the shop is ready. It hides when the player has it.
 class BuyExpansionButtonPresenter {
 public:
+    /// The shop's flag and actions and the expansions' own come from their providers.
+    static std::unique_ptr<BuyExpansionButtonPresenter> With(IBuyExpansionButtonView& view, std::string productId,
+                                                             std::string source, PurchaseType purchaseType) {
+        return std::make_unique<BuyExpansionButtonPresenter>(view, std::move(productId), std::move(source),
+                                                             purchaseType);
+    }
+
     BuyExpansionButtonPresenter(IBuyExpansionButtonView& view, std::string productId, std::string source,
                                 PurchaseType purchaseType);
 
@@ -46,8 +53,8 @@ public:
     std::string source;
 
     void Hide() override { GetObject().SetActive(false); }
-    void Bought() override {}
     Observable<Unit> OnHoldStart() const override { return rx::Never<Unit>(); }
+    void Bought() override {}
 
 protected:
     virtual PurchaseType Mode() const { return PurchaseType::InAppPurchase; }
