@@ -26,6 +26,9 @@ constexpr Vec2 CardSize{1.24f, 0.62f};
 /// Taller than a button on the screen: seen from the stands' camera, a card unit is a little under a pixel at
 /// 1280x720, and a target wants 44 of them.
 constexpr float ButtonHeight = 64;
+/// For the same reason the words of a sale are larger than a screen's, so that they read at 16 pixels or more also
+/// on the stands at the sides, which turn a little away.
+constexpr float SaleTextSize = 24;
 
 /// What stands on a stand: the thing itself, and the card above it that sells it, facing the room. The stand in the
 /// light has a yellow rim on its card.
@@ -47,6 +50,9 @@ ObjectTemplate StandDisplay(const Expansion& expansion, bool highlighted, Ref<fo
                 AddSaleOrUse(sale, expansion, "Stands", sound);
                 for (const auto& piece : sale.GetObject().Children()) {
                     if (piece->Get<ui::Button>()) ui::Rect::Of(*piece).size.y = ButtonHeight;
+                }
+                for (const auto& text : sale.GetObject().GetAllInChildren<ui::Text>(Inactive::Include)) {
+                    text->size = std::max(text->size, SaleTextSize);
                 }
             }};
 }

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "foundation/audio/sounds.h"
 #include "mobile/lobby/lobby_screens.h"
 #include "mobile/widgets/scene_widgets.h"
 #include "multiplayer/lobby/lobby_buttons.h"
@@ -31,11 +32,14 @@ void AddCarousel(ui::Canvas& menu) {
     carousel.highlightAnchor = kit::Column(column, 8).Named("Highlight").GetObject();
     carousel.defaultAnchor = kit::Column(column, 8).Named("Others").GetObject();
     carousel.defaultSlots = 0;
+    // On the scene: the carousel goes once the last expansion is had, while the sound of its purchase is heard.
+    const Ref<foundation::ILocalizedAudio> sound =
+        foundation::AddSound(menu.GetObject().SceneRoot(), "fx/purchase", {.positional = false});
     for (const auto& expansion : Expansions()) {
         carousel.items.push_back({expansion.productId,
                                   {expansion.productId},
-                                  ExpansionCard(expansion, true, "Carousel"),
-                                  ExpansionCard(expansion, false, "Carousel")});
+                                  ExpansionCard(expansion, true, "Carousel", sound),
+                                  ExpansionCard(expansion, false, "Carousel", sound)});
     }
 }
 

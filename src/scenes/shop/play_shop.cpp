@@ -207,11 +207,13 @@ void AddInGameShop(Object& scene) {
     view.canvas = panel.GetObject();
     view.highlightAnchor = kit::Column(panel, 8).Named("Highlight").GetObject();
     view.defaultAnchor = kit::Column(panel, 8).Named("Others").GetObject();
+    // On the scene: the shop closes once the last expansion is had, while the sound of its purchase is heard.
+    const Ref<foundation::ILocalizedAudio> sound = foundation::AddSound(scene, "fx/purchase", {.positional = false});
     for (const auto& expansion : Expansions()) {
         view.items.push_back({expansion.productId,
                               {expansion.productId},
-                              ExpansionCard(expansion, true, "InGameShop"),
-                              ExpansionCard(expansion, false, "InGameShop")});
+                              ExpansionCard(expansion, true, "InGameShop", sound),
+                              ExpansionCard(expansion, false, "InGameShop", sound)});
     }
 }
 

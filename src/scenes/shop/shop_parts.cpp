@@ -110,8 +110,9 @@ mobile::MobileShopView& AddShopScreen(Object& scene) {
     return view;
 }
 
-ObjectTemplate ExpansionCard(const Expansion& expansion, bool highlighted, std::string source) {
-    return {expansion.key, [expansion, highlighted, source](Object& object) {
+ObjectTemplate ExpansionCard(const Expansion& expansion, bool highlighted, std::string source,
+                             Ref<foundation::ILocalizedAudio> purchaseSound) {
+    return {expansion.key, [expansion, highlighted, source, purchaseSound](Object& object) {
                 auto& card = kit::Card(object, "Card", palette::NavyLight).Padded(18, 12).Gap(12);
                 card.Wide(highlighted ? 460.f : 400.f).Tall(highlighted ? 96.f : 72.f);
                 kit::Icon(card, expansion.icon, highlighted ? 52.f : 36.f, palette::Yellow);
@@ -119,7 +120,7 @@ ObjectTemplate ExpansionCard(const Expansion& expansion, bool highlighted, std::
                     .OneLine()
                     .Aligned(ui::Left)
                     .Growing();
-                AddSaleOrUse(kit::Row(card, 8), expansion, source);
+                AddSaleOrUse(kit::Row(card, 8), expansion, source, purchaseSound);
             }};
 }
 

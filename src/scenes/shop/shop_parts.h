@@ -28,8 +28,10 @@ void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string
 
 /// Where the device's store asks before it gives. It stands under the start-up runner, over every scene.
 void AddStoreSheet(Object& services);
-/// An expansion's card for the shops and the carousels: large with its buy button, or small.
-ObjectTemplate ExpansionCard(const Expansion& expansion, bool highlighted, std::string source);
+/// An expansion's card for the shops and the carousels: large with its buy button, or small. The card is made anew
+/// when the expansion is obtained, so its purchase sound stands on an object that outlives it.
+ObjectTemplate ExpansionCard(const Expansion& expansion, bool highlighted, std::string source,
+                             Ref<foundation::ILocalizedAudio> purchaseSound);
 /// The popup that a purchase without coins enough opens, with a coin pack on offer.
 void AddNoEnoughCoinsPopup(Object& scene);
 /// The player's coins in a pill, and the shower of coins that flies into it when he earns some. An upright one

@@ -8,9 +8,11 @@
 #include "commerce/cross_promo/cross_promo_props.h"
 #include "drive/officer.h"
 #include "drive/steps.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/contacts.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "foundation/scene_service/scene_service.h"
 #include "items/behaviours/sprays.h"
 #include "mobile/hands/secondary_interactor.h"
@@ -118,6 +120,18 @@ void ExpectTallEnough(Driver& driver, std::string_view button) {
     driver.Expect(height >= 44, fmt::format("{} at least 44 pixels tall, not {:.1f}", button, height));
 }
 
+/// The words on a button read at 16 pixels or more at 1280x720, and as much of a smaller screen.
+void ExpectReadable(Driver& driver, std::string_view button) {
+    const auto target = driver.FindTarget(button);
+    driver.Expect(target.has_value(), fmt::format("{} on its stand", button));
+    auto& rect = ui::Rect::Of(*target->object);
+    const float pixelsPerUnit = rect.ScreenBox().Size().y / rect.LaidOutSize().y * 720 / float(Screen::Height());
+    const auto words = target->object->GetInChildren<ui::Text>();
+    driver.Expect(bool(words), fmt::format("words on {}", button));
+    const float pixels = words->size * pixelsPerUnit;
+    driver.Expect(pixels >= 16, fmt::format("the words on {} at least 16 pixels, not {:.1f}", button, pixels));
+}
+
 /// The shop screen sells the big bag of coins for the store's price, as often as the player likes.
 void BuyCoins(Driver& driver) {
     driver.Tap("Shop");
@@ -136,18 +150,37 @@ void BuyCoins(Driver& driver) {
     driver.Wait(500ms);
 }
 
+/// Whether the sound of a purchase is still heard.
+bool PurchaseRings() {
+    return std::ranges::any_of(Scenes::FindComponents<AudioSource>(), [](const Ref<AudioSource>& source) {
+        return source->GetObject().Name() == "fx/purchase" && source->IsPlaying();
+    });
+}
+
+/// Buys the expansion and answers the cheer. The card or stand that sold it is made anew at once, and its sound
+/// rings on.
+void Obtain(Driver& driver, std::string_view expansion, bool shots = false) {
+    driver.Tap(fmt::format("Buy {}", expansion));
+    ConfirmInStore(driver, shots ? "store" : "");
+    driver.Expect(PurchaseRings(), fmt::format("the sound of {} bought, heard to its end", expansion));
+    // The shop screen has been open, so it cheers each expansion obtained, wherever it was bought.
+    driver.WaitFor("the cheer", [&] { return driver.CanTap("Purchased ok"); }, 5s);
+    if (shots) driver.Shot("purchased");
+    driver.Tap("Purchased ok");
+    driver.Wait(300ms);
+}
+
 void ObtainExpansions(Driver& driver) {
+    // The lobby's carousel offers the first that the player lacks.
+    driver.Expect(driver.CanTap("Buy shop.zombie"), "the zombies on the lobby's carousel");
+    Obtain(driver, "shop.zombie", true);
+    driver.Expect(driver.CanTap("Buy shop.halloween"), "the Halloween pack next on the carousel");
+
     Go(driver, "Extras");
-    for (const char* expansion : {"shop.zombie", "shop.halloween", "shop.premium"}) {
+    for (const char* expansion : {"shop.halloween", "shop.premium"}) {
         ExpectTallEnough(driver, fmt::format("Buy {}", expansion));
-        driver.Tap(fmt::format("Buy {}", expansion));
-        const bool first = std::string_view(expansion) == "shop.zombie";
-        ConfirmInStore(driver, first ? "store" : "");
-        // The shop screen has been open, so it cheers each expansion obtained, wherever it was bought.
-        driver.WaitFor("the cheer", [&] { return driver.CanTap("Purchased ok"); }, 5s);
-        if (first) driver.Shot("purchased");
-        driver.Tap("Purchased ok");
-        driver.Wait(300ms);
+        ExpectReadable(driver, fmt::format("Buy {}", expansion));
+        Obtain(driver, expansion);
     }
     driver.Expect(IsOwned(ProductIds::ZombieApocalypse) && IsOwned(ProductIds::WerewolfAvatar) &&
                       IsOwned(ProductIds::PremiumTools),
