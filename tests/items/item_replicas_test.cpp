@@ -17,6 +17,7 @@
 #include "passengers/body/consumables.h"
 #include "passengers/body/passenger_body.h"
 #include "passengers/replica/booth_replicas.h"
+#include "scenes/booth/layout.h"
 #include "scenes/game.h"
 #include "scenes/items/explosions.h"
 #include "server/server.h"
@@ -383,38 +384,59 @@ TEST_F(ItemReplicasScene, ACamerasCopyFlashesAsItsHolderTakesAPictureAndACrucifi
     EXPECT_TRUE(Logged(LogType::Error).empty());
 }
 
-TEST_F(ItemReplicasScene, ACamerasFlashLightsUpItsCopyOnTheNextGatesScreen) {
+TEST_F(ItemReplicasScene, TheFlashAndTheGlitterOfACopyAreSeenByTheOthers) {
+    struct Case {
+        std::string item;
+        /// What its holder does to it.
+        std::function<void(HeldItem&)> cue;
+        /// From the copy to the eye that looks at it.
+        Vec3 sightline;
+        std::string shot;
+        int leastChangedPixels;
+    };
+    const std::vector<Case> cases{
+        {"camera", [](HeldItem& hand) { hand.Pull(true); }, {0.1f, 0.1f, -0.5f}, "camera_copy_flash", 2000},
+        // From the next gate: what its holder sees sparkle in miniature sparkles as large on the whole copy.
+        {"crucifix",
+         [](HeldItem& hand) { hand.Hold(true); },
+         {-scenes::layout::BoothWidth, 0, -1},
+         "crucifix_copy_glitter",
+         20},
+    };
+    // The holder has it before his eyes.
+    constexpr Vec3 Held{0, 1.6f, 0};
     const auto owner = Join(), other = Join();
-    auto& copy = owner->Spawn("replicas/items/item");
-    copy.GetObject().Get<PassengerItemReplica>()->SetUp(IdOf("camera"),
-                                                        Object::Create("Camera").SetPosition({0, 1, 0}));
-    copy.GetObject().Get<MultiplayerItemController>()->AddItemController(item);
-    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
-    ASSERT_TRUE(Soon([&] { return bool(theirs->meshFilter->Find("Burst")); }));
-    const auto& flash = *theirs->meshFilter->Find("Burst")->GetInChildren<ParticleSystem>();
-    const auto& eye = Object::Create("Eye").SetPosition({0.1f, 1.1f, -0.5f}).LookAt({0, 1, 0}).Add<Camera>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.item);
+        HeldItem& hand = Object::Create("Hand").Add<HeldItem>();
+        auto& copy = owner->Spawn("replicas/items/item");
+        copy.GetObject().Get<PassengerItemReplica>()->SetUp(IdOf(each.item), Object::Create("Held").SetPosition(Held));
+        copy.GetObject().Get<MultiplayerItemController>()->AddItemController(hand);
+        const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+        ASSERT_TRUE(Soon([&] { return bool(theirs->meshFilter->Find("Burst")); }));
+        const auto& burst = *theirs->meshFilter->Find("Burst")->GetInChildren<ParticleSystem>();
+        auto& eye = Object::Create("Eye").SetPosition(Held + each.sightline).LookAt(Held);
+        eye.Add<Camera>();
+        ASSERT_TRUE(Soon([&] { return burst.ParticleCount() == 0; }));
 
-    // How light the picture is around the flash, from 0 to 255.
-    const OffscreenWindow window(640, 360);
-    const auto lightAtFlash = [&](const Image& shot) {
-        constexpr int Reach = 12;
-        const Vec3 at = eye.WorldToScreenPoint(flash.GetObject().Position());
-        float sum = 0;
-        for (int y = -Reach; y <= Reach; ++y) {
-            for (int x = -Reach; x <= Reach; ++x) {
-                const Pixel& pixel = shot.At(int(at.x) + x, shot.Height() - 1 - int(at.y) + y);
-                sum += (pixel.r + pixel.g + pixel.b) / 3.f;
+        const OffscreenWindow window(1280, 720);
+        const Image before = window.Shoot(each.item + "_copy");
+        each.cue(hand);
+        ASSERT_TRUE(Soon([&] { return burst.ParticleCount() > 0; }));
+        Step(4);
+        const Image during = window.Shoot(each.shot);
+        int changed = 0;
+        for (int y = 0; y < during.Height(); ++y) {
+            for (int x = 0; x < during.Width(); ++x) {
+                const glm::ivec4 difference = glm::abs(glm::ivec4(during.At(x, y)) - glm::ivec4(before.At(x, y)));
+                changed += std::max({difference.r, difference.g, difference.b}) > 24;
             }
         }
-        return sum / float((2 * Reach + 1) * (2 * Reach + 1));
-    };
-    item.Hold(true);
-    Step(5);
-    const float before = lightAtFlash(window.Shoot("camera_copy"));
-    item.Pull(true);
-    ASSERT_TRUE(Soon([&] { return flash.ParticleCount() > 0; }));
-    Step(3);
-    EXPECT_GT(lightAtFlash(window.Shoot("camera_copy_flash")), before + 20);
+        EXPECT_GE(changed, each.leastChangedPixels);
+        eye.Destroy();
+        owner->Despawn(copy);
+        Step();
+    }
 }
 
 TEST_F(ItemReplicasScene, FoodsCopyBringsItsCrumbsWithItsRecordAndVanishesWhenEatenUnlessBitten) {

@@ -18,6 +18,14 @@ public:
     }
 };
 
+/// Marks an effect sized for its item as its holder sees it, in miniature a hand's breadth from his eye. The copies
+/// that the others see show the item whole, and grow the effect with it.
+class HeldInMiniature final : public Component {
+public:
+    /// The size of the item in the hand, as a share of its whole size.
+    float share = 1;
+};
+
 /// An effect that clears itself away.
 class TemporaryVFX final : public Component {
 public:

@@ -31,6 +31,16 @@ struct Burst {
     Jet particles;
 };
 
+/// The same effect, as large and as fast as a thing of that many times the size would give off.
+ParticleSettings Grown(ParticleSettings settings, float factor) {
+    const auto grow = [factor](Between& range) { range = {range.low * factor, range.high * factor}; };
+    settings.radius *= factor;
+    grow(settings.speed);
+    grow(settings.size);
+    settings.gravity *= factor;
+    return settings;
+}
+
 struct SoundStep {
     std::string key;
     std::chrono::milliseconds length;
@@ -79,8 +89,9 @@ const ItemSample& SampleOf(const PassengerItemData& data) {
     ItemSample& sample = found->second;
     const auto jetOf = [&item](const ParticleSystem& system) {
         const Object& source = system.GetObject();
+        const auto miniature = source.Get<HeldInMiniature>();
         return Jet{{item.ToLocal(source.Position()), glm::conjugate(item.Rotation()) * source.Rotation()},
-                   system.settings};
+                   miniature ? Grown(system.settings, 1 / miniature->share) : system.settings};
     };
     if (const auto marker = item.GetInChildren<ParticlesEffectsMarker>(Inactive::Include)) {
         for (const auto& system : marker->particles) {

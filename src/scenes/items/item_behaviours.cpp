@@ -15,6 +15,7 @@
 #include "items/behaviours/guns.h"
 #include "items/behaviours/reactions.h"
 #include "items/behaviours/toys.h"
+#include "items/effects/particle_effects.h"
 #include "items/grab/grab_components.h"
 #include "items/replica/passenger_item_replica.h"
 #include "multiplayer/sabotage/sabotage_gun.h"
@@ -55,12 +56,16 @@ Reaction& AddReaction(const ItemParts& item) {
 
 /// Small, since a held item is shown in miniature just before the lens.
 ParticleSystem& AddHeldSparkles(const ItemParts& item, Color color, float rate = 0) {
+    // About the share of its whole size that a thing of a hand's length is shown at.
+    constexpr float HeldShare = 0.1f;
     ParticleSettings sparkles = Sparkles(color, rate > 0 ? 0 : 14);
     sparkles.rate = rate;
     sparkles.loops = rate > 0;
     sparkles.speed = {0.04f, 0.1f};
     sparkles.size = {0.004f, 0.008f};
-    return AddParticles(item.root, sparkles, item.bounds.Center());
+    auto& system = AddParticles(item.root, sparkles, item.bounds.Center());
+    system.GetObject().Add<HeldInMiniature>().share = HeldShare;
+    return system;
 }
 
 /// The passenger is taken up with the item for as long as it is held.
