@@ -395,7 +395,7 @@ TEST_F(ItemReplicasScene, TheFlashAndTheGlitterOfACopyAreSeenByTheOthers) {
         int leastChangedPixels;
     };
     const std::vector<Case> cases{
-        {"camera", [](HeldItem& hand) { hand.Pull(true); }, {0.1f, 0.1f, -0.5f}, "camera_copy_flash", 2000},
+        {"camera", [](HeldItem& hand) { hand.Pull(true); }, {0.1f, 0.1f, -0.5f}, "camera_copy_flash", 8000},
         // From the next gate: what its holder sees sparkle in miniature sparkles as large on the whole copy.
         {"crucifix",
          [](HeldItem& hand) { hand.Hold(true); },
