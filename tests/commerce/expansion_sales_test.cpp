@@ -84,8 +84,7 @@ protected:
     }
 
     void ConfirmInStore() {
-        // The sheet takes no answer in its first moment, which belongs to the tap that opened it.
-        Advance(600ms);
+        Step();
         Scenes::FindComponent<StoreSheetView>()->confirmButton->Click();
         Settle();
         Step();
@@ -195,7 +194,7 @@ TEST_F(ExpansionSales, AStoreProductButtonShowsTheStoresPriceAndRingsOnceTheStor
     EXPECT_FALSE(Scenes::FindComponent<StoreSheetView>()->content->IsActiveSelf());
 
     pack->button->Click();
-    Advance(600ms);
+    Step();
     Scenes::FindComponent<StoreSheetView>()->cancelButton->Click();
     Settle();
     EXPECT_EQ(played(pack), 0);

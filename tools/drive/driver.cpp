@@ -255,8 +255,21 @@ void Driver::Tap(Vec2 position) {
 }
 
 void Driver::Tap(std::string_view name, Seconds limit) {
-    WaitFor(fmt::format("\"{}\" to come within reach", name), [&] { return CanTap(name); }, limit);
+    // Where it is once it takes presses, after a panel has sprung up to its size.
+    WaitFor(
+        fmt::format("\"{}\" to come within reach", name),
+        [&] {
+            const auto target = FindTarget(name);
+            return target && ui::Interface::Get().TakesPress(target->position);
+        },
+        limit);
     Tap(FindTarget(name)->position);
+}
+
+void Driver::DoubleTap(Vec2 position) {
+    Tap(position);
+    PressAtOnce(position);
+    Release();
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, Seconds duration) {
@@ -266,6 +279,13 @@ void Driver::Drag(Vec2 from, Vec2 to, Seconds duration) {
 }
 
 void Driver::Press(Vec2 position) {
+    WaitFor(
+        fmt::format("the panel at {:.0f}, {:.0f} to take presses", position.x, position.y),
+        [&] { return ui::Interface::Get().TakesPress(position); }, 5s);
+    PressAtOnce(position);
+}
+
+void Driver::PressAtOnce(Vec2 position) {
     Input::Get().FingerDown(Finger, finger_ = position);
     Step(2);
 }

@@ -81,9 +81,12 @@ public:
 
     // Acting.
 
+    /// Each touch waits until a press there is taken: a panel that has just opened takes none in its first moment.
     void Tap(Vec2 position);
     /// Waits until it can be tapped.
     void Tap(std::string_view name, Seconds limit = 30s);
+    /// As quick as a player's: the second tap lands in the first moment of whatever the first one opened there.
+    void DoubleTap(Vec2 position);
     void Drag(Vec2 from, Vec2 to, Seconds duration);
     void Press(Vec2 position);
     void MoveTo(Vec2 position, Seconds duration);
@@ -108,6 +111,7 @@ private:
     class Watch;
 
     void Launch();
+    void PressAtOnce(Vec2 position);
 
     DriveOptions options_;
     std::unique_ptr<Watch> watch_;

@@ -8,9 +8,6 @@
 namespace velmora::commerce {
 namespace {
 
-/// Longer than the gap between the two taps of a quick double tap.
-constexpr auto AnswerGuard = 500ms;
-
 std::string OwnedKey(std::string_view productId) { return fmt::format("FreeStore.Owned.{}", productId); }
 
 Ref<StoreSheetView>& Sheet() { return *Provider::Service<Ref<StoreSheetView>>("StoreProvider.Sheet"); }
@@ -71,12 +68,9 @@ Observable<Unit> StoreSheetView::Ask(const backend::IAPProduct& product) {
         if (content->IsActiveSelf()) return rx::Empty();
         priceText->SetText(ShownPrice(product));
         content->SetActive(true);
-        // The second tap of a quick double tap on what opened the sheet lands on it, and is not an answer.
-        const auto answered = [opened = Time::Now(Clock::Real)] {
-            return Time::Now(Clock::Real) - opened >= AnswerGuard;
-        };
-        const auto cancelled = cancelButton->OnClick().Where(answered);
-        return confirmButton->OnClick().Where(answered).TakeUntil(cancelled).Take(1).Finally([content = content] {
+        // A popup takes no press in its first moment, so the second tap of a double tap on what opened the sheet
+        // is no answer.
+        return confirmButton->OnClick().TakeUntil(cancelButton->OnClick()).Take(1).Finally([content = content] {
             if (content) content->SetActive(false);
         });
     });

@@ -71,7 +71,12 @@ void Canvas::Draw(const Mat4& toClip) {
     studio.painter.End();
 }
 
+bool Canvas::TakesPresses() const {
+    return IsRunning() && (!opensOver || Time::Now(Clock::Real) - shownAt_ >= OpeningMoment);
+}
+
 void Canvas::OnEnabled() {
+    shownAt_ = Time::Now(Clock::Real);
     Interface::Get().canvases_.emplace_back(this);
     RenderSystem& renderer = RenderSystem::Get();
     IsInWorld() ? renderer.worldDrawings.Add(*this) : renderer.screenDrawings.Add(*this);

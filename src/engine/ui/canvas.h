@@ -21,6 +21,15 @@ public:
 
     /// In the world, each step makes the canvas count as a little nearer, to settle which of two on a wall is on top.
     int sortOrder = 0;
+    /// On for a panel that opens over others, under a finger that may still be tapping what opened it: a press
+    /// that begins in its first moment on screen belongs to the tap before, and reaches none of its controls.
+    bool opensOver = false;
+
+    /// Longer than the gap between the two taps of a quick double tap, shorter than it takes to read a panel.
+    static constexpr Seconds OpeningMoment = 500ms;
+
+    /// Whether a press that begins now may reach its controls.
+    bool TakesPresses() const;
 
     bool IsInWorld() const { return unitsPerMetre_ > 0; }
     /// In canvas units.
@@ -46,6 +55,7 @@ private:
 
     Vec2 worldSize_{0};
     float unitsPerMetre_ = 0;
+    Moment shownAt_{};
 };
 
 }  // namespace velmora::ui

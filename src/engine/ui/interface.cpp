@@ -76,7 +76,7 @@ std::optional<Interface::Target> Interface::Probe(Vec2 position) {
         const auto hit = sheet.HitAt(*point);
         if (!hit) continue;
 
-        Target target;
+        Target target{.canvas = canvas};
         if (hit->control && hit->control->interactable) target.control = hit->control->control;
         if (hit->scrollView) target.scrollView = hit->scrollView->scrollView;
         return target;
@@ -120,8 +120,15 @@ void Interface::Hover(std::optional<Vec2> position) {
     if (control && control->IsRunning()) control->SetHovered(true);
 }
 
+bool Interface::TakesPress(Vec2 position) {
+    const auto target = Probe(position);
+    return !target || target->canvas->TakesPresses();
+}
+
 void Interface::Press(int id, Vec2 position) {
     Target target = Probe(position).value_or(Target());
+    // The second tap of a quick double tap on what opened the panel lands on it, and is not meant for it.
+    if (target.canvas && !target.canvas->TakesPresses()) target = {};
     if (target.control.Get() != selected_.Get()) Select(nullptr);
     if (target.control && (!target.control->interactable || target.control->IsPressed())) target.control = nullptr;
     if (target.control && target.control->KeepsDrags()) target.scrollView = nullptr;

@@ -29,6 +29,8 @@ public:
 
     /// Whether a touch here lands on a control, or on a blocking image of a screen canvas.
     bool IsOver(Vec2 position) { return Probe(position).has_value(); }
+    /// Whether a press that begins here now is taken: not while a panel there is in its opening moment.
+    bool TakesPress(Vec2 position);
     std::vector<Tappable> Tappables();
     /// Every text that is shown, on any canvas.
     std::vector<std::string> ShownTexts();
@@ -58,6 +60,7 @@ private:
     friend class Control;
 
     struct Target {
+        Ref<Canvas> canvas;
         Ref<Control> control;
         Ref<ScrollView> scrollView;
     };

@@ -104,7 +104,9 @@ ui::Image& Backdrop(Parent parent) {
 }
 
 PopupParts Popup(Parent parent, std::string name, std::string_view titleKey, float width, int sortOrder) {
-    Object& root = Screen(parent, std::move(name), sortOrder).GetObject();
+    ui::Canvas& canvas = Screen(parent, std::move(name), sortOrder);
+    canvas.opensOver = true;
+    Object& root = canvas.GetObject();
     auto& backdrop = Backdrop(root);
     auto& panel =
         Panel(root).Wide(width).Padded(32, 28).Gap(16).AtMost(width, ui::Canvas::ReferenceSize.y - 2 * Margin);

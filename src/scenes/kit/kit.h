@@ -65,7 +65,8 @@ ui::Layout& Pill(Parent parent, std::string name = "Pill", Color color = palette
 ui::Image& Backdrop(Parent parent);
 
 struct PopupParts {
-    /// Its own screen canvas, with the backdrop. Activating it pops the panel up.
+    /// Its own screen canvas, with the backdrop. Activating it pops the panel up, and its first moment takes no
+    /// press (see ui::Canvas::opensOver).
     Object& root;
     ui::Image& backdrop;
     /// A column that begins with the title.

@@ -108,8 +108,6 @@ void DressForMatch(Driver& driver, MatchLook look) {
         Go(driver, "Extras");
         driver.Tap("Buy shop.halloween");
         driver.WaitFor("the store to ask", [&] { return driver.CanTap("Store yes"); }, 10s);
-        // The sheet takes no answer in its first moment, which belongs to the tap that opened it.
-        driver.Wait(600ms);
         Go(driver, "Store yes");
         Go(driver, "Back");
         Go(driver, "Wardrobe");

@@ -7,8 +7,7 @@ namespace {
 /// A quick double tap on "Get it": the store's sheet opens under the finger, and the second tap must not buy.
 void DoubleTapGetIt(Driver& driver) {
     const Vec2 getIt = driver.FindTarget("Offer yes")->position;
-    driver.Tap(getIt);
-    driver.Tap(getIt);
+    driver.DoubleTap(getIt);
     driver.Wait(1s);
     driver.Expect(driver.CanTap("Store yes"), "the store still asks after a double tap on the offer");
     driver.Tap("Store no");

@@ -54,8 +54,6 @@ void Go(Driver& driver, std::string_view button, std::string_view shot = {}) {
 void ConfirmInStore(Driver& driver, std::string_view shot = {}) {
     driver.WaitFor("the store to ask", [&] { return driver.CanTap("Store yes"); }, 10s);
     if (!shot.empty()) driver.Shot(shot);
-    // The sheet takes no answer in its first moment, which belongs to the tap that opened it.
-    driver.Wait(600ms);
     driver.Tap("Store yes");
     driver.Wait(500ms);
 }
