@@ -235,6 +235,34 @@ TEST_F(ItemReplicasScene, AWornHatHangsOnThePassengersCopyWhereHisThingsAreWorn)
     EXPECT_TRUE(Soon([&] { return theirs->GetObject().Parent() == point; }));
 }
 
+TEST_F(ItemReplicasScene, AWornItemMovesToItsWearersNewCopyAlsoForANewcomerWhoHearsOfItFirst) {
+    const auto owner = Join(), early = Join();
+    const auto headOf = [&](const net::NetworkObject& wearer, const Ref<net::NetworkRunner>& at) {
+        return Ref(CopyOf<net::NetworkObject>(wearer, at)->GetObject().Find("HeadAttachs"));
+    };
+    auto& before = owner->Spawn("replicas/passenger", Pose{{0, 0, 5}});
+    auto& copy = owner->Spawn("replicas/items/item");
+    auto& mine = *copy.GetObject().Get<PassengerItemReplica>();
+    mine.SetUp(IdOf("top_hat"), Object::Create("Hat"));
+    mine.SetParent(before.Id());
+    const auto seen = CopyOf<PassengerItemReplica>(copy, early);
+    ASSERT_TRUE(Soon([&] { return seen->GetObject().Parent() == headOf(before, early); }));
+
+    // His look changes: a copy of him in the new look takes the hat, and the old copy goes without it.
+    auto& after = owner->Spawn("replicas/passenger", Pose{{0, 0, 5}});
+    mine.SetParent(after.Id());
+    owner->Despawn(before);
+    const auto head = headOf(after, early);
+    EXPECT_TRUE(Soon([&] { return seen && seen->GetObject().Parent() == head; }));
+
+    // The relay tells a newcomer of the hat before its wearer, whose copy is younger.
+    const auto late = Join();
+    const auto lateSeen = CopyOf<PassengerItemReplica>(copy, late);
+    const auto lateHead = headOf(after, late);
+    EXPECT_TRUE(
+        Soon([&] { return lateSeen->GetObject().Parent() == lateHead && lateSeen->meshFilter->Get<Renderer>(); }));
+}
+
 /// In the match scene: what a body sends of itself goes through the owner's runner.
 class ItemReplicasInAMatch : public ItemReplicasScene {
 protected:

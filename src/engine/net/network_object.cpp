@@ -61,6 +61,7 @@ void NetworkObject::Announce() {
     for (const auto& behaviour : behaviours_) {
         if (behaviour && runner_) Guarded([&] { behaviour->Spawned(); });
     }
+    if (runner_) runner_->objectSpawned_.OnNext(*this);
 }
 
 void NetworkObject::Detach() {

@@ -208,7 +208,12 @@ void NetworkRunner::Withdraw(NetworkObject& object) {
     if (isSpawned && object.HasStateAuthority() && object.spawnIsSent_)
         afterWrites_.push_back(wire::Despawn{object.id_});
     object.Detach();
-    if (isSpawned) object.GetObject().Destroy();
+    if (!isSpawned) return;
+    // Another networked object that hangs on it is no part of it, and stays where it is.
+    for (const auto& nested : object.GetObject().GetAllInChildren<NetworkObject>(Inactive::Include)) {
+        if (nested != Ref(object) && nested->IsValid()) nested->GetObject().SetParent(GetObject().SceneRoot());
+    }
+    object.GetObject().Destroy();
 }
 
 std::vector<Ref<NetworkObject>> NetworkRunner::Objects() const {

@@ -67,6 +67,8 @@ public:
     /// For everybody in the session as it starts, this player too, and for each who comes later.
     Observable<PlayerId> OnPlayerJoined() const { return playerJoined_; }
     Observable<PlayerId> OnPlayerLeft() const { return playerLeft_; }
+    /// Each object that joins the session on this peer, once its behaviours have heard of their spawn.
+    Observable<Ref<NetworkObject>> OnObjectSpawned() const { return objectSpawned_; }
     /// The relay cannot be reached, or the connection to it is lost.
     Observable<ShutdownReason> OnDisconnected() const { return disconnected_; }
 
@@ -131,6 +133,7 @@ private:
 
     Subject<std::vector<SessionInfo>> sessionListUpdated_;
     Subject<PlayerId> playerJoined_, playerLeft_;
+    Subject<Ref<NetworkObject>> objectSpawned_;
     Subject<ShutdownReason> disconnected_;
     Subject<wire::Voice> voice_;
 };

@@ -227,16 +227,32 @@ void PassengerItemReplica::InitAsClientFrom(const ItemPtr& data) {
 }
 
 void PassengerItemReplica::InitParent(const PassengerItemData& data) {
-    if (!WithParent.Get()) return;
-    const auto owner = Runner().Find(ParentOwner.Get());
-    if (!owner) return;
+    awaitingWearer_.Clear();
+    if (HasStateAuthority() || !WithParent.Get()) return;
+    const net::NetworkId wearer = ParentOwner.Get();
+    if (const auto owner = Runner().Find(wearer)) return HangOn(owner->GetObject(), data);
+    Runner()
+        .OnObjectSpawned()
+        .Where([wearer](const Ref<net::NetworkObject>& spawned) { return spawned->Id() == wearer; })
+        .Take(1)
+        .Subscribe(awaitingWearer_, [this](const Ref<net::NetworkObject>& owner) {
+            if (data_) HangOn(owner->GetObject(), *data_);
+        });
+}
+
+void PassengerItemReplica::HangOn(Object& wearer, const PassengerItemData& data) {
     const ItemSample& sample = SampleOf(data);
-    if (sample.attachmentParentName.empty()) return ChangeParent(owner->GetObject().Find(HeadTransformName));
-    ChangeParent(owner->GetObject().Find(sample.attachmentParentName), sample.attachment.position,
-                 sample.attachment.rotation);
+    if (sample.attachmentParentName.empty()) return ChangeParent(wearer.Find(HeadTransformName));
+    ChangeParent(wearer.Find(sample.attachmentParentName), sample.attachment.position, sample.attachment.rotation);
+}
+
+void PassengerItemReplica::Despawned() {
+    awaitingWearer_.Clear();
+    data_ = nullptr;
 }
 
 void PassengerItemReplica::Detach() {
+    awaitingWearer_.Clear();
     if (HasStateAuthority()) WithParent.Set(false);
     GetObject().SetParent(GetObject().SceneRoot());
     onObjectValidCallback_ = [this] { SetPoseReplicated(true); };
@@ -282,7 +298,9 @@ void PassengerWearableItemReplicaSpawner::Detach() {
 
 void PassengerWearableItemReplicaSpawner::InitFor(net::NetworkId replicaOwnerId) {
     replicaOwnerId_ = replicaOwnerId;
-    if (initialized_ && !replica_ && replicaOwnerId_ != 0) SpawnOnWearer();
+    if (replicaOwnerId_ == 0) return;
+    if (isWorn_ && replica_) return replica_->SetParent(replicaOwnerId_);
+    if (initialized_ && !replica_) SpawnOnWearer();
 }
 
 void PassengerWearableItemReplicaSpawner::InitializeForMultiplayer() {
@@ -298,7 +316,11 @@ void PassengerWearableItemReplicaSpawner::SpawnOnWearer() {
     replica_ = Spawn();
     if (!replica_) return;
     replica_->SetParent(replicaOwnerId_);
-    basePassengerItem->OnGrabbed().Take(1).Subscribe(*this, [this] { Detach(); });
+    isWorn_ = true;
+    basePassengerItem->OnGrabbed().Take(1).Subscribe(*this, [this] {
+        isWorn_ = false;
+        Detach();
+    });
 }
 
 void PassengerWearableItemReplicaSpawner::Spawned(PassengerItemReplica& replica) {

@@ -106,21 +106,27 @@ public:
 
 private:
     void Spawned() override;
-    void Despawned() override { data_ = nullptr; }
+    void Despawned() override;
     void LateUpdate() override;
     void InitAsClient();
     void InitAsClientFrom(const ItemPtr& data);
-    /// On the wearer's copy, where the item names, or on its head.
+    /// On the wearer's copy, where the item names, or on its head. A wearer whose copy has not come yet is waited for,
+    /// as a newcomer may be told of his things first.
     void InitParent(const PassengerItemData& data);
+    void HangOn(Object& wearer, const PassengerItemData& data);
     void Detach();
     void SetPoseReplicated(bool replicated) const;
 
     net::Networked<int> ItemId{*this};
-    net::Networked<net::NetworkId> ParentOwner{*this};
+    /// A passenger whose look changes gets a new copy, and what he wears moves over to it.
+    net::Networked<net::NetworkId> ParentOwner{*this, 0, [this] {
+                                                   if (data_) InitParent(*data_);
+                                               }};
     net::Networked<bool> WithParent{*this};
 
     Ref<Object> target_;
     ItemPtr data_;
+    CompositeDisposable awaitingWearer_;
     /// Runs once the object is valid.
     std::function<void()> onObjectValidCallback_ = [] {};
 };
@@ -186,7 +192,7 @@ public:
     Ref<AbstractItemController> itemController;
 
     /// The wearing passenger's copy, usually before the spawner starts. A copy that comes later still takes the item,
-    /// as long as it has not been taken from him yet.
+    /// as long as it has not been taken from him yet, also when it replaces an earlier one.
     void InitFor(net::NetworkId replicaOwnerId);
     void Detach();
 
@@ -197,6 +203,7 @@ private:
 
     net::NetworkId replicaOwnerId_ = 0;
     bool initialized_ = false;
+    bool isWorn_ = false;
     Ref<PassengerItemReplica> replica_;
 };
 
