@@ -1,5 +1,7 @@
 #include "commerce/avatars/avatar_replicas.h"
 
+#include "commerce/avatars/avatar_views.h"
+
 namespace velmora::commerce {
 
 void PlayerAvatarView::Spawned() {
@@ -26,11 +28,8 @@ void PlayerAvatarView::Load() {
     // Bodies are built at once, so the newest choice is the only request; one that is shown already stays.
     if (current_ && current_->instance && *current_->Avatar == *avatar) return;
     Release();
-    const auto& angles = avatar->replicaTargetRotations;
-    if (headTarget) headTarget->SetLocalRotation(Euler(angles.head));
-    if (leftArmTarget) leftArmTarget->SetLocalRotation(Euler(angles.leftArm));
-    if (rightArmTarget) rightArmTarget->SetLocalRotation(Euler(angles.rightArm));
     auto& body = avatar->body.Instantiate(GetObject());
+    AimBody(body, avatar->replicaTargetRotations, headTarget, leftArmTarget, rightArmTarget);
     if (const auto lipSync = body.GetInChildren<multiplayer::PlayerAvatarVoiceLipSync>(Inactive::Include);
         lipSync && networkPlayerSpeaker)
         networkPlayerSpeaker->SetUpLipSync(lipSync);

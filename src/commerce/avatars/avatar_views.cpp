@@ -3,6 +3,7 @@
 #include "app_services/api/analytics.h"
 #include "app_services/api/feature_toggles.h"
 #include "commerce/api/expansions.h"
+#include "engine/animation/body_ik.h"
 
 namespace velmora::commerce {
 namespace {
@@ -17,6 +18,18 @@ void Show(const Ref<Object>& object, bool shown) {
 }
 
 }  // namespace
+
+void AimBody(Object& body, const TargetRotations& angles, const Ref<Object>& headTarget,
+             const Ref<Object>& leftArmTarget, const Ref<Object>& rightArmTarget) {
+    if (headTarget) headTarget->SetLocalRotation(Euler(angles.head));
+    if (leftArmTarget) leftArmTarget->SetLocalRotation(Euler(angles.leftArm));
+    if (rightArmTarget) rightArmTarget->SetLocalRotation(Euler(angles.rightArm));
+    const auto solver = body.GetInChildren<FullBodyIK>(Inactive::Include);
+    if (!solver) return;
+    solver->headTarget = headTarget;
+    solver->leftArm.target = leftArmTarget;
+    solver->rightArm.target = rightArmTarget;
+}
 
 void LocalPlayerAvatarView::Start() {
     started_ = true;
@@ -34,11 +47,8 @@ void LocalPlayerAvatarView::Load(const PlayerAvatarPtr& avatar) {
     if (body_ && shown_ == avatar) return;
     if (body_) body_->Destroy();
     shown_ = avatar;
-    const auto& angles = avatar->localTargetRotations;
-    if (headTarget) headTarget->SetLocalRotation(Euler(angles.head));
-    if (leftArmTarget) leftArmTarget->SetLocalRotation(Euler(angles.leftArm));
-    if (rightArmTarget) rightArmTarget->SetLocalRotation(Euler(angles.rightArm));
     auto& body = avatar->body.Instantiate(GetObject());
+    AimBody(body, avatar->localTargetRotations, headTarget, leftArmTarget, rightArmTarget);
     body.SetLayerWithChildren(layer);
     body_ = body;
     loaded_.OnNext(body_);

@@ -12,6 +12,11 @@ namespace velmora::commerce {
 /// The layer of the player's own body, which mirrors show.
 constexpr int VisibleInMirrorLayer = foundation::LayerConstants::VisibleInMirror;
 
+/// Turns the targets of a body as its avatar wants them, and has the body's solver follow them. Missing ones are left
+/// out.
+void AimBody(Object& body, const TargetRotations& angles, const Ref<Object>& headTarget,
+             const Ref<Object>& leftArmTarget, const Ref<Object>& rightArmTarget);
+
 /// The player's own body, for the mirror. It follows the selected avatar.
 class LocalPlayerAvatarView final : public Component {
 public:

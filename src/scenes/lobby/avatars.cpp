@@ -4,10 +4,13 @@
 
 #include "commerce/api/expansions.h"
 #include "commerce/avatars/avatar_views.h"
+#include "commerce/avatars/hand_state_controller.h"
 #include "commerce/wardrobes/wearables_views.h"
+#include "engine/animation/body_ik.h"
 #include "engine/core/text.h"
 #include "engine/render/model.h"
 #include "engine/render/picture.h"
+#include "multiplayer/api/hands.h"
 #include "multiplayer/api/player_voice.h"
 #include "scenes/kit/kit.h"
 #include "scenes/people/figure.h"
@@ -22,10 +25,39 @@ using commerce::ProductIds;
 constexpr Vec3 LeftHandRest{-0.2f, -0.3f, 0.42f}, RightHandRest{0.2f, -0.3f, 0.42f};
 constexpr Vec3 HandTurn{10, 0, 0};
 
+/// The palm of a hand model faces down with its fingers forward; on the skeleton's hanging arm they point down, with
+/// the palm towards the leg.
+constexpr Vec3 RightHandOnItsBone{90, 90, 0}, LeftHandOnItsBone{90, -90, 0};
+
+/// A hand whose fingers close as the hands above it are held: the player's own, or another player's.
+Object& AddFingers(Object& parent, const std::string& model, HandSide side) {
+    auto& hand = parent.AddChild("Fingers").With(Model(model));
+    auto& poses = hand.Add<multiplayer::HandStateAnimator>();
+    poses.hand = side;
+    poses.animator = hand.Add<Animator>("people/hand");
+    return hand;
+}
+
+/// Its arms reach and its head turns for the targets that its view gives it, and its hands are the avatar's own.
+void AddLimbs(const Figure& figure, const std::string& model) {
+    auto& solver = figure.root->Add<FullBodyIK>();
+    solver.chest = figure.root->Find("Chest");
+    solver.head = figure.head;
+    for (const auto& [arm, side] : {std::pair(&solver.leftArm, "Left"), std::pair(&solver.rightArm, "Right")}) {
+        arm->upperArm = figure.root->Find(fmt::format("{}UpperArm", side));
+        arm->forearm = figure.root->Find(fmt::format("{}Forearm", side));
+        arm->hand = figure.root->Find(fmt::format("{}Hand", side));
+    }
+    AddFingers(*solver.leftArm.hand, model + "/left_hand", HandSide::Left).SetLocalRotation(Euler(LeftHandOnItsBone));
+    AddFingers(*solver.rightArm.hand, model + "/right_hand", HandSide::Right)
+        .SetLocalRotation(Euler(RightHandOnItsBone));
+}
+
 /// A body whose torso and pants can be swapped and whose head can carry things.
 ObjectTemplate Body(std::string model, bool dressable) {
     return {"Body", [model = std::move(model), dressable](Object& object) {
                 const Figure figure = AddAvatar(object, model);
+                AddLimbs(figure, model);
                 // Its mouth moves with the voice of the player whom it stands for in a match.
                 figure.root->Add<multiplayer::PlayerAvatarVoiceLipSync>().animator = figure.animator;
                 if (!dressable) return;
@@ -42,10 +74,11 @@ ObjectTemplate Body(std::string model, bool dressable) {
             }};
 }
 
-ObjectTemplate Hand(std::string model, std::optional<bool> werewolfSide) {
-    return {"Hand", [model = std::move(model), werewolfSide](Object& object) {
-                object.With(Model(model));
-                if (werewolfSide) object.Add<commerce::WerewolfHandPositionIsUp>().isRight = *werewolfSide;
+/// One of the hands that the player sees of himself.
+ObjectTemplate Hand(std::string model, HandSide side, bool isWerewolf) {
+    return {"Hand", [model = std::move(model), side, isWerewolf](Object& object) {
+                auto& hand = AddFingers(object, model, side);
+                if (isWerewolf) hand.Add<commerce::WerewolfHandPositionIsUp>().isRight = side == HandSide::Right;
             }};
 }
 
@@ -57,8 +90,8 @@ std::shared_ptr<const PlayerAvatar> MakeAvatar(int id, std::string name, std::st
         .name = "PlayerAvatar_" + name,
         .productId = std::move(productId),
         .supportsWearables = dressable,
-        .leftHand = Hand(fmt::format("avatars/{}/left_hand", look), werewolf ? std::optional(false) : std::nullopt),
-        .rightHand = Hand(fmt::format("avatars/{}/right_hand", look), werewolf ? std::optional(true) : std::nullopt),
+        .leftHand = Hand(fmt::format("avatars/{}/left_hand", look), HandSide::Left, werewolf),
+        .rightHand = Hand(fmt::format("avatars/{}/right_hand", look), HandSide::Right, werewolf),
         .body = Body("avatars/" + look, dressable),
     });
 }
@@ -92,6 +125,9 @@ void AddAvatarHands(const PlayerRig& rig) {
     auto& hands = eye.Add<commerce::PlayerHandsView>();
     hands.leftHandContainer = left;
     hands.rightHandContainer = right;
+    auto& fingers = eye.Add<commerce::LocalHandStateController>();
+    fingers.leftHand = rig.secondaryHand.handInteractor;
+    fingers.rightHand = rig.primaryHand.handInteractor;
 
     auto& howl =
         kit::IconButton(rig.screen, "front_hand").At(ui::BottomLeft, kit::Margin, kit::Margin).Named("Raise hands");

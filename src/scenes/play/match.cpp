@@ -10,6 +10,7 @@
 #include "foundation/layers.h"
 #include "foundation/scene_service/scene_service.h"
 #include "foundation/settings/application_settings.h"
+#include "mobile/hands/body_pose.h"
 #include "mobile/settings/confirmation_popup.h"
 #include "mobile/widgets/scene_widgets.h"
 #include "multiplayer/api/player_voice.h"
@@ -20,6 +21,7 @@
 #include "multiplayer/match/match_controller.h"
 #include "multiplayer/match/match_sounds.h"
 #include "multiplayer/match/seating.h"
+#include "multiplayer/players/hands_replica.h"
 #include "multiplayer/players/player_replica.h"
 #include "multiplayer/players/replica_body.h"
 #include "multiplayer/sabotage/highlightable.h"
@@ -69,6 +71,8 @@ constexpr int ConfettiBurst = 160;
 constexpr float ConfettiRain = 60;
 constexpr float RainPerSecond = 90;
 constexpr float FireworkStarsPerSecond = 35;
+/// Where an officer's hands rest, low before him over his desk.
+constexpr Vec3 LeftHandRest{-0.24f, 0.98f, 0.3f}, RightHandRest{0.24f, 0.98f, 0.3f};
 
 /// The relay listens beside the REST service, on the port of the same number.
 std::string RelayUrl() { return foundation::NimbelApplicationSettings::GetString("PLATFORM_SERVICES_API_URL"); }
@@ -189,10 +193,43 @@ void AddSabotageArea(Object& booth, int slot) {
     area.Add<SabotageArea>().slot = slot;
 }
 
-/// A player as the others see him: his body at his seat, his name over it and his voice from it.
+/// His head and hands, which his own client moves after his rig, and the targets that his body follows on the
+/// others' screens. They rest where a man at his desk has them until then.
+void AddReplicaParts(Object& replica, NetworkPlayerReplica& player, commerce::PlayerAvatarView& body) {
+    const auto part = [&](std::string name, ReplicaPart which, Vec3 rest) -> Object& {
+        auto& piece = replica.AddChild(std::move(name), rest);
+        piece.Add<net::NetworkTransform>();
+        auto& follow = piece.Add<PlayerReplicaPart>(which);
+        follow.SetEnabled(false);
+        player.parts.emplace_back(follow);
+        return piece.AddChild("Target");
+    };
+    body.headTarget = part("Replica head", ReplicaPart::Head, layout::Eye);
+    body.leftArmTarget = part("Replica left hand", ReplicaPart::LeftHand, LeftHandRest);
+    body.rightArmTarget = part("Replica right hand", ReplicaPart::RightHand, RightHandRest);
+}
+
+/// Where the others see the officer's head and hands: he looks where his camera looks, and his hands reach for
+/// what they take.
+void AddReplicaReferences(const PlayerRig& rig) {
+    auto& head = rig.root.AddChild("Head pose", layout::Eye);
+    head.Add<mobile::HeadPose>().playerCamera = rig.camera.GetObject();
+    head.Add<PlayerReplicaReference>(ReplicaPart::Head);
+    const auto hand = [&](std::string name, ReplicaPart which, Vec3 rest, Hand& holder) {
+        auto& pose = rig.root.AddChild(std::move(name), rest);
+        pose.Add<mobile::HandPose>().hand = holder;
+        pose.Add<PlayerReplicaReference>(which);
+    };
+    hand("Left hand pose", ReplicaPart::LeftHand, LeftHandRest, *rig.secondaryHand.handInteractor);
+    hand("Right hand pose", ReplicaPart::RightHand, RightHandRest, *rig.primaryHand.handInteractor);
+}
+
+/// A player as the others see him: his body at his seat, turning and reaching as he does, his name over it and his
+/// voice from it.
 void BuildPlayerReplica(Object& replica) {
     replica.Add<net::NetworkObject>();
     replica.Add<net::NetworkTransform>();
+    replica.Add<NetworkHandsReplica>();
     auto& view = replica.AddChild("Avatar");
     replica.Add<HideSelfViewReplica>().view = view;
     // The body that he chose, dressed in what he wears.
@@ -235,6 +272,7 @@ void BuildPlayerReplica(Object& replica) {
     player.speakerView = speakerView;
     player.displayNameText = name;
     body.networkPlayerSpeaker = speaker;
+    AddReplicaParts(replica, player, body);
 
     // The verdict on his flight, over his head once the flights have left, for the others: he has his own boards.
     auto& verdict = kit::WorldCanvas(replica, "Result", ResultAboveHead, NameBoard, 48);
@@ -359,6 +397,7 @@ void BuildMultiplayer(Object& scene) {
     blinded.sabotages = Sabotages();
     blinded.targets = {{SabotageTarget::Head, rig.camera.GetObject()}};
     AddAvatarHands(rig);
+    AddReplicaReferences(rig);
     auto& corner = AddHud(scene, rig, SettingsPlace::Match).corner;
     auto& voices = AddMuteConsole(scene, corner);
     AddMatchWardrobe(scene, rig, corner, seat);

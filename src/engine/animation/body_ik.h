@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace velmora {
+
+/// Bends a standing body, over what its animator plays, so that its head looks as one target looks and its hands reach
+/// for two others. A target that is missing leaves its part as played.
+class FullBodyIK final : public Component {
+public:
+    /// Shoulder, elbow and wrist.
+    struct Arm {
+        Ref<Object> upperArm;
+        Ref<Object> forearm;
+        Ref<Object> hand;
+        Ref<Object> target;
+    };
+
+    Ref<Object> chest;
+    Ref<Object> head;
+    Ref<Object> headTarget;
+    Arm leftArm;
+    Arm rightArm;
+
+    /// How far the head turns from the way the body faces, in degrees; beyond it the body stays and the head stops.
+    float mostHeadYaw = 75;
+    float mostHeadPitch = 55;
+    /// The part of a turn of the head that the chest takes with it.
+    float chestShare = 0.3f;
+
+private:
+    void LateUpdate() override;
+    void Look() const;
+    void Reach(const Arm& arm, float side) const;
+};
+
+}  // namespace velmora

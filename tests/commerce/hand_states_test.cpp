@@ -1,0 +1,66 @@
+#include "commerce/avatars/hand_state_controller.h"
+#include "engine/animation/animator.h"
+#include "scenes/lobby/avatars.h"
+#include "support/game_test.h"
+
+namespace velmora::commerce {
+namespace {
+
+using multiplayer::HandState;
+
+/// The player's own hands, held by a script as a controller's grip, trigger and primary button would, with the
+/// avatar's hand models under them.
+class LocalHandStates : public GameTest {
+protected:
+    LocalHandStates() {
+        auto& rig = Object::Create("Rig");
+        left = rig.AddChild("Left controller").Add<Hand>(HandSide::Left);
+        right = rig.AddChild("Right controller").Add<Hand>(HandSide::Right);
+        auto& controller = rig.Add<LocalHandStateController>();
+        controller.leftHand = left;
+        controller.rightHand = right;
+        states = controller;
+        const auto avatar = scenes::AvatarCatalogue()->GetById(0);
+        leftModel = avatar->leftHand.Instantiate(rig.AddChild("Left hand")).GetInChildren<Animator>();
+        rightModel = avatar->rightHand.Instantiate(rig.AddChild("Right hand")).GetInChildren<Animator>();
+        Step(2);
+    }
+
+    Ref<Hand> left, right;
+    Ref<LocalHandStateController> states;
+    Ref<Animator> leftModel, rightModel;
+};
+
+TEST_F(LocalHandStates, EachControlClosesItsFingersOfItsOwnHandAndLetsTheOthersBe) {
+    const auto& heard = Record(states->LeftHand());
+    left->trigger.Set(1);
+    left->grip.Set(1);
+    right->primary.Set(1);
+    Step(2);
+    EXPECT_EQ(states->LeftHand().Value(), (HandState{.mrp = true, .index = true}));
+    EXPECT_EQ(states->RightHand().Value(), HandState{.thumb = true});
+    EXPECT_TRUE(leftModel->GetBool("MRPFingers") && leftModel->GetBool("Index") && !leftModel->GetBool("Thumb"));
+    EXPECT_TRUE(rightModel->GetBool("Thumb") && !rightModel->GetBool("MRPFingers"));
+
+    // Letting go of the grip while the trigger is held opens only the last three fingers.
+    left->grip.Set(0);
+    Step(2);
+    EXPECT_EQ(states->LeftHand().Value(), HandState{.index = true});
+    EXPECT_FALSE(leftModel->GetBool("MRPFingers"));
+    EXPECT_TRUE(leftModel->GetBool("Index"));
+    // Only changes are told.
+    left->trigger.Set(0.5f);
+    Step();
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST_F(LocalHandStates, AHandModelWithNoProviderAboveItStaysOpen) {
+    auto& alone = scenes::AvatarCatalogue()->GetById(0)->leftHand.Instantiate(Object::Create("Mirror"));
+    left->grip.Set(1);
+    Step(2);
+    EXPECT_FALSE(alone.GetInChildren<Animator>()->GetBool("MRPFingers"));
+    EXPECT_TRUE(leftModel->GetBool("MRPFingers"));
+}
+
+}  // namespace
+}  // namespace velmora::commerce

@@ -1,0 +1,122 @@
+#include "backend/api/user_login.h"
+#include "commerce/api/player_avatars.h"
+#include "commerce/avatars/avatar_replicas.h"
+#include "engine/assets/assets.h"
+#include "engine/interaction/grab_interactable.h"
+#include "engine/net/network_runner.h"
+#include "mobile/hands/body_pose.h"
+#include "multiplayer/players/hands_replica.h"
+#include "multiplayer/players/player_replica.h"
+#include "scenes/lobby/avatars.h"
+#include "scenes/play/play.h"
+#include "server/server.h"
+#include "support/game_test.h"
+
+namespace velmora::multiplayer {
+namespace {
+
+constexpr Vec3 Eye{0, 1.62f, 0};
+
+struct Officer final : backend::ILoggedInUserService {
+    Observable<backend::UserCredential> GetUserCredential() override {
+        return rx::Return(backend::UserCredential{.userId = "1", .displayName = "Ada"});
+    }
+    Observable<std::string> GetOtherUserImageUrl(std::uint64_t) override { return {}; }
+    Observable<Unit> LogInWithCustomEmailCredential(std::string) override { return {}; }
+};
+constexpr Vec3 LeftHandRest{-0.24f, 0.98f, 0.3f};
+constexpr Vec3 Seat{4, 0, -2};
+
+/// Two players on a real relay, each in a scene of his own. The first has an officer's rig at his seat, as the match
+/// fits it, and his replica there; the second sees that replica.
+class PlayerReplicas : public GameTest {
+protected:
+    PlayerReplicas() {
+        Provider::Set<backend::ILoggedInUserService>(std::make_shared<Officer>());
+        scenes::RegisterMatchReplicas();
+        Scenes::Register("Gate", [this](Object& scene) {
+            runners.push_back(scene.AddChild("Runner").Add<net::NetworkRunner>(server.Url()));
+        });
+        for (int player = 0; player < 2; ++player) {
+            Scenes::Load("Gate", LoadSceneMode::Additive).Subscribe(subscriptions);
+            Step();
+            runners.back()->StartGame({.playerCount = 3});
+            EXPECT_TRUE(Soon([&] { return runners.back()->IsRunning(); }));
+        }
+        commerce::PlayerAvatarsProvider::SelectPlayerAvatar().Execute(scenes::AvatarCatalogue()->GetById(0));
+
+        auto& rig = Object::Create("Officer").SetPosition(Seat);
+        camera = rig.AddChild("Camera", Eye);
+        auto& head = rig.AddChild("Head pose", Eye);
+        head.Add<mobile::HeadPose>().playerCamera = camera;
+        head.Add<PlayerReplicaReference>(ReplicaPart::Head);
+        hand = rig.AddChild("Hand", Eye).Add<Hand>(HandSide::Left);
+        // A held thing hangs before the lens.
+        hand->attachPoint = camera->AddChild("Held item", {0.03f, -0.02f, 0.1f});
+        auto& otherHand = rig.AddChild("Other hand", Eye).Add<Hand>(HandSide::Right);
+        for (const auto& [name, part, rest, holder] :
+             {std::tuple("Left hand pose", ReplicaPart::LeftHand, LeftHandRest, &*hand),
+              std::tuple("Right hand pose", ReplicaPart::RightHand, Vec3(0.24f, 0.98f, 0.3f), &otherHand)}) {
+            auto& pose = rig.AddChild(name, rest);
+            pose.Add<mobile::HandPose>().hand = *holder;
+            pose.Add<PlayerReplicaReference>(part);
+        }
+
+        const auto& own = runners[0]->Spawn("replicas/player", {Seat});
+        EXPECT_TRUE(Soon([&] { return bool(runners[1]->Find(own.Id())); }));
+        theirs = runners[1]->Find(own.Id())->GetObject();
+        EXPECT_TRUE(Soon([&] { return bool(Body()); }));
+        // The owner binds the pieces to his rig half a second after the spawn.
+        Advance(1s);
+    }
+
+    Ref<Object> Body() const {
+        const auto& body = theirs->GetInChildren<commerce::PlayerAvatarView>()->CurrentInstance();
+        return body ? body->instance : nullptr;
+    }
+    Ref<Object> Bone(std::string_view name) const { return Body()->Find(std::string(name)); }
+
+    server::Server server{server::ServerOptions{.dataDirectory = DataDirectory::Path()}};
+    std::vector<Ref<net::NetworkRunner>> runners;
+    Ref<Object> camera;
+    Ref<Hand> hand;
+    Ref<Object> theirs;
+};
+
+TEST_F(PlayerReplicas, TheOthersSeeHimTurnToWhereHeLooksAndHisHandTakeHoldAndLetGo) {
+    // He turns to his right and looks down at his desk: his copy's head and its body's head turn as his camera does.
+    camera->SetLocalRotation(Euler(20, 60, 0));
+    ASSERT_TRUE(Soon([&] { return Angle(theirs->Find("Replica head")->Forward(), camera->Forward()) < 2; }));
+    Step(2);
+    EXPECT_LT(Angle(Bone("Head")->Forward(), camera->Forward()), 2);
+
+    // He takes a passport from the desk and holds it up before him; his hand reaches for it as far as his arm goes.
+    auto& passport = Object::Create("Passport").SetPosition(Seat + Vec3(0.2f, 1.05f, 0.5f));
+    passport.Add<GrabInteractable>();
+    ASSERT_TRUE(hand->Select(*passport.Get<GrabInteractable>()));
+    hand->grip.Set(1);
+    const Ref<Object> piece = theirs->Find("Replica left hand");
+    ASSERT_TRUE(Soon([&] { return glm::distance(piece->Position(), passport.Position()) < 0.01f; }));
+    Step(2);
+    const Vec3 shoulder = Bone("LeftUpperArm")->Position();
+    const float arm = glm::distance(shoulder, Bone("LeftForearm")->Position()) +
+                      glm::distance(Bone("LeftForearm")->Position(), Bone("LeftHand")->Position());
+    const float beyondReach = std::max(0.f, glm::distance(shoulder, passport.Position()) - arm);
+    EXPECT_NEAR(glm::distance(Bone("LeftHand")->Position(), passport.Position()), beyondReach, 0.02f);
+    // And his fingers close on it.
+    const auto fingers = theirs->GetInChildren<NetworkHandsReplica>();
+    ASSERT_TRUE(Soon([&] { return fingers->LeftHand().Value().mrp; }));
+    Step(2);
+    EXPECT_TRUE(Bone("LeftHand")->GetInChildren<Animator>()->GetBool("MRPFingers"));
+    EXPECT_FALSE(Bone("RightHand")->GetInChildren<Animator>()->GetBool("MRPFingers"));
+
+    // He lets go, and his empty hand goes back to rest.
+    hand->Release(*passport.Get<GrabInteractable>());
+    hand->grip.Set(0);
+    EXPECT_TRUE(Soon([&] { return glm::distance(piece->Position(), Seat + LeftHandRest) < 0.01f; }));
+    EXPECT_FALSE(fingers->LeftHand().Value().mrp);
+    EXPECT_TRUE(TakeExceptions().empty());
+}
+
+}  // namespace
+}  // namespace velmora::multiplayer
