@@ -429,7 +429,10 @@ const Scenario Match("match", [](Driver& driver) {
                                                {fmt::format("Officer{}", Talker), &second}};
     // Shots at each player, by anybody.
     std::map<std::string, int> shotsAt;
+    bool hasSeenAnOfficerAtWork = false;
     const auto sabotage = [&] {
+        // What the others do at their desks, seen from this one.
+        if (!hasSeenAnOfficerAtWork) hasSeenAnOfficerAtWork = ShotOfAnOfficerAtWork(driver, 8s);
         if (shotsAt.empty()) {
             std::map<std::string, int> blinded;
             for (const auto& [name, guest] : guests) blinded[name] = guest->TimesSaid(Blinded);
@@ -457,6 +460,7 @@ const Scenario Match("match", [](Driver& driver) {
         judged = PlayRound(driver, officer, [] {}, sabotage);
     }
     driver.Expect(judged > 0, "a passenger at the desk during the round");
+    driver.Expect(hasSeenAnOfficerAtWork, "another officer seen turned, with something in his hand");
     const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
     othersPassengers.Expect(driver);

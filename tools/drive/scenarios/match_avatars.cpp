@@ -8,6 +8,8 @@
 #include "commerce/wardrobes/wearables_views.h"
 #include "engine/render/camera.h"
 #include "foundation/layers.h"
+#include "items/replica/passenger_item_replica.h"
+#include "multiplayer/players/hands_replica.h"
 #include "multiplayer/players/player_replica.h"
 #include "scenes/lobby/avatars.h"
 
@@ -69,6 +71,28 @@ void ShotOf(Driver& driver, std::string_view shot, std::string_view name) {
     }
 }
 
+/// Another player whose replica has turned from straight ahead, with something in a hand that has closed on it.
+bool IsAtWork(const multiplayer::NetworkPlayerReplica& replica) {
+    constexpr float StraightAhead = 10;  // Degrees.
+    const Object& root = replica.GetObject();
+    const auto head = root.Find("Replica head");
+    const auto hands = root.Get<multiplayer::NetworkHandsReplica>();
+    return head && hands && Angle(head->Forward(), axis::Forward) > StraightAhead &&
+           (hands->LeftHand().Value().mrp || hands->RightHand().Value().mrp);
+}
+
+/// The copies of worn things that hang on the passengers of that player's gate.
+int WornAtTheGateOf(const Object& officer) {
+    constexpr float HalfAGate = 3;
+    return int(std::ranges::count_if(
+        Scenes::FindComponents<items::PassengerItemReplica>(), [&](const Ref<items::PassengerItemReplica>& item) {
+            const auto parent = item->GetObject().Parent();
+            return !item->HasStateAuthority() && parent &&
+                   parent->Name() == items::PassengerItemReplica::HeadTransformName &&
+                   std::abs(item->GetObject().Position().x - officer.Position().x) < HalfAGate;
+        }));
+}
+
 /// Down to the wardrobe under the seat, where the mirror shows the player's own body, and back to the desk.
 void VisitWardrobe(Driver& driver) {
     const auto rig = Scenes::FindObject(std::string(foundation::PlayerRigName));
@@ -122,6 +146,35 @@ void DressForMatch(Driver& driver, MatchLook look) {
         // Bought with coins in the shop's run; what counts here is what the others see of it.
         WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create(Cap));
     }
+}
+
+bool ShotOfAnOfficerAtWork(Driver& driver, Seconds limit) {
+    Ref<multiplayer::NetworkPlayerReplica> seen;
+    const auto find = [&](bool inTheirHats) {
+        for (const auto& replica : Scenes::FindComponents<multiplayer::NetworkPlayerReplica>()) {
+            if (replica->HasStateAuthority() || !IsAtWork(*replica)) continue;
+            if (inTheirHats && WornAtTheGateOf(replica->GetObject()) == 0) continue;
+            seen = replica;
+            return true;
+        }
+        return false;
+    };
+    // Hats come with the passengers whom the waves dress so; an officer at work comes with every round.
+    if (!driver.WaitWhile([&] { return !find(true); }, limit) && !find(false)) return false;
+    const Object& officer = seen->GetObject();
+    fmt::print("{} holds something, turned from his desk, with {} worn things on the passengers at his gate\n",
+               seen->ShownName(), WornAtTheGateOf(officer));
+    // From over the next desk, as his neighbour would see him past the wall between them.
+    constexpr Vec3 OverTheNextDesk{2.6f, 2.5f, 2.4f};
+    constexpr Vec3 HisDesk{0, 1.2f, 0.7f};
+    auto& eye = Camera::Main()->GetObject();
+    const Pose before = eye.GetPose();
+    const Vec3 from = officer.Position() + OverTheNextDesk;
+    eye.SetPose({from, LookRotation(officer.Position() + HisDesk - from)});
+    driver.Shot("officer_at_work");
+    eye.SetPose(before);
+    ShotOf(driver, "officer_at_work_desk", seen->ShownName());
+    return true;
 }
 
 void TellLooks(const std::function<void(std::string_view)>& tell) {
