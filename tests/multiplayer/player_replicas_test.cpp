@@ -118,5 +118,74 @@ TEST_F(PlayerReplicas, TheOthersSeeHimTurnToWhereHeLooksAndHisHandTakeHoldAndLet
     EXPECT_TRUE(TakeExceptions().empty());
 }
 
+/// Players whose scene spawns each one's replica as he joins, where there are no seats to wait for.
+class SpawnedOnJoining : public GameTest {
+protected:
+    SpawnedOnJoining() {
+        Provider::Set<backend::ILoggedInUserService>(std::make_shared<Officer>());
+        scenes::RegisterMatchReplicas();
+        Scenes::Register("Hall", [this](Object& scene) {
+            auto& session = scene.AddChild("Session");
+            runners.push_back(session.Add<net::NetworkRunner>(server.Url()));
+            session.Add<NetworkPlayerSpawner>().prefab = "replicas/player";
+        });
+        auto& rig = Object::Create("Rig");
+        for (const auto part : {ReplicaPart::LeftHand, ReplicaPart::RightHand, ReplicaPart::Head})
+            rig.AddChild("Part").Add<PlayerReplicaReference>(part);
+    }
+
+    Ref<net::NetworkRunner> Join() {
+        Scenes::Load("Hall", LoadSceneMode::Additive).Subscribe(subscriptions);
+        Step();
+        runners.back()->StartGame({.playerCount = 3});
+        EXPECT_TRUE(Soon([&] { return runners.back()->IsRunning(); }));
+        return runners.back();
+    }
+
+    static std::vector<Ref<NetworkPlayerReplica>> Owned(bool byHimself) {
+        std::vector<Ref<NetworkPlayerReplica>> replicas;
+        for (const auto& replica : Scenes::FindComponents<NetworkPlayerReplica>()) {
+            if (replica->HasStateAuthority() == byHimself) replicas.push_back(replica);
+        }
+        return replicas;
+    }
+
+    server::Server server{server::ServerOptions{.dataDirectory = DataDirectory::Path()}};
+    std::vector<Ref<net::NetworkRunner>> runners;
+};
+
+TEST_F(SpawnedOnJoining, EachPlayerSpawnsHisOwnReplicaOnceAtTheOriginAndNoneForTheOthers) {
+    Join();
+    Join();
+    // The first hears of the second's arrival too, and spawns nothing for him.
+    ASSERT_TRUE(Soon([&] { return Owned(false).size() == 2; }));
+    Advance(1s);
+    ASSERT_EQ(Owned(true).size(), 2u);
+    EXPECT_EQ(Owned(false).size(), 2u);
+    for (const auto& replica : Owned(true)) {
+        EXPECT_EQ(replica->GetObject().Position(), Vec3(0));
+        EXPECT_EQ(replica->GetObject().Rotation(), Quat());
+    }
+}
+
+class PlayerReplicaParts : public GameTest {};
+
+TEST_F(PlayerReplicaParts, APartThatFindsItsTargetAmongItsSiblingsFollowsItAfterTwoFrames) {
+    auto& rig = Object::Create("Rig");
+    auto& hidden = rig.AddChild("Hidden head").SetActive(false);
+    hidden.Add<PlayerReplicaReference>(ReplicaPart::Head);
+    rig.AddChild("Hand").SetPosition({1, 1, 1}).Add<PlayerReplicaReference>(ReplicaPart::LeftHand);
+    auto& head = rig.AddChild("Head").SetPosition({0, 1.6f, 0});
+    head.Add<PlayerReplicaReference>(ReplicaPart::Head);
+    auto& follower = rig.AddChild("Mirror head").Add<PlayerReplicaDynamicPartFollow>(ReplicaPart::Head);
+    Step();
+    head.SetPose({{0, 1.7f, 0.2f}, Euler(0, 30, 0)});
+    Step();
+    EXPECT_EQ(follower.GetObject().Position(), Vec3(0));
+    Step(2);
+    EXPECT_LT(glm::distance(follower.GetObject().Position(), head.Position()), 1e-5f);
+    EXPECT_LT(Angle(follower.GetObject().Rotation(), head.Rotation()), 0.01f);
+}
+
 }  // namespace
 }  // namespace velmora::multiplayer

@@ -162,18 +162,26 @@ bool ShotOfAnOfficerAtWork(Driver& driver, Seconds limit) {
     // Hats come with the passengers whom the waves dress so; an officer at work comes with every round.
     if (!driver.WaitWhile([&] { return !find(true); }, limit) && !find(false)) return false;
     const Object& officer = seen->GetObject();
-    fmt::print("{} holds something, turned from his desk, with {} worn things on the passengers at his gate\n",
-               seen->ShownName(), WornAtTheGateOf(officer));
-    // From over the next desk, as his neighbour would see him past the wall between them.
-    constexpr Vec3 OverTheNextDesk{2.6f, 2.5f, 2.4f};
-    constexpr Vec3 HisDesk{0, 1.2f, 0.7f};
-    auto& eye = Camera::Main()->GetObject();
-    const Pose before = eye.GetPose();
-    const Vec3 from = officer.Position() + OverTheNextDesk;
-    eye.SetPose({from, LookRotation(officer.Position() + HisDesk - from)});
-    driver.Shot("officer_at_work");
-    eye.SetPose(before);
-    ShotOf(driver, "officer_at_work_desk", seen->ShownName());
+    const auto hands = officer.Get<multiplayer::NetworkHandsReplica>();
+    const bool isLeft = hands->LeftHand().Value().mrp;
+    const Vec3 hand = officer.Find(isLeft ? "Replica left hand" : "Replica right hand")->LocalPosition();
+    fmt::print(
+        "{} holds something in his {} hand at {:.2f} {:.2f} {:.2f}, turned {:.0f} degrees from his desk, with {} "
+        "worn things on the passengers at his gate\n",
+        seen->ShownName(), isLeft ? "left" : "right", hand.x, hand.y, hand.z,
+        Angle(officer.Find("Replica head")->Forward(), axis::Forward), WornAtTheGateOf(officer));
+    // From over the next desk, as his neighbour would see him past the wall between them, and from his side.
+    constexpr Vec3 OverTheNextDesk{2.6f, 2.5f, 2.4f}, HisDesk{0, 1.2f, 0.7f};
+    constexpr Vec3 AtHisSide{1.3f, 1.75f, 1.1f}, HisChest{0, 1.35f, 0.25f};
+    const auto shot = [&](std::string_view name, Vec3 from, Vec3 at) {
+        auto& eye = Camera::Main()->GetObject();
+        const Pose before = eye.GetPose();
+        eye.SetPose({officer.Position() + from, LookRotation(at - from)});
+        driver.Shot(name);
+        eye.SetPose(before);
+    };
+    shot("officer_at_work", OverTheNextDesk, HisDesk);
+    shot("officer_at_work_side", AtHisSide, HisChest);
     return true;
 }
 
