@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/interaction/grab_interactable.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/network_transform.h"
 #include "engine/render/camera.h"
@@ -202,6 +203,29 @@ TEST_F(ItemReplicasScene, AWornItemHangsOnItsWearerUntilItIsTakenAndThenFollowsI
     hat.SetPosition({1, 1, 4});
     ASSERT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), Vec3(1, 1, 4)) < 0.01f; }));
     EXPECT_NE(theirs->GetObject().Parent(), head);
+}
+
+TEST_F(ItemReplicasScene, AThingHeldBeforeTheLensIsSeenByTheOthersWhereItsHandShowsIt) {
+    const auto owner = Join(), other = Join();
+    auto& hand = Object::Create("Hand").Add<Hand>(HandSide::Left);
+    hand.attachPoint = Object::Create("Before the lens").SetPosition({0, 1.6f, 0.1f});
+    hand.shownAttachPoint = Object::Create("In the palm").SetPose({{-0.1f, 1.2f, 0.4f}, Euler(0, 90, 0)});
+    auto& bottle = Object::Create("Bottle").SetPosition({0.5f, 1, 0.6f});
+    bottle.Add<GrabInteractable>();
+    auto& copy = owner->Spawn("replicas/items/item");
+    copy.GetObject().Get<PassengerItemReplica>()->SetUp(IdOf("top_hat"), bottle);
+    const auto theirs = CopyOf<PassengerItemReplica>(copy, other);
+    ASSERT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), bottle.Position()) < 0.01f; }));
+
+    ASSERT_TRUE(hand.Select(*bottle.Get<GrabInteractable>()));
+    ASSERT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), Vec3(-0.1f, 1.2f, 0.4f)) < 0.01f; }));
+    EXPECT_LT(glm::distance(bottle.Position(), Vec3(0, 1.6f, 0.1f)), 0.01f);
+    EXPECT_LT(Angle(theirs->GetObject().Rotation(), Euler(0, 90, 0) * bottle.Rotation()), 1);
+
+    // Let go, it is where it is.
+    hand.Release(*bottle.Get<GrabInteractable>());
+    bottle.SetPosition({0.5f, 1, 0.6f});
+    EXPECT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), bottle.Position()) < 0.01f; }));
 }
 
 TEST_F(ItemReplicasScene, AWornItemsCopyThatGoesBeforeItsRecordIsReadIsLeftAlone) {

@@ -25,6 +25,7 @@ struct Officer final : backend::ILoggedInUserService {
     Observable<Unit> LogInWithCustomEmailCredential(std::string) override { return {}; }
 };
 constexpr Vec3 LeftHandRest{-0.24f, 0.98f, 0.3f};
+constexpr Vec3 HeldUp{-0.12f, 1.22f, 0.36f};
 constexpr Vec3 Seat{4, 0, -2};
 
 /// Two players on a real relay, each in a scene of his own. The first has an officer's rig at his seat, as the match
@@ -51,7 +52,7 @@ protected:
         head.Add<mobile::HeadPose>().playerCamera = camera;
         head.Add<PlayerReplicaReference>(ReplicaPart::Head);
         hand = rig.AddChild("Hand", Eye).Add<Hand>(HandSide::Left);
-        // A held thing hangs before the lens.
+        // A held thing hangs before the lens, and the others see it held up before his chest.
         hand->attachPoint = camera->AddChild("Held item", {0.03f, -0.02f, 0.1f});
         auto& otherHand = rig.AddChild("Other hand", Eye).Add<Hand>(HandSide::Right);
         for (const auto& [name, part, rest, holder] :
@@ -61,6 +62,7 @@ protected:
             pose.Add<mobile::HandPose>().hand = *holder;
             pose.Add<PlayerReplicaReference>(part);
         }
+        rig.Find("Left hand pose")->Get<mobile::HandPose>()->holdPlace = rig.AddChild("Held up", HeldUp);
 
         const auto& own = runners[0]->Spawn("replicas/player", {Seat});
         EXPECT_TRUE(Soon([&] { return bool(runners[1]->Find(own.Id())); }));
@@ -90,19 +92,15 @@ TEST_F(PlayerReplicas, TheOthersSeeHimTurnToWhereHeLooksAndHisHandTakeHoldAndLet
     Step(2);
     EXPECT_LT(Angle(Bone("Head")->Forward(), camera->Forward()), 2);
 
-    // He takes a passport from the desk and holds it up before him; his hand reaches for it as far as his arm goes.
+    // He takes a passport from the desk: his hand reaches for it and holds it up before him.
     auto& passport = Object::Create("Passport").SetPosition(Seat + Vec3(0.2f, 1.05f, 0.5f));
     passport.Add<GrabInteractable>();
     ASSERT_TRUE(hand->Select(*passport.Get<GrabInteractable>()));
     hand->grip.Set(1);
     const Ref<Object> piece = theirs->Find("Replica left hand");
-    ASSERT_TRUE(Soon([&] { return glm::distance(piece->Position(), passport.Position()) < 0.01f; }));
+    ASSERT_TRUE(Soon([&] { return glm::distance(piece->Position(), Seat + HeldUp) < 0.01f; }));
     Step(2);
-    const Vec3 shoulder = Bone("LeftUpperArm")->Position();
-    const float arm = glm::distance(shoulder, Bone("LeftForearm")->Position()) +
-                      glm::distance(Bone("LeftForearm")->Position(), Bone("LeftHand")->Position());
-    const float beyondReach = std::max(0.f, glm::distance(shoulder, passport.Position()) - arm);
-    EXPECT_NEAR(glm::distance(Bone("LeftHand")->Position(), passport.Position()), beyondReach, 0.02f);
+    EXPECT_LT(glm::distance(Bone("LeftHand")->Position(), Seat + HeldUp), 0.01f);
     // And his fingers close on it.
     const auto fingers = theirs->GetInChildren<NetworkHandsReplica>();
     ASSERT_TRUE(Soon([&] { return fingers->LeftHand().Value().mrp; }));

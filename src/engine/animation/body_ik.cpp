@@ -22,14 +22,19 @@ void FullBodyIK::LateUpdate() {
     Reach(rightArm, 1);
 }
 
-void FullBodyIK::Look() const {
+void FullBodyIK::Look() {
     const Quat body = GetObject().Rotation();
     const Vec3 look = glm::conjugate(body) * headTarget->Forward();
     if (glm::length(look) < 1e-4f) return;
     const float yaw = std::clamp(glm::degrees(std::atan2(look.x, look.z)), -mostHeadYaw, mostHeadYaw);
     const float pitch =
         std::clamp(glm::degrees(-std::asin(std::clamp(look.y, -1.f, 1.f))), -mostHeadPitch, mostHeadPitch);
-    if (chest) chest->SetRotation(AngleAxis(chestShare * yaw, body * axis::Up) * chest->Rotation());
+    if (chest) {
+        if (chest->LocalRotation() == chestTurned_) chest->SetLocalRotation(chestPlayed_);
+        chestPlayed_ = chest->LocalRotation();
+        chest->SetRotation(AngleAxis(chestShare * yaw, body * axis::Up) * chest->Rotation());
+        chestTurned_ = chest->LocalRotation();
+    }
     head->SetRotation(body * Euler(pitch, yaw, 0));
 }
 

@@ -30,8 +30,12 @@ public:
 
 private:
     void LateUpdate() override;
-    void Look() const;
+    void Look();
     void Reach(const Arm& arm, float side) const;
+
+    /// The chest as it was played, and as it was turned, last frame: a chest that no clip moves is not turned twice.
+    Quat chestPlayed_;
+    Quat chestTurned_;
 };
 
 }  // namespace velmora

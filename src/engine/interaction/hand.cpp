@@ -84,4 +84,14 @@ void Hand::OnDisabled() {
     for (const auto& interactable : std::vector(hovered_)) EndHover(*interactable);
 }
 
+Pose ShownPose(const Object& part) {
+    const auto held = part.GetInParents<Interactable>();
+    const auto holder = held ? held->Holder() : nullptr;
+    if (!holder || !holder->shownAttachPoint) return part.GetPose();
+    const Object& from = holder->AttachPoint();
+    const Object& to = *holder->shownAttachPoint;
+    const Quat turn = to.Rotation() * glm::conjugate(from.Rotation());
+    return {to.Position() + turn * (part.Position() - from.Position()), turn * part.Rotation()};
+}
+
 }  // namespace velmora

@@ -19,6 +19,9 @@ public:
     HandSide side;
     /// Where held things go. Without one, the hand's own object.
     Ref<Object> attachPoint;
+    /// Where the other players of a match see held things, when the attach point is nowhere that a body could hold
+    /// them, as before a phone's lens. Without one, where they are.
+    Ref<Object> shownAttachPoint;
 
     /// How far each control is pressed, from 0 to 1. Activating sets the trigger.
     ReactiveProperty<float> grip;
@@ -64,5 +67,9 @@ private:
     Subject<Ref<Interactable>> selectEntered_;
     Subject<Ref<Interactable>> selectExited_;
 };
+
+/// Where the other players see a part of something: where it is, unless a hand that shows its things elsewhere holds
+/// it.
+Pose ShownPose(const Object& part);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "items/replica/passenger_item_replica.h"
 
 #include "engine/assets/assets.h"
+#include "engine/interaction/hand.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/network_transform.h"
 #include "engine/render/model.h"
@@ -201,7 +202,7 @@ void PassengerItemReplica::Spawned() {
 
 void PassengerItemReplica::LateUpdate() {
     if (!IsSpawned()) return;
-    if (HasStateAuthority() && !WithParent.Get() && target_) GetObject().SetPose(target_->GetPose());
+    if (HasStateAuthority() && !WithParent.Get() && target_) GetObject().SetPose(ShownPose(*target_));
     std::exchange(onObjectValidCallback_, [] {})();
 }
 

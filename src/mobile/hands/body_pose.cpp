@@ -13,7 +13,7 @@ void HeadPose::LateUpdate() {
 void HandPose::LateUpdate() {
     const auto held = hand->FirstSelected();
     const Object& parent = *GetObject().Parent();
-    const Vec3 goal = held ? held->GetObject().Position() : parent.ToWorld(rest_);
+    const Vec3 goal = !held ? parent.ToWorld(rest_) : holdPlace ? holdPlace->Position() : held->GetObject().Position();
     GetObject().SetPosition(MoveTowards(GetObject().Position(), goal, reachSpeed * Time::DeltaSeconds()));
 }
 

@@ -17,10 +17,13 @@ private:
     void LateUpdate() override;
 };
 
-/// One of the officer's hands: low before him while it is empty, on what it holds, and on its way at a hand's pace.
+/// One of the officer's hands: low before him while it is empty, on what it holds or where it holds it up, and on its
+/// way at a hand's pace.
 class HandPose final : public Component {
 public:
     Ref<Hand> hand;
+    /// Where it holds up what it takes, for a hand whose things hang before the lens. Without one, on the thing.
+    Ref<Object> holdPlace;
     /// Metres a second.
     float reachSpeed = 2.5f;
 

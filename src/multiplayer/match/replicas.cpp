@@ -1,6 +1,7 @@
 #include "multiplayer/api/replicas.h"
 
 #include "app_services/api/remote_config.h"
+#include "engine/interaction/hand.h"
 #include "multiplayer/api/session.h"
 
 namespace velmora::multiplayer {
@@ -31,7 +32,7 @@ void ReplicaTransform::Init(Ref<Object> target) {
 void ReplicaTransform::LateUpdate() {
     if (!target_ || ++currentTick_ < tickUpdate_) return;
     currentTick_ = 0;
-    GetObject().SetPose(target_->GetPose());
+    GetObject().SetPose(ShownPose(*target_));
 }
 
 void HideSelfViewReplica::Spawned() {

@@ -73,6 +73,8 @@ constexpr float RainPerSecond = 90;
 constexpr float FireworkStarsPerSecond = 35;
 /// Where an officer's hands rest, low before him over his desk.
 constexpr Vec3 LeftHandRest{-0.24f, 0.98f, 0.3f}, RightHandRest{0.24f, 0.98f, 0.3f};
+/// Where an officer holds up what he looks at, for the others, and where it then sits from his wrist.
+constexpr Vec3 HeldUp{-0.12f, 1.22f, 0.36f}, InThePalm{0.02f, 0.02f, 0.1f};
 
 /// The relay listens beside the REST service, on the port of the same number.
 std::string RelayUrl() { return foundation::NimbelApplicationSettings::GetString("PLATFORM_SERVICES_API_URL"); }
@@ -215,13 +217,19 @@ void AddReplicaReferences(const PlayerRig& rig) {
     auto& head = rig.root.AddChild("Head pose", layout::Eye);
     head.Add<mobile::HeadPose>().playerCamera = rig.camera.GetObject();
     head.Add<PlayerReplicaReference>(ReplicaPart::Head);
-    const auto hand = [&](std::string name, ReplicaPart which, Vec3 rest, Hand& holder) {
+    const auto hand = [&](std::string name, ReplicaPart which, Vec3 rest, Hand& holder) -> mobile::HandPose& {
         auto& pose = rig.root.AddChild(std::move(name), rest);
-        pose.Add<mobile::HandPose>().hand = holder;
         pose.Add<PlayerReplicaReference>(which);
+        auto& follow = pose.Add<mobile::HandPose>();
+        follow.hand = holder;
+        return follow;
     };
-    hand("Left hand pose", ReplicaPart::LeftHand, LeftHandRest, *rig.secondaryHand.handInteractor);
     hand("Right hand pose", ReplicaPart::RightHand, RightHandRest, *rig.primaryHand.handInteractor);
+    // The stamps and the wand are held where they work; what he takes to look at hangs before his lens, and the others
+    // see it in his hand before his chest.
+    auto& left = hand("Left hand pose", ReplicaPart::LeftHand, LeftHandRest, *rig.secondaryHand.handInteractor);
+    left.holdPlace = rig.root.AddChild("Held up", HeldUp);
+    rig.secondaryHand.handInteractor->shownAttachPoint = left.GetObject().AddChild("Held item", InThePalm);
 }
 
 /// A player as the others see him: his body at his seat, turning and reaching as he does, his name over it and his
