@@ -18,7 +18,6 @@ constexpr auto RotationBlockAfterStamp = 3s;
 
 void MobileInteractor::ReleaseGrabbedObject() {
     if (const auto released = std::exchange(grabbedObject_, nullptr)) handInteractor->Release(*released);
-    handInteractor->grip.Set(0);
     handTransform->SetLocalPose(initialPose_);
 }
 
@@ -30,8 +29,6 @@ void MobileInteractor::Grab(Interactable& interactable) {
     ResetHandRotation();
     handTransform->SetPosition(interactable.GetObject().Position());
     if (handInteractor->Select(interactable)) {
-        // The fingers close on it, for the hand models and for the others.
-        handInteractor->grip.Set(1);
         onObjectGrabbed_.OnNext();
     } else {
         MobileInteractor::ReleaseGrabbedObject();

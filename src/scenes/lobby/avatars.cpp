@@ -30,12 +30,11 @@ constexpr Vec3 HandTurn{10, 0, 0};
 constexpr Vec3 RightHandOnItsBone{90, 90, 0}, LeftHandOnItsBone{90, -90, 0};
 
 /// A hand whose fingers close as the hands above it are held: the player's own, or another player's.
-Object& AddFingers(Object& parent, const std::string& model, HandSide side) {
-    auto& hand = parent.AddChild("Fingers").With(Model(model));
+void AddFingers(Object& hand, const std::string& model, HandSide side) {
+    hand.With(Model(model));
     auto& poses = hand.Add<multiplayer::HandStateAnimator>();
     poses.hand = side;
     poses.animator = hand.Add<Animator>("people/hand");
-    return hand;
 }
 
 /// Its arms reach and its head turns for the targets that its view gives it, and its hands are the avatar's own.
@@ -48,9 +47,11 @@ void AddLimbs(const Figure& figure, const std::string& model) {
         arm->forearm = figure.root->Find(fmt::format("{}Forearm", side));
         arm->hand = figure.root->Find(fmt::format("{}Hand", side));
     }
-    AddFingers(*solver.leftArm.hand, model + "/left_hand", HandSide::Left).SetLocalRotation(Euler(LeftHandOnItsBone));
-    AddFingers(*solver.rightArm.hand, model + "/right_hand", HandSide::Right)
-        .SetLocalRotation(Euler(RightHandOnItsBone));
+    const auto fingers = [&](Object& wrist, Vec3 turn, std::string_view name, HandSide side) {
+        AddFingers(wrist.AddChild("Fingers", Vec3(0), Euler(turn)), fmt::format("{}/{}", model, name), side);
+    };
+    fingers(*solver.leftArm.hand, LeftHandOnItsBone, "left_hand", HandSide::Left);
+    fingers(*solver.rightArm.hand, RightHandOnItsBone, "right_hand", HandSide::Right);
 }
 
 /// A body whose torso and pants can be swapped and whose head can carry things.
@@ -77,8 +78,8 @@ ObjectTemplate Body(std::string model, bool dressable) {
 /// One of the hands that the player sees of himself.
 ObjectTemplate Hand(std::string model, HandSide side, bool isWerewolf) {
     return {"Hand", [model = std::move(model), side, isWerewolf](Object& object) {
-                auto& hand = AddFingers(object, model, side);
-                if (isWerewolf) hand.Add<commerce::WerewolfHandPositionIsUp>().isRight = side == HandSide::Right;
+                AddFingers(object, model, side);
+                if (isWerewolf) object.Add<commerce::WerewolfHandPositionIsUp>().isRight = side == HandSide::Right;
             }};
 }
 

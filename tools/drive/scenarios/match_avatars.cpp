@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "foundation/layers.h"
 #include "items/replica/passenger_item_replica.h"
-#include "multiplayer/players/hands_replica.h"
 #include "multiplayer/players/player_replica.h"
 #include "scenes/lobby/avatars.h"
 
@@ -71,14 +70,23 @@ void ShotOf(Driver& driver, std::string_view shot, std::string_view name) {
     }
 }
 
-/// Another player whose replica has turned from straight ahead, with something in a hand that has closed on it.
+/// A thing's copy in another player's left hand, which he has raised to hold it up, if there is one.
+Ref<items::PassengerItemReplica> HeldUpBy(const Object& officer) {
+    constexpr float RaisedHand = 1.1f, InHand = 0.25f;  // Metres.
+    const auto hand = officer.Find("Replica left hand");
+    if (!hand || hand->LocalPosition().y < RaisedHand) return nullptr;
+    for (const auto& item : Scenes::FindComponents<items::PassengerItemReplica>()) {
+        if (!item->HasStateAuthority() && glm::distance(item->GetObject().Position(), hand->Position()) < InHand)
+            return item;
+    }
+    return nullptr;
+}
+
+/// Another player whose replica has turned from straight ahead, with something in his hand.
 bool IsAtWork(const multiplayer::NetworkPlayerReplica& replica) {
     constexpr float StraightAhead = 10;  // Degrees.
-    const Object& root = replica.GetObject();
-    const auto head = root.Find("Replica head");
-    const auto hands = root.Get<multiplayer::NetworkHandsReplica>();
-    return head && hands && Angle(head->Forward(), axis::Forward) > StraightAhead &&
-           (hands->LeftHand().Value().mrp || hands->RightHand().Value().mrp);
+    const auto head = replica.GetObject().Find("Replica head");
+    return head && Angle(head->Forward(), axis::Forward) > StraightAhead && HeldUpBy(replica.GetObject());
 }
 
 /// The copies of worn things that hang on the passengers of that player's gate.
@@ -162,14 +170,12 @@ bool ShotOfAnOfficerAtWork(Driver& driver, Seconds limit) {
     // Hats come with the passengers whom the waves dress so; an officer at work comes with every round.
     if (!driver.WaitWhile([&] { return !find(true); }, limit) && !find(false)) return false;
     const Object& officer = seen->GetObject();
-    const auto hands = officer.Get<multiplayer::NetworkHandsReplica>();
-    const bool isLeft = hands->LeftHand().Value().mrp;
-    const Vec3 hand = officer.Find(isLeft ? "Replica left hand" : "Replica right hand")->LocalPosition();
+    const Vec3 hand = officer.Find("Replica left hand")->LocalPosition();
     fmt::print(
-        "{} holds something in his {} hand at {:.2f} {:.2f} {:.2f}, turned {:.0f} degrees from his desk, with {} "
-        "worn things on the passengers at his gate\n",
-        seen->ShownName(), isLeft ? "left" : "right", hand.x, hand.y, hand.z,
-        Angle(officer.Find("Replica head")->Forward(), axis::Forward), WornAtTheGateOf(officer));
+        "{} holds something up in his left hand at {:.2f} {:.2f} {:.2f}, turned {:.0f} degrees from his desk, "
+        "with {} worn things on the passengers at his gate\n",
+        seen->ShownName(), hand.x, hand.y, hand.z, Angle(officer.Find("Replica head")->Forward(), axis::Forward),
+        WornAtTheGateOf(officer));
     // From over the next desk, as his neighbour would see him past the wall between them, and from his side.
     constexpr Vec3 OverTheNextDesk{2.6f, 2.5f, 2.4f}, HisDesk{0, 1.2f, 0.7f};
     constexpr Vec3 AtHisSide{1.3f, 1.75f, 1.1f}, HisChest{0, 1.35f, 0.25f};
