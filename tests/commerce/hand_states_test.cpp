@@ -1,6 +1,6 @@
 #include "commerce/avatars/hand_state_controller.h"
 #include "engine/animation/animator.h"
-#include "scenes/lobby/avatars.h"
+#include "engine/render/model.h"
 #include "support/game_test.h"
 
 namespace velmora::commerce {
@@ -20,10 +20,18 @@ protected:
         controller.leftHand = left;
         controller.rightHand = right;
         states = controller;
-        const auto avatar = scenes::AvatarCatalogue()->GetById(0);
-        leftModel = avatar->leftHand.Instantiate(rig.AddChild("Left hand")).GetInChildren<Animator>();
-        rightModel = avatar->rightHand.Instantiate(rig.AddChild("Right hand")).GetInChildren<Animator>();
+        leftModel = AddHandModel(rig.AddChild("Left hand"), HandSide::Left);
+        rightModel = AddHandModel(rig.AddChild("Right hand"), HandSide::Right);
         Step(2);
+    }
+
+    /// The avatar's hand, with its fingers posed by the states of the hands above it.
+    static Ref<Animator> AddHandModel(Object& parent, HandSide side) {
+        auto& hand =
+            parent.With(Model(side == HandSide::Left ? "avatars/default/left_hand" : "avatars/default/right_hand"));
+        auto& poses = hand.Add<multiplayer::HandStateAnimator>();
+        poses.hand = side;
+        return poses.animator = hand.Add<Animator>("people/hand");
     }
 
     Ref<Hand> left, right;
@@ -55,10 +63,10 @@ TEST_F(LocalHandStates, EachControlClosesItsFingersOfItsOwnHandAndLetsTheOthersB
 }
 
 TEST_F(LocalHandStates, AHandModelWithNoProviderAboveItStaysOpen) {
-    auto& alone = scenes::AvatarCatalogue()->GetById(0)->leftHand.Instantiate(Object::Create("Mirror"));
+    const auto alone = AddHandModel(Object::Create("Mirror"), HandSide::Left);
     left->grip.Set(1);
     Step(2);
-    EXPECT_FALSE(alone.GetInChildren<Animator>()->GetBool("MRPFingers"));
+    EXPECT_FALSE(alone->GetBool("MRPFingers"));
     EXPECT_TRUE(leftModel->GetBool("MRPFingers"));
 }
 

@@ -1,6 +1,7 @@
 #include "backend/api/user_login.h"
 #include "commerce/api/player_avatars.h"
 #include "commerce/avatars/avatar_replicas.h"
+#include "commerce/avatars/hand_state_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/interaction/grab_interactable.h"
 #include "engine/net/network_runner.h"
@@ -55,6 +56,9 @@ protected:
         // A held thing hangs before the lens, and the others see it held up before his chest.
         hand->attachPoint = camera->AddChild("Held item", {0.03f, -0.02f, 0.1f});
         auto& otherHand = rig.AddChild("Other hand", Eye).Add<Hand>(HandSide::Right);
+        auto& fingers = camera->Add<commerce::LocalHandStateController>();
+        fingers.leftHand = hand;
+        fingers.rightHand = otherHand;
         for (const auto& [name, part, rest, holder] :
              {std::tuple("Left hand pose", ReplicaPart::LeftHand, LeftHandRest, &*hand),
               std::tuple("Right hand pose", ReplicaPart::RightHand, Vec3(0.24f, 0.98f, 0.3f), &otherHand)}) {

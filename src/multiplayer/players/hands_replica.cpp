@@ -1,5 +1,6 @@
 #include "multiplayer/players/hands_replica.h"
 
+#include "commerce/avatars/hand_state_controller.h"
 #include "engine/scene/scenes.h"
 
 namespace velmora::multiplayer {
@@ -30,18 +31,19 @@ void NetworkHandsReplica::OnUpdateHandValue() const {
 void NetworkHandsReplica::Spawned() {
     OnUpdateHandValue();
     if (!HasStateAuthority()) return;
-    for (const auto& hand : Scenes::FindComponents<Hand>()) {
-        if (hand->side == HandSide::None) continue;
-        const bool left = hand->side == HandSide::Left;
-        auto& mrp = left ? LeftMrp : RightMrp;
-        auto& index = left ? LeftIndex : RightIndex;
-        auto& thumb = left ? LeftThumb : RightThumb;
-        FollowHandControls(*hand).Subscribe(inputs_, [&mrp, &index, &thumb](HandState state) {
+    // The player's own hands say how he holds his fingers.
+    const auto local = Scenes::FindComponent<commerce::LocalHandStateController>();
+    if (!local) return;
+    const auto share = [this](const ReactiveProperty<HandState>& hand, net::Networked<bool>& mrp,
+                              net::Networked<bool>& index, net::Networked<bool>& thumb) {
+        hand.Subscribe(inputs_, [&mrp, &index, &thumb](HandState state) {
             mrp.Set(state.mrp);
             index.Set(state.index);
             thumb.Set(state.thumb);
         });
-    }
+    };
+    share(local->LeftHand(), LeftMrp, LeftIndex, LeftThumb);
+    share(local->RightHand(), RightMrp, RightIndex, RightThumb);
 }
 
 }  // namespace velmora::multiplayer

@@ -5,7 +5,7 @@
 
 namespace velmora::multiplayer {
 
-/// Shares how a player holds his fingers. On his own client it reads the hands of the rig.
+/// Shares how a player holds his fingers. On his own client it follows his local hand states.
 class NetworkHandsReplica final : public net::NetworkBehaviour, public IHandStateProvider {
 public:
     net::Networked<bool> LeftMrp{*this, false, [this] { OnUpdateHandValue(); }};

@@ -4,7 +4,6 @@
 
 #include "commerce/api/expansions.h"
 #include "commerce/avatars/avatar_views.h"
-#include "commerce/avatars/hand_state_controller.h"
 #include "commerce/wardrobes/wearables_views.h"
 #include "engine/animation/body_ik.h"
 #include "engine/core/text.h"
@@ -29,9 +28,9 @@ constexpr Vec3 HandTurn{10, 0, 0};
 /// the palm towards the leg.
 constexpr Vec3 RightHandOnItsBone{90, 90, 0}, LeftHandOnItsBone{90, -90, 0};
 
-/// A hand whose fingers close as the hands above it are held: the player's own, or another player's.
-void AddFingers(Object& hand, const std::string& model, HandSide side) {
-    hand.With(Model(model));
+/// A hand of the avatar's own whose fingers close as the player whom the body stands for holds his.
+void AddFingers(Object& wrist, const std::string& model, HandSide side, Vec3 turn) {
+    auto& hand = wrist.AddChild("Fingers", Vec3(0), Euler(turn)).With(Model(model));
     auto& poses = hand.Add<multiplayer::HandStateAnimator>();
     poses.hand = side;
     poses.animator = hand.Add<Animator>("people/hand");
@@ -47,11 +46,8 @@ void AddLimbs(const Figure& figure, const std::string& model) {
         arm->forearm = figure.root->Find(fmt::format("{}Forearm", side));
         arm->hand = figure.root->Find(fmt::format("{}Hand", side));
     }
-    const auto fingers = [&](Object& wrist, Vec3 turn, std::string_view name, HandSide side) {
-        AddFingers(wrist.AddChild("Fingers", Vec3(0), Euler(turn)), fmt::format("{}/{}", model, name), side);
-    };
-    fingers(*solver.leftArm.hand, LeftHandOnItsBone, "left_hand", HandSide::Left);
-    fingers(*solver.rightArm.hand, RightHandOnItsBone, "right_hand", HandSide::Right);
+    AddFingers(*solver.leftArm.hand, model + "/left_hand", HandSide::Left, LeftHandOnItsBone);
+    AddFingers(*solver.rightArm.hand, model + "/right_hand", HandSide::Right, RightHandOnItsBone);
 }
 
 /// A body whose torso and pants can be swapped and whose head can carry things.
@@ -75,11 +71,10 @@ ObjectTemplate Body(std::string model, bool dressable) {
             }};
 }
 
-/// One of the hands that the player sees of himself.
-ObjectTemplate Hand(std::string model, HandSide side, bool isWerewolf) {
-    return {"Hand", [model = std::move(model), side, isWerewolf](Object& object) {
-                AddFingers(object, model, side);
-                if (isWerewolf) object.Add<commerce::WerewolfHandPositionIsUp>().isRight = side == HandSide::Right;
+ObjectTemplate Hand(std::string model, std::optional<bool> werewolfSide) {
+    return {"Hand", [model = std::move(model), werewolfSide](Object& object) {
+                object.With(Model(model));
+                if (werewolfSide) object.Add<commerce::WerewolfHandPositionIsUp>().isRight = *werewolfSide;
             }};
 }
 
@@ -91,8 +86,8 @@ std::shared_ptr<const PlayerAvatar> MakeAvatar(int id, std::string name, std::st
         .name = "PlayerAvatar_" + name,
         .productId = std::move(productId),
         .supportsWearables = dressable,
-        .leftHand = Hand(fmt::format("avatars/{}/left_hand", look), HandSide::Left, werewolf),
-        .rightHand = Hand(fmt::format("avatars/{}/right_hand", look), HandSide::Right, werewolf),
+        .leftHand = Hand(fmt::format("avatars/{}/left_hand", look), werewolf ? std::optional(false) : std::nullopt),
+        .rightHand = Hand(fmt::format("avatars/{}/right_hand", look), werewolf ? std::optional(true) : std::nullopt),
         .body = Body("avatars/" + look, dressable),
     });
 }
@@ -126,9 +121,6 @@ void AddAvatarHands(const PlayerRig& rig) {
     auto& hands = eye.Add<commerce::PlayerHandsView>();
     hands.leftHandContainer = left;
     hands.rightHandContainer = right;
-    auto& fingers = eye.Add<commerce::LocalHandStateController>();
-    fingers.leftHand = rig.secondaryHand.handInteractor;
-    fingers.rightHand = rig.primaryHand.handInteractor;
 
     auto& howl =
         kit::IconButton(rig.screen, "front_hand").At(ui::BottomLeft, kit::Margin, kit::Margin).Named("Raise hands");
