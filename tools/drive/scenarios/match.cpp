@@ -336,6 +336,28 @@ std::string AwaitResult(Driver& driver) {
     return result;
 }
 
+/// As the flights leave, this officer turns from his desk to the winning gate, and sees its effect over it.
+void ShotOfTheWinnersEffect(Driver& driver) {
+    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, 30s);
+    Ref<multiplayer::MultiplayerResultVFX> winner;
+    driver.WaitFor(
+        "a winner's effect over a gate",
+        [&] {
+            for (const auto& effect : Scenes::FindComponents<multiplayer::MultiplayerResultVFX>()) {
+                // Another's gate if it won, for the view across to it.
+                if (effect->victoryFeedback->IsActive() && (!winner || effect->gate != LocalSeat())) winner = effect;
+            }
+            return bool(winner);
+        },
+        5s);
+    driver.Wait(800ms);
+    auto& eye = Camera::Main()->GetObject();
+    const Pose before = eye.GetPose();
+    eye.SetRotation(LookRotation(winner->victoryFeedback->Position() - eye.Position()));
+    driver.Shot(winner->gate == LocalSeat() ? "winner_effect_here" : "winner_effect_next_gate");
+    eye.SetPose(before);
+}
+
 /// Judges whoever comes to the desk during rounds, and reports the result of each round, until told to stop.
 const Scenario MatchGuest("match-guest", [](Driver& driver) {
     driver.KeepRealTime(true);
@@ -463,6 +485,7 @@ const Scenario Match("match", [](Driver& driver) {
     driver.Expect(hasSeenAnOfficerAtWork, "another officer seen turned, with something in his hand");
     const std::string result = AwaitResult(driver);
     driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    ShotOfTheWinnersEffect(driver);
     othersPassengers.Expect(driver);
     // The guests shoot when a gun comes their way, also at this player, and the match's authority has one at once.
     // Each shot lands as a blot of its own.
