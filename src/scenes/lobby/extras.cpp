@@ -116,7 +116,8 @@ void AddOffers(Object& scene) {
 }
 
 void AddPoster(Object& room) {
-    constexpr float Units = 280;
+    // Its link is read from the menu, across the lounge: fewer units make its words large enough there.
+    constexpr float Units = 230;
     const auto& place = lounge::Poster;
     auto& poster = AddAt(room, "Poster", place.spot);
     auto& canvas = kit::WorldCanvas(poster, "Poster", {0, 0, -0.012f}, place.size, Units);
@@ -139,7 +140,7 @@ void AddPoster(Object& room) {
 }
 
 void AddCrossPromotionSign(Object& room) {
-    constexpr float Units = 280;
+    constexpr float Units = 230;
     const auto& place = lounge::CrossPromotionSign;
     auto& sign = AddAt(room, "Cross promotion", place.spot);
     auto& view = sign.Add<CrossPromoSignView>();

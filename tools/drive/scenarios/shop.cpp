@@ -73,16 +73,45 @@ void EarnCoins(Driver& driver, Officer& officer) {
     driver.WaitForScene(Lobby);
 }
 
+/// Every word under `root` reads at 16 pixels or more at 1280x720, and as much of a smaller screen, from the camera
+/// that shows it now, and none has shrunk to its last resort, where it ends in an ellipsis.
+void ExpectReadable(Driver& driver, Object& root, std::string_view where) {
+    std::string faults;
+    int read = 0;
+    for (const auto& words : root.GetAllInChildren<ui::Text>()) {
+        if (words->GetText().empty() || words->GetObject().Name() == "Icon") continue;
+        ++read;
+        auto& rect = ui::Rect::Of(words->GetObject());
+        const Vec2 room = rect.LaidOutSize();
+        const float fitted = words->FittedSize(room);
+        const float pixels = fitted * rect.ScreenBox().Size().y / room.y * 720 / float(Screen::Height());
+        if (pixels < 16) faults += fmt::format(" \"{}\" at {:.1f} pixels;", words->GetText(), pixels);
+        if (words->minScale < 1 && fitted <= words->size * words->minScale)
+            faults += fmt::format(" \"{}\" shrunk to its last resort;", words->GetText());
+    }
+    driver.Expect(read > 0, fmt::format("words on {}", where));
+    driver.Expect(faults.empty(), fmt::format("the words on {} at least 16 pixels, and whole:{}", where, faults));
+}
+
+/// The words on a stand's button.
+void ExpectReadable(Driver& driver, std::string_view button) {
+    const auto target = driver.FindTarget(button);
+    driver.Expect(target.has_value(), fmt::format("{} on its stand", button));
+    ExpectReadable(driver, *target->object, button);
+}
+
 void FindScoreOnBoard(Driver& driver) {
     driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Ranking"); });
     Go(driver, "Ranking");
     const auto nickname = fmt::format("Officer{}", driver.Options().seed);
     driver.WaitFor("the player on the board", [&] { return driver.Shows(nickname); }, 10s);
     driver.Shot("ranking");
+    ExpectReadable(driver, *Scenes::FindObject("Ranking board"), "the ranking wall");
     // The matches' ranking is behind its switch.
     driver.Tap("Match ranking");
     driver.WaitFor("the match ranking", [&] { return driver.Shows("Match champion"); }, 10s);
     driver.Shot("match_ranking");
+    ExpectReadable(driver, *Scenes::FindObject("Ranking board"), "the ranking wall");
     driver.Tap("Single play ranking");
     driver.WaitFor("the player on the board again", [&] { return driver.Shows(nickname); }, 10s);
     Go(driver, "Back");
@@ -116,18 +145,6 @@ void ExpectTallEnough(Driver& driver, std::string_view button) {
     driver.Expect(target.has_value(), fmt::format("{} on its stand", button));
     const float height = ui::Rect::Of(*target->object).ScreenBox().Size().y * 720 / float(Screen::Height());
     driver.Expect(height >= 44, fmt::format("{} at least 44 pixels tall, not {:.1f}", button, height));
-}
-
-/// The words on a button read at 16 pixels or more at 1280x720, and as much of a smaller screen.
-void ExpectReadable(Driver& driver, std::string_view button) {
-    const auto target = driver.FindTarget(button);
-    driver.Expect(target.has_value(), fmt::format("{} on its stand", button));
-    auto& rect = ui::Rect::Of(*target->object);
-    const float pixelsPerUnit = rect.ScreenBox().Size().y / rect.LaidOutSize().y * 720 / float(Screen::Height());
-    const auto words = target->object->GetInChildren<ui::Text>();
-    driver.Expect(bool(words), fmt::format("words on {}", button));
-    const float pixels = words->size * pixelsPerUnit;
-    driver.Expect(pixels >= 16, fmt::format("the words on {} at least 16 pixels, not {:.1f}", button, pixels));
 }
 
 /// The shop screen sells the big bag of coins for the store's price, as often as the player likes.
@@ -312,6 +329,8 @@ const Scenario Shop("shop", [](Driver& driver) {
     Officer officer(driver);
     driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Play"); });
     driver.Shot("lobby");
+    // The poster has no place of its own: its link is read from the menu.
+    ExpectReadable(driver, *Scenes::FindObject("Poster"), "the poster");
 
     EarnCoins(driver, officer);
     FindScoreOnBoard(driver);
