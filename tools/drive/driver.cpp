@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -308,6 +309,9 @@ void Driver::Type(std::string text) {
 }
 
 std::size_t Driver::MemoryInUse() {
+    // What the game holds, not what the allocator keeps in hand from what it freed: without the trim, the same game
+    // reads a few megabytes apart from run to run.
+    malloc_trim(0);
     std::size_t pages = 0, resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(statm, "%zu %zu", &pages, &resident) != 2) resident = 0;
