@@ -5,6 +5,7 @@
 #include "items/behaviours/guns.h"
 #include "items/grab/grab_components.h"
 #include "mobile/setup/object_modifier.h"
+#include "passengers/body/consumables.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/hiding_places.h"
 #include "scenes/player/item_actions.h"
@@ -133,6 +134,22 @@ TEST_F(ItemPlay, ASwungItemFollowsTheFingerIntoThePassengerTimeAndAgain) {
         EXPECT_EQ(hits.size(), swing);
         EXPECT_TRUE(IsHome(club));
     }
+}
+
+TEST_F(ItemPlay, AnEatenFoodLeavesItsLeftoverInTheHandThatHeldIt) {
+    auto& apple = Spawn(Home, [](Object& item) {
+        item.Add<passengers::ConsumeWithReplaceTrigger>().replacePrefabs = {{"Core", Build<items::PassengerItem>}};
+    });
+    Tap(OnScreen(apple));
+    ASSERT_EQ(rig.secondaryHand.GrabbedObject(), Ref<Interactable>(apple.grabInteractable));
+
+    apple.GetObject().Get<passengers::ConsumeTrigger>()->Consume();
+    Step();
+    EXPECT_FALSE(apple.GetObject().IsActive());
+    const auto core = rig.secondaryHand.GrabbedObject();
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->GetObject().Name(), "Core");
+    EXPECT_TRUE(rig.primaryHand.HandIsEmpty());
 }
 
 TEST_F(ItemPlay, TheBlasterFiresFourTimesAClickButHasNoButtonInTraining) {

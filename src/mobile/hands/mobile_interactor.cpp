@@ -54,7 +54,10 @@ void MobileInteractor::OnStart() {
     });
     // It was eaten, cleared away or put out of reach.
     handInteractor->OnSelectExited().Subscribe(*this, [this](const Ref<Interactable>& lost) {
-        if (lost == grabbedObject_) ReleaseGrabbedObject();
+        if (lost != grabbedObject_) return;
+        ReleaseGrabbedObject();
+        // What it was given in its place, as the core of an eaten apple, is held as if tapped.
+        if (const auto given = handInteractor->FirstSelected()) Grab(*given);
     });
 }
 

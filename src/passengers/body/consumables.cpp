@@ -67,8 +67,12 @@ void ConsumeTrigger::Vanish() {
 
 void ConsumeWithReplaceTrigger::DoConsume() {
     const Vec3 position = GetObject().Position();
-    const auto hand = NearestHand(position);
-    if (!hand || replacePrefabs.empty() || (hand->side != HandSide::None && hand->grip.Value() == 0)) return;
+    // A hand that holds the food grips it, whether or not a button says so: a finger's hand has none.
+    const auto grabbed = GetObject().Get<GrabInteractable>();
+    const auto holder = grabbed ? grabbed->Holder() : nullptr;
+    const auto hand = holder ? holder : NearestHand(position);
+    if (!hand || replacePrefabs.empty()) return;
+    if (!holder && hand->side != HandSide::None && hand->grip.Value() == 0) return;
 
     consumablePart_ = replacePrefabs[Random::Range(0, int(replacePrefabs.size()))].Instantiate(Pose{position});
     hand->Select(*consumablePart_->GetInChildren<GrabInteractable>());
