@@ -489,6 +489,7 @@ TEST_F(ItemPieces, AJointedItemIsTakenByAnyPieceAndLetGoByEveryHandBeforeItGoes)
                 {-40, -40, -40}, {40, 40, 40}};
         }
     });
+    const std::string name = snake.Name();
     Step();
     item->Init(PassengerItemType::OnLuggage, {}, "snake", 51);
     const auto& grabs = Record(item->OnGrabbed());
@@ -511,7 +512,7 @@ TEST_F(ItemPieces, AJointedItemIsTakenByAnyPieceAndLetGoByEveryHandBeforeItGoes)
     item->DestroyObjectSafely();
     Step();
     EXPECT_FALSE(item);
-    EXPECT_FALSE(Scenes::FindObject(snake.Name()));
+    EXPECT_FALSE(Scenes::FindObject(name));
 }
 
 /// The headset's way to face what one looks at: a button pressed by a fingertip, or the rack's own control.
