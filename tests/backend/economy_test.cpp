@@ -19,16 +19,19 @@ constexpr auto Catalogue = R"([
                         {"type": "IN_APP_ANDROID", "id": "year", "storeProductId": "club.year", "price": 9}]}
 ])";
 
+/// The shipped content, with the catalogue above.
+std::shared_ptr<server::ServedContent> WithCatalogue() {
+    auto content = server::ServedContent::Load();
+    content.products.clear();
+    for (const auto& product : ContentNode(Json::Parse(Catalogue), "catalogue").Items()) {
+        content.products.push_back(server::ServedContent::ReadProduct(product));
+    }
+    return std::make_shared<server::ServedContent>(std::move(content));
+}
+
 class Economy : public BackendTest {
 protected:
-    Economy() {
-        auto content = server::ServedContent::Load();
-        content.products.clear();
-        for (const auto& product : ContentNode(Json::Parse(Catalogue), "catalogue").Items()) {
-            content.products.push_back(server::ServedContent::ReadProduct(product));
-        }
-        StartServer(std::make_shared<server::ServedContent>(content));
-    }
+    Economy() : BackendTest(WithCatalogue()) {}
 
     std::vector<UserResource> Sync() { return Await(resources->SyncUserResources(userId)); }
     Observable<Unit> Change(const char* action, int amount, const char* name = "Coins") {

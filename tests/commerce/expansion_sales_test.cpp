@@ -43,8 +43,7 @@ std::shared_ptr<server::ServedContent> CatalogueWithToolsForCoins() {
 /// A shop with its catalogue in place and the device's store ready to ask, and a hand to press its buttons with.
 class ExpansionSales : public BackendTest {
 protected:
-    ExpansionSales() {
-        StartServer(CatalogueWithToolsForCoins());
+    ExpansionSales() : BackendTest(CatalogueWithToolsForCoins()) {
         LogIn();
         Object::Create("Services", [](Object& services) { scenes::AddStoreSheet(services); });
         Await(Object::Create("Shop").Add<ShopRuntime>().Initialize());

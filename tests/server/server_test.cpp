@@ -216,6 +216,23 @@ TEST_F(Service, ADamagedDatabaseIsSetAsideAndATakenPortIsAnError) {
     EXPECT_EQ(Coins(fresh), 7);
 }
 
+/// Tests run side by side, and while one's server is stopped another's connection could take its port.
+TEST_F(Service, AStoppedServerKeepsItsPortUntilItStartsAgain) {
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    StopServer();
+    for (const int type : {SOCK_STREAM, SOCK_DGRAM}) {
+        const int stranger = ::socket(AF_INET, type, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_NE(bind(stranger, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << type;
+        close(stranger);
+    }
+    EXPECT_THROW(Call({}, "POST", "/accounts"), net::HttpTransferException);
+
+    StartServer();
+    EXPECT_EQ(Coins(NewGuest()), 0);
+}
+
 TEST(Catalogue, AProductTheGameCouldNotReadIsRefusedAtLoad) {
     const ContentNode product(Json::Parse(R"({"id":"p","name":"","description":"","tags":[],"items":[],
         "paymentMethods":[{"type":"TRADE","id":"m","items":[{"id":"Coins","quantity":-5}]}]})"),

@@ -1,30 +1,77 @@
 #include "support/backend_test.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "backend/api/user_login.h"
 #include "engine/net/http_transport.h"
 #include "foundation/settings/application_settings.h"
 
 namespace velmora {
+namespace {
 
-BackendTest::BackendTest() {
-    StartServer();
+/// Where the tests' servers listen.
+const std::string Host = server::ServerOptions{}.host;
+
+int BoundSocket(const std::string& host, int port, int type, bool shared) {
+    const int socket = ::socket(AF_INET, type, 0);
+    const int on = 1;
+    if (shared) setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (socket >= 0) close(socket);
+        throw std::runtime_error(fmt::format("Port {} was taken while its server was stopped", port));
+    }
+    return socket;
+}
+
+}  // namespace
+
+// The stream socket shares its address as the service's does: the service's connections that linger after the stop
+// do not keep the hold out, nor does the hold keep the service out when it starts again. The kernel gives a bound
+// port to no socket that asks it for any port, which is how the tests beside take theirs.
+PortHold::PortHold(int port)
+    : stream_(BoundSocket(Host, port, SOCK_STREAM, true)), datagrams_(BoundSocket(Host, port, SOCK_DGRAM, false)) {}
+
+PortHold::~PortHold() {
+    ReleaseDatagrams();
+    close(stream_);
+}
+
+void PortHold::ReleaseDatagrams() {
+    if (datagrams_ >= 0) close(std::exchange(datagrams_, -1));
+}
+
+BackendTest::BackendTest(std::shared_ptr<const server::ServedContent> content) {
+    StartServer(std::move(content));
     foundation::NimbelApplicationSettings::Override("PLATFORM_SERVICES_API_URL", url_);
 }
 
-BackendTest::~BackendTest() { StopServer(); }
+BackendTest::~BackendTest() {
+    Release();
+    server_.reset();
+}
 
 void BackendTest::StartServer(std::shared_ptr<const server::ServedContent> content) {
+    if (server_) StopServer();
+    if (stoppedPort_) stoppedPort_->ReleaseDatagrams();
     server_.emplace(server::ServerOptions{.dataDirectory = ServerDirectory(),
                                           .port = port_,
                                           .content = std::move(content),
                                           .intercept = std::bind_front(&BackendTest::Intercept, this)});
+    stoppedPort_.reset();
     port_ = server_->Port();
     url_ = server_->Url();
 }
 
 void BackendTest::StopServer() {
     Release();
+    if (!server_) return;
     server_.reset();
+    stoppedPort_.emplace(port_);
 }
 
 void BackendTest::WipeServer() {

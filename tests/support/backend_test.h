@@ -9,16 +9,36 @@
 
 namespace velmora {
 
+/// Keeps a stopped server's port, for the REST service and the relay, from the sockets of the tests that run beside.
+/// Bound but not listening, it turns callers away as no server would.
+class PortHold {
+public:
+    explicit PortHold(int port);
+    ~PortHold();
+    PortHold(const PortHold&) = delete;
+    PortHold& operator=(const PortHold&) = delete;
+
+    /// The relay cannot share its port, so the hold lets go of it just before the relay takes it. The service can,
+    /// and takes it while it is still held.
+    void ReleaseDatagrams();
+
+private:
+    int stream_ = -1;
+    int datagrams_ = -1;
+};
+
 /// A GameTest whose back-end client talks to a real server over loopback. Requests are picked by how their path ends.
 class BackendTest : public GameTest {
 protected:
     static constexpr int Always = -1;
 
-    BackendTest();
+    /// The server hands out `content` in place of content/server/.
+    explicit BackendTest(std::shared_ptr<const server::ServedContent> content = nullptr);
     ~BackendTest() override;
 
     /// Starts the server anew on the same port and database.
     void StartServer(std::shared_ptr<const server::ServedContent> content = nullptr);
+    /// The port stays the test's until the server starts again, so that the game finds it where it was.
     void StopServer();
     /// The same server, having lost all it knew.
     void WipeServer();
@@ -67,6 +87,7 @@ private:
 
     TemporaryDirectory serverDirectory_;
     std::optional<server::Server> server_;
+    std::optional<PortHold> stoppedPort_;
     int port_ = 0;
     std::string url_;
 };
