@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "foundation/headset/xr.h"
@@ -136,6 +137,7 @@ TEST_F(ItemPieces, AHeldButtonCompletesAtItsThirtyFirstTickAndALetGoOneStartsAga
     auto& object = Object::Create("Button");
     auto& button = object.Add<PressAndHoldButton>();
     button.button = object.Add<GrabInteractable>();
+    auto& face = object.AddChild("Face").Add<MeshRenderer>(Mesh::Quad());
     const auto& progress = Record(button.OnHoldProgress());
     const auto& completions = Record(button.OnClickComplete());
     const auto holdLog = [&] {
@@ -144,20 +146,29 @@ TEST_F(ItemPieces, AHeldButtonCompletesAtItsThirtyFirstTickAndALetGoOneStartsAga
         return lines;
     };
     Step();
+    // Only the face that was there at the start shows the progress.
+    auto& lateFace = object.AddChild("Late face").Add<MeshRenderer>(Mesh::Quad());
 
     // Every hold starts by clearing what went before.
     hand.Select(*button.button);
     EXPECT_THAT(holdLog(), testing::ElementsAre("Hold cancel", "Hold start"));
     Advance(1s);
+    EXPECT_GT(face.OwnMaterial()->progress, 0.6f);
+    EXPECT_EQ(lateFace.OwnMaterial()->progress, 0);
     hand.Release(*button.button);
     Step();
     EXPECT_EQ(progress.back(), 0);
+    EXPECT_EQ(face.OwnMaterial()->progress, 0);
     EXPECT_TRUE(completions.empty());
     EXPECT_THAT(holdLog(), testing::ElementsAre("Hold cancel", "Hold start", "Hold cancel"));
 
+    // A second finger neither starts it again nor, leaving, ends it.
     const std::size_t before = progress.size();
     hand.Select(*button.button);
-    Advance(1525ms);
+    Advance(500ms);
+    otherHand.Select(*button.button);
+    otherHand.Release(*button.button);
+    Advance(1025ms);
     EXPECT_TRUE(completions.empty());
     Advance(50ms);
     ASSERT_EQ(completions.size(), 1u);
@@ -165,6 +176,7 @@ TEST_F(ItemPieces, AHeldButtonCompletesAtItsThirtyFirstTickAndALetGoOneStartsAga
     EXPECT_EQ(progress.size() - before, 33u);
     EXPECT_EQ(progress[progress.size() - 2], 1);
     EXPECT_EQ(progress.back(), 0);
+    EXPECT_THAT(holdLog(), testing::SizeIs(5));
 }
 
 TEST_F(ItemPieces, HeadsetLinkButtonsOpenTheirServedWebLinkOnceASecondAndTheStorePage) {
@@ -406,10 +418,13 @@ TEST_F(ItemPieces, ATimedRespawnWaitsForTheLastHandAndStartsOverAtEachGrab) {
         {"to where it started",
          [](Object& object) -> TimedRespawn& { return object.Add<RespawnOnRelease>(); },
          {Pose{{0, 1, 2}}}},
+        // Its places may be filled in after they were handed over.
         {"to any of its places",
          [&](Object& object) -> TimedRespawn& {
              auto& respawn = object.Add<RespawnOnRandomPositionOnRelease>();
-             respawn.SetSpawnPositions({left, right});
+             const auto places = std::make_shared<RespawnPositions>();
+             respawn.SetSpawnPositions(places);
+             places->assign({left, right});
              return respawn;
          },
          {left->GetPose(), right->GetPose()}},
@@ -533,11 +548,19 @@ protected:
 
 TEST_F(Recentring, TheRackTurnsTheRigLevelToWhereTheCameraLooks) {
     auto& rack = Object::Create("Rack").Add<PremiumItemsShopMachineView>();
-    rack.playerTransform = rig;
     Look(70);
+    rack.Recenter();
+    EXPECT_NEAR(Heading(), 0, 0.01f);
+    EXPECT_THAT(Logged(LogType::Warning), testing::ElementsAre("PlayerTransform not set"));
+
+    rack.playerTransform = rig;
     rack.Recenter();
     EXPECT_NEAR(Heading(), 70, 0.01f);
     EXPECT_NEAR(EulerAngles(rig.Rotation()).x, 0, 0.01f);
+    // Looking straight down gives no way to face: the rig is set straight.
+    eye.SetRotation(Euler(90, 70, 0));
+    rack.Recenter();
+    EXPECT_NEAR(Heading(), 0, 0.01f);
 }
 
 TEST_F(Recentring, AFingerThatPressesThreeTimesInASecondTurnsTheRigOnce) {

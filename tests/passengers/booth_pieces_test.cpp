@@ -2,6 +2,7 @@
 #include "engine/core/content.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
+#include "foundation/settings/environment.h"
 #include "items/api/hidden_item_area.h"
 #include "passengers/api/eccentric_passengers.h"
 #include "passengers/api/wanted_pictures.h"
@@ -202,39 +203,68 @@ TEST_F(Booth, APassengerEatsSomeApplesAndRefusesTheRest) {
     EXPECT_EQ(outcomes.size(), 2u);
 }
 
-TEST_F(Booth, ALeftoverGoesIntoTheHandThatStillGrips) {
-    auto& hand = Object::Create("Hand").Add<Hand>(HandSide::Left);
+/// A headset's hands, which hold what their grab buttons keep closed.
+class HeadsetBooth : public Booth {
+protected:
+    HeadsetBooth() { foundation::CurrentPlatform::Set(foundation::Platform::OCULUS); }
+    ~HeadsetBooth() override { foundation::CurrentPlatform::Set(foundation::Platform::MOBILE); }
+
+    Hand& HandAt(float x, HandSide side) { return Object::Create("Hand").SetPosition({x, 0.2f, -3}).Add<Hand>(side); }
+};
+
+TEST_F(HeadsetBooth, ALeftoverGoesOnlyToTheNearestHandAndOnlyWhileItsGrabButtonIsDown) {
+    Hand& left = HandAt(0.1f, HandSide::Left);
+    Hand& right = HandAt(0.5f, HandSide::Right);
+    right.grip.Set(1);
     auto& food = Make("maraca").GetObject().Add<ConsumeWithReplaceTrigger>();
     food.replacePrefabs = {Item("apple")->GetPrefab()};
     food.keepOnConsume = true;
     food.Consume();
-    EXPECT_TRUE(hand.IsEmpty());
+    EXPECT_TRUE(left.IsEmpty() && right.IsEmpty());
 
-    hand.grip.Set(1);
+    // The hand's own grip stands for its button until the button is named.
+    const ReactiveProperty<float> leftButton(1);
+    food.leftInput = leftButton;
     food.Consume();
-    const auto leftover = hand.FirstSelected();
+    const auto leftover = left.FirstSelected();
     EXPECT_TRUE(leftover);
+    EXPECT_TRUE(right.IsEmpty());
+
+    // A hand that is neither left nor right has no button to ask.
+    Hand& finger = HandAt(0, HandSide::None);
+    food.Consume();
+    const auto last = finger.FirstSelected();
+    EXPECT_TRUE(last);
+
+    // The food takes the last leftover it made with it.
     food.GetObject().Destroy();
     Step(2);
-    EXPECT_FALSE(leftover);
+    EXPECT_FALSE(last);
+    EXPECT_TRUE(leftover);
 }
 
-TEST_F(Booth, AnEatenAppleOrBananaLeavesItsCoreOrPeelInTheHandThatStillGripsIt) {
+TEST_F(HeadsetBooth, AnEatenAppleOrBananaLeavesItsCoreOrPeelInTheHandThatStillGripsIt) {
     for (const auto& [food, leftover] :
          {std::pair("apple", "things/leftovers/apple_core"), std::pair("banana", "things/leftovers/banana_peel")}) {
-        auto& hand = Object::Create("Hand").SetPosition({0, 0.2f, -3}).Add<Hand>(HandSide::Right);
-        auto& eaten = Make(food);
-        Advance(2.1s);
-        const auto trigger = eaten.GetObject().Get<ConsumeTrigger>();
-        ASSERT_TRUE(trigger && trigger->CanConsume(items::PassengerItemCategory::Food, false)) << food;
-        hand.grip.Set(1);
-        trigger->Consume();
-        Advance(1s);
-        EXPECT_FALSE(eaten.GetObject().IsActive()) << food;
-        const auto held = hand.FirstSelected();
-        ASSERT_TRUE(held) << food;
-        EXPECT_EQ(held->GetObject().GetInChildren<MeshRenderer>()->GetMesh(), LoadModelMesh(leftover)) << food;
-        hand.GetObject().Destroy();
+        for (const bool grips : {false, true}) {
+            SCOPED_TRACE(grips ? "gripping" : "let go");
+            Hand& hand = HandAt(0, HandSide::Right);
+            auto& eaten = Make(food);
+            Advance(2.1s);
+            const auto trigger = eaten.GetObject().Get<ConsumeTrigger>();
+            ASSERT_TRUE(trigger && trigger->CanConsume(items::PassengerItemCategory::Food, false)) << food;
+            hand.grip.Set(grips ? 1 : 0);
+            trigger->Consume();
+            Advance(1s);
+            EXPECT_FALSE(eaten.GetObject().IsActive()) << food;
+            const auto held = hand.FirstSelected();
+            ASSERT_EQ(bool(held), grips) << food;
+            if (held) {
+                EXPECT_EQ(held->GetObject().GetInChildren<MeshRenderer>()->GetMesh(), LoadModelMesh(leftover)) << food;
+            }
+            hand.GetObject().Destroy();
+            Step();
+        }
     }
 }
 

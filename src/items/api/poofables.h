@@ -25,6 +25,8 @@ private:
     void OnDisabled() override { disabled_.OnNext(); }
     void OnDestroyed() override { destroyed_.OnNext(); }
     void Toggle(bool active);
+    /// Whether or not puffs are wanted elsewhere.
+    void Puff() const;
 
     Subject<> disabled_;
     Subject<> destroyed_;

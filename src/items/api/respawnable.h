@@ -7,6 +7,10 @@ namespace velmora {
 class RigidBody;
 }
 
+namespace velmora::foundation {
+class IRandomService;
+}
+
 namespace velmora::items {
 
 using RespawnPositions = std::vector<Ref<Object>>;
@@ -52,6 +56,7 @@ private:
     Pose PickPoint() const;
 
     std::vector<Pose> points_;
+    std::shared_ptr<foundation::IRandomService> randomService_;
     Disposable sequence_;
     /// The switch is off only because of the sequence under way.
     bool holdsSwitch_ = false;

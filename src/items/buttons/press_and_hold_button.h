@@ -2,9 +2,14 @@
 
 #include "engine/interaction/interactable.h"
 
+namespace velmora {
+class Renderer;
+}
+
 namespace velmora::items {
 
-/// A button in the world that counts only when it has been held for a while. Its first renderer shows the progress.
+/// A button in the world that counts only when it has been held for a while. Its first renderer, found when it
+/// starts, shows the progress.
 class PressAndHoldButton final : public Component {
 public:
     Ref<Interactable> button;
@@ -17,17 +22,24 @@ public:
 
 private:
     void Start() override;
+    void Press(const Ref<Hand>& presser);
+    void Release(const Ref<Hand>& presser);
     void StartHold();
     void Tick();
     void Cancel();
-    void Reset();
+    void Complete();
+    void Stop();
     void Publish(float progress);
 
+    Ref<Renderer> progressHolder_;
+    bool isHolding_ = false;
     Seconds currentHoldTime_{};
     Disposable holdTimer_;
     Subject<> onHoldStart_;
     Subject<float> onHoldProgress_;
     Subject<> onHoldCompleted_;
+    /// The fingers and hands on it now.
+    std::vector<Ref<Hand>> activeInteractors_;
 };
 
 }  // namespace velmora::items

@@ -48,9 +48,23 @@ Observable<Unit> InstantPoofableWithParticles::PoofOut() {
 
 void InstantPoofableWithParticles::Toggle(bool active) {
     if (toggling_ || (!active && !GetObject().IsActiveSelf())) return;
+    if (GetObject().IsActiveSelf() == active) {
+        Puff();
+        return;
+    }
     toggling_ = true;
-    GetObject().SetActive(active);
+    try {
+        GetObject().SetActive(active);
+        Puff();
+    } catch (...) {
+        // The next toggle must still run.
+        toggling_ = false;
+        throw;
+    }
     toggling_ = false;
+}
+
+void InstantPoofableWithParticles::Puff() const {
     if (particlePrefab) particlePrefab->Instantiate(Pose{GetObject().Position()});
 }
 

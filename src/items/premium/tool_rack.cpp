@@ -11,10 +11,14 @@ namespace velmora::items {
 namespace {
 
 constexpr auto RecenterThrottle = 1s;
+/// A view closer to straight up or down than this has no heading.
+constexpr float ShortestHeading = 0.00001f;
 
 void TurnToView(Object& rig) {
     const Vec3 forward = Camera::Main()->GetObject().Forward();
-    rig.SetRotation(LookRotation(Normalized({forward.x, 0, forward.z})));
+    const Vec3 level(forward.x, 0, forward.z);
+    const float length = glm::length(level);
+    rig.SetRotation(LookRotation(length > ShortestHeading ? level / length : Vec3()));
 }
 
 bool IsShrinkArea(const Contact& contact) { return contact.OtherObject().HasTag(foundation::tags::ShrinkArea); }
@@ -33,10 +37,17 @@ void PremiumItemsShopMachineView::EnableItems(bool value) {
     }
 }
 
-void PremiumItemsShopMachineView::Recenter() { TurnToView(*playerTransform); }
+void PremiumItemsShopMachineView::Recenter() {
+    if (!playerTransform) {
+        Log::Warning("PlayerTransform not set");
+        return;
+    }
+    TurnToView(*playerTransform);
+}
 
 void PremiumItemsShopMachineView::Start() {
-    EnableItems(commerce::GameExpansionsProvider::IsExpansionEnabled()->Execute(productId));
+    EnableItems(false);
+    if (commerce::GameExpansionsProvider::IsExpansionEnabled()->Execute(productId)) EnableItems(true);
 }
 
 void ShrinkOnEnterArea::OnCreated() {

@@ -39,13 +39,17 @@ void TimedRespawn::CancelRespawn() {
     waiting_.Clear();
     if (sequence_.IsDisposed()) return;
     sequence_.Dispose();
-    poofable->Restore();
+    if (poofable) poofable->Restore();
 }
 
 void TimedRespawn::RespawnImmediately() {
     CancelRespawn();
     const auto destination = Destination();
     if (!destination) return;
+    if (!poofable) {
+        GetObject().SetPose(*destination);
+        return;
+    }
     const auto reappear = [this, destination] {
         GetObject().SetPose(*destination);
         return poofable->PoofIn();
@@ -53,9 +57,11 @@ void TimedRespawn::RespawnImmediately() {
     sequence_ = poofable->PoofOut().SelectMany(reappear).Subscribe(*this);
 }
 
+void RespawnOnRandomPositionOnRelease::OnCreated() { randomService_ = foundation::RandomProvider::GetRandomService(); }
+
 std::optional<Pose> RespawnOnRandomPositionOnRelease::Destination() const {
-    if (spawnPositions_.empty()) return {};
-    return foundation::RandomProvider::GetRandomService()->GetRandomFromList(spawnPositions_)->GetPose();
+    if (!spawnPositions_ || spawnPositions_->empty()) return {};
+    return randomService_->GetRandomFromList(*spawnPositions_)->GetPose();
 }
 
 }  // namespace velmora::items

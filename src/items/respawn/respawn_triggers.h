@@ -25,6 +25,7 @@ private:
 class TimedRespawn : public GrabTransformer {
 public:
     Seconds timeToRespawn = 5s;
+    /// Without one, the object moves at once.
     Ref<BasePoofable> poofable;
 
     void OnGrab(GrabInteractable& grab) override;
@@ -53,12 +54,17 @@ private:
 /// To any of its places. Without one it stays where it is.
 class RespawnOnRandomPositionOnRelease final : public TimedRespawn {
 public:
-    void SetSpawnPositions(RespawnPositions positions) { spawnPositions_ = std::move(positions); }
+    /// The list is kept, not copied: what its owner adds later counts too.
+    void SetSpawnPositions(std::shared_ptr<const RespawnPositions> positions) {
+        spawnPositions_ = std::move(positions);
+    }
 
 private:
+    void OnCreated() override;
     std::optional<Pose> Destination() const override;
 
-    RespawnPositions spawnPositions_;
+    std::shared_ptr<const RespawnPositions> spawnPositions_;
+    std::shared_ptr<foundation::IRandomService> randomService_;
 };
 
 }  // namespace velmora::items

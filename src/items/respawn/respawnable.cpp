@@ -51,6 +51,7 @@ void Respawnable::ForceKinematic() {
 Observable<Unit> Respawnable::PuffOutAndIn(Pose destination) {
     return poofable->PoofOut().SelectMany([self = Ref(*this), destination] {
         Object& object = self->GetObject().SetPose(destination);
+        for (const auto& body : object.GetAll<RigidBody>()) body->Stop();
         if (const auto body = object.GetInChildren<RigidBody>(Inactive::Include)) body->Stop();
         // Or it would topple while it is still growing.
         self->ForceKinematic();
@@ -59,6 +60,7 @@ Observable<Unit> Respawnable::PuffOutAndIn(Pose destination) {
 }
 
 void Respawnable::OnCreated() {
+    randomService_ = foundation::RandomProvider::GetRandomService();
     if (saveInitialPosition) SetCurrentPositionAndRotationRespawn();
     if (!rigidbody) rigidbody = GetObject().Get<RigidBody>();
 }
@@ -67,9 +69,7 @@ void Respawnable::ReleaseSwitch() {
     if (std::exchange(holdsSwitch_, false)) isRespawnEnable = true;
 }
 
-Pose Respawnable::PickPoint() const {
-    return foundation::RandomProvider::GetRandomService()->GetRandomFromList(points_);
-}
+Pose Respawnable::PickPoint() const { return randomService_->GetRandomFromList(points_); }
 
 void RespawnRespawnableOnRelease::OnEnabled() {
     if (!grabInteractable) {

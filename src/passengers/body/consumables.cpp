@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/scenes.h"
+#include "foundation/settings/environment.h"
 #include "items/api/passenger_item.h"
 #include "items/api/passenger_items.h"
 #include "passengers/body/passenger_view.h"
@@ -65,15 +66,23 @@ void ConsumeTrigger::Vanish() {
     });
 }
 
-void ConsumeWithReplaceTrigger::DoConsume() {
-    const Vec3 position = GetObject().Position();
-    // A hand that holds the food grips it, whether or not a button says so: a finger's hand has none.
-    const auto grabbed = GetObject().Get<GrabInteractable>();
-    const auto holder = grabbed ? grabbed->Holder() : nullptr;
-    const auto hand = holder ? holder : NearestHand(position);
-    if (!hand || replacePrefabs.empty()) return;
-    if (!holder && hand->side != HandSide::None && hand->grip.Value() == 0) return;
+Ref<Hand> ConsumeWithReplaceTrigger::Feeder() const {
+    // The phone's hands have no grab buttons: the one that holds the food fed it.
+    if (foundation::CurrentPlatform::IsMobile()) {
+        const auto grab = GetObject().Get<GrabInteractable>();
+        return grab ? grab->Holder() : nullptr;
+    }
+    const auto hand = NearestHand(GetObject().Position());
+    if (!hand || hand->side == HandSide::None) return hand;
+    const auto& input = hand->side == HandSide::Left ? leftInput : rightInput;
+    return input.value_or(hand->grip).Value() > 0 ? hand : nullptr;
+}
 
+void ConsumeWithReplaceTrigger::DoConsume() {
+    const auto hand = Feeder();
+    if (!hand || replacePrefabs.empty()) return;
+
+    const Vec3 position = GetObject().Position();
     consumablePart_ = replacePrefabs[Random::Range(0, int(replacePrefabs.size()))].Instantiate(Pose{position});
     hand->Select(*consumablePart_->GetInChildren<GrabInteractable>());
 

@@ -5,6 +5,10 @@
 #include "foundation/audio/localized_audio.h"
 #include "items/api/item_types.h"
 
+namespace velmora {
+class Hand;
+}
+
 namespace velmora::items {
 class PassengerItem;
 }
@@ -58,10 +62,15 @@ private:
 class ConsumeWithReplaceTrigger final : public ConsumeTrigger {
 public:
     std::vector<ObjectTemplate> replacePrefabs;
+    /// How far the grab buttons of the left and right hand are pressed. Unset, each hand's own grip.
+    std::optional<ReactiveProperty<float>> leftInput;
+    std::optional<ReactiveProperty<float>> rightInput;
 
 private:
     void DoConsume() override;
     void OnDestroyed() override;
+    /// The hand that is to hold the leftover, if any.
+    Ref<Hand> Feeder() const;
 
     Ref<Object> consumablePart_;
 };
