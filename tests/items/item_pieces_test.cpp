@@ -467,6 +467,21 @@ TEST_F(ItemPieces, ATimedRespawnWaitsForTheLastHandAndStartsOverAtEachGrab) {
     }
 }
 
+TEST_F(ItemPieces, ATimedRespawnWithoutAnEffectMovesTheObjectAtOnce) {
+    auto& thing = Object::Create("Thing", [](Object& object) {
+        object.SetPosition({0, 1, 2});
+        object.Add<GrabInteractable>();
+        object.Add<RespawnOnRelease>().timeToRespawn = 1s;
+    });
+    Step();
+    hand.Select(Grip(thing));
+    thing.SetPosition({3, 0, 3});
+    hand.Release(Grip(thing));
+    Advance(1100ms);
+    EXPECT_EQ(thing.Position(), Vec3(0, 1, 2));
+    EXPECT_TRUE(thing.IsActiveSelf());
+}
+
 TEST_F(ItemPieces, ComponentsSwitchedOffByAGrabStayOffUntilTheLastHandLetsGo) {
     auto& lamp = Holdable([](Object& object) {
         auto& off = object.Add<DisableComponentsOnGrab>();
