@@ -17,8 +17,10 @@ using items::Respawnable;
 
 constexpr auto CrumbsTime = 500ms;
 
+/// Of those at work.
 Ref<Hand> NearestHand(Vec3 point) {
-    const auto hands = Scenes::FindComponents<Hand>();
+    auto hands = Scenes::FindComponents<Hand>();
+    std::erase_if(hands, [](const Ref<Hand>& hand) { return !hand->IsRunning(); });
     const auto nearest = std::ranges::min_element(
         hands, {}, [point](const Ref<Hand>& hand) { return glm::distance(hand->GetObject().Position(), point); });
     return nearest == hands.end() ? nullptr : *nearest;
