@@ -1,4 +1,6 @@
 #include "multiplayer/session/matchmaking.h"
+#include "commerce/api/skins.h"
+#include "foundation/locator/provider.h"
 #include "multiplayer/api/match.h"
 #include "multiplayer/api/session.h"
 #include "server/server.h"
@@ -23,7 +25,25 @@ protected:
         Step();
     }
 
+    /// Another game opens a session with these properties, and the relay tells the lobby of it.
+    std::string OpenSessionElsewhere(const net::SessionProperties& properties) {
+        const auto& lists = Record(runner->OnSessionListUpdated());
+        const std::size_t listsBefore = lists.size();
+        bool connected = false;
+        others.push_back(
+            wire::Socket::Connect(*wire::Address::Resolve("127.0.0.1", server.Port()),
+                                  {[&](auto) { connected = true; }, [](auto, auto, auto&) {}, [](auto) {}}));
+        auto& other = *others.back();
+        if (!Soon([&] { return other.Poll(), connected; })) throw std::runtime_error("The relay took no other game");
+        other.Send(0, wire::Reliable, wire::Start{.maxPlayers = 3, .properties = properties});
+        other.Flush();
+        if (!Soon([&] { return other.Poll(), lists.size() > listsBefore && !lists.back().empty(); }))
+            throw std::runtime_error("The lobby heard of no session");
+        return lists.back().back().name;
+    }
+
     server::Server server{server::ServerOptions{.dataDirectory = DataDirectory::Path()}};
+    std::vector<std::unique_ptr<wire::Socket>> others;
     /// Never runs, and starts only when the test says so.
     std::shared_ptr<FakeSession> session = std::make_shared<FakeSession>(false);
     Ref<net::NetworkRunner> runner;
@@ -34,15 +54,9 @@ TEST_F(Matchmaking, AListThatComesDuringAStartWaitsForItsOutcome) {
     ASSERT_TRUE(Soon([&] { return session->starts.size() == 1; }));
     EXPECT_EQ(session->starts[0].playerCount, SeatCount);
 
-    // Another build opens a session, and the relay tells the lobby of it.
     const std::size_t listsBefore = lists.size();
-    bool connected = false;
-    const auto other = wire::Socket::Connect(*wire::Address::Resolve("127.0.0.1", server.Port()),
-                                             {[&](auto) { connected = true; }, [](auto, auto, auto&) {}, [](auto) {}});
-    ASSERT_TRUE(Soon([&] { return other->Poll(), connected; }));
-    other->Send(0, wire::Reliable, wire::Start{.maxPlayers = 3, .properties = {{"buildVersion", "other"}}});
-    other->Flush();
-    ASSERT_TRUE(Soon([&] { return other->Poll(), lists.size() > listsBefore; }));
+    OpenSessionElsewhere({{"buildVersion", "other"}});
+    EXPECT_GT(lists.size(), listsBefore);
     Step(5);
     EXPECT_EQ(session->starts.size(), 1u);
 
@@ -50,6 +64,30 @@ TEST_F(Matchmaking, AListThatComesDuringAStartWaitsForItsOutcome) {
     session->result.Finish({net::ShutdownReason::GameNotFound});
     ASSERT_TRUE(Soon([&] { return session->starts.size() == 2; }, 10s));
     EXPECT_TRUE(session->starts[1].sessionName.empty());
+}
+
+/// An officer who chose the bomb squad's match and one who chose the plain match meet only their own kind.
+TEST_F(Matchmaking, OfficersOfDifferentMatchesDoNotShareASession) {
+    // The joiner's own start stays under way, so that only the lists given here are matched.
+    const auto& lists = Record(runner->OnSessionListUpdated());
+    ASSERT_TRUE(Soon([&] { return session->starts.size() == 1; }));
+    const auto matchmaking = Provider::Service<NetworkMatchmakingService>();
+    const auto skins = commerce::SkinsProvider::GetSkinsRepository();
+    const auto choose = [&](std::string_view skin) { skins->SaveCurrentSkin(*commerce::SkinsProvider::Find(skin)); };
+    choose("Classic");
+    const auto plain = OpenSessionElsewhere(matchmaking->GetSessionProperties());
+    choose("SentrovaGuard");
+    const auto squad = OpenSessionElsewhere(matchmaking->GetSessionProperties());
+    ASSERT_EQ(lists.back().size(), 2u);
+
+    for (const auto& [skin, joined] : {std::pair{"SentrovaGuard", squad}, {"Classic", plain}, {"Zombie", ""}}) {
+        choose(skin);
+        matchmaking->OnSessionListUpdated(SessionInfoList::With(lists.back())).Start(subscriptions);
+        ASSERT_TRUE(Soon([&] { return session->starts.size() > 1; })) << skin;
+        EXPECT_EQ(session->starts.back().sessionName, joined) << skin;
+        EXPECT_EQ(session->starts.back().sessionProperties.at("skin"), skin);
+        session->starts.pop_back();
+    }
 }
 
 }  // namespace

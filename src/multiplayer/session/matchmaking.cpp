@@ -1,6 +1,7 @@
 #include "multiplayer/session/matchmaking.h"
 
 #include "app_services/api/analytics.h"
+#include "commerce/api/skins.h"
 #include "engine/core/content.h"
 #include "engine/device/device.h"
 #include "foundation/locator/provider.h"
@@ -44,7 +45,8 @@ GetPipelineIdTag::GetPipelineIdTag() {
 
 net::SessionProperties NetworkMatchmakingService::GetSessionProperties() const {
     return {{BuildVersionSessionPropertyKey, std::string(Device::GameVersion())},
-            {PipelineSessionPropertyKey, pipelineId_.Execute()}};
+            {PipelineSessionPropertyKey, pipelineId_.Execute()},
+            {SkinSessionPropertyKey, commerce::SkinsProvider::GetSkinsRepository()->GetCurrentSkin()->skinName}};
 }
 
 Task<> NetworkMatchmakingService::OnSessionListUpdated(SessionInfoList sessions) {

@@ -15,11 +15,14 @@ private:
     std::string pipelineId_ = "Editor";
 };
 
-/// Joins an open session of this build, or starts one.
+/// Joins an open session of this build and of the match the player chose, or starts one.
 class NetworkMatchmakingService {
 public:
     static constexpr auto BuildVersionSessionPropertyKey = "buildVersion";
     static constexpr auto PipelineSessionPropertyKey = "pipelineVersion";
+    /// The terminal of the match: its skin brings its own passengers to every gate, so officers who chose different
+    /// matches play apart.
+    static constexpr auto SkinSessionPropertyKey = "skin";
 
     /// Does nothing while a session runs.
     Task<> OnSessionListUpdated(SessionInfoList sessions);
