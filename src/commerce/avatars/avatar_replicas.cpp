@@ -49,7 +49,7 @@ void WerewolfHowlMultiplayer::Spawned() {
 
 void WerewolfHowlMultiplayer::OnHowl() {
     // The werewolf hears his own howl from the scare at his desk.
-    if (!HasStateAuthority() && audioResource) audioResource->Reproduce();
+    if (!HasStateAuthority()) foundation::Play(audioResource);
 }
 
 }  // namespace velmora::commerce

@@ -212,7 +212,7 @@ void PlayerAvatarShopSelectionView::OnDestroyed() {
 void EquipPlayerAvatarButtonView::Start() {
     button->OnDown().ThrottleFirst(1s, Clock::Real).Subscribe(*this, [this] {
         PlayerAvatarsProvider::SelectPlayerAvatar().Execute(avatar);
-        if (equipAudio) equipAudio->Reproduce();
+        foundation::Play(equipAudio);
     });
 }
 

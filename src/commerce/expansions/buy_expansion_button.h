@@ -107,9 +107,7 @@ public:
     Ref<foundation::ILocalizedAudio> purchaseAudio;
 
     Observable<Unit> OnClick() const override { return button->OnClick().ThrottleFirst(1s, Clock::Real); }
-    void Bought() override {
-        if (purchaseAudio) purchaseAudio->Reproduce();
-    }
+    void Bought() override { foundation::Play(purchaseAudio); }
 };
 
 }  // namespace velmora::commerce

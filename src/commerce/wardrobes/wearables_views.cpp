@@ -343,9 +343,7 @@ void WearableStandView::SetEquip() { priceText->SetText(app_services::Translate(
 
 void WearableStandView::SetUnequip() { priceText->SetText(app_services::Translate("shop.unequip")); }
 
-void WearableStandView::Bought() {
-    if (purchaseAudio) purchaseAudio->Reproduce();
-}
+void WearableStandView::Bought() { foundation::Play(purchaseAudio); }
 
 void WearableStandView::PutOn() {
     if (equipAudio) equipAudio->Reproduce();

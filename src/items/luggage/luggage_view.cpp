@@ -123,7 +123,7 @@ Task<> LuggageView::Leave() {
     grabInteractable->SetEnabled(false);
     if (isOpen_) {
         route_.beltAudioResource->Reproduce();
-        if (luggageCloseAudioResource) luggageCloseAudioResource->Reproduce();
+        foundation::Play(luggageCloseAudioResource);
         respawnable->CancelRespawn();
         SwingCover(1, 0).Subscribe(*this);
     }

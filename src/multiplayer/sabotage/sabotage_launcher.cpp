@@ -15,13 +15,11 @@ Vec3 SabotageLauncher::LaunchVelocity() const {
 }
 
 void SabotageLauncher::Fire() const {
-    if (shotAudio) shotAudio->Reproduce();
+    foundation::Play(shotAudio);
     LaunchBullet(bulletPrefab, *launchPoint, LaunchVelocity(), bulletLifetime);
 }
 
-void SabotageLauncher::PlayDepleted() const {
-    if (depletedAudio) depletedAudio->Reproduce();
-}
+void SabotageLauncher::PlayDepleted() const { foundation::Play(depletedAudio); }
 
 void SabotageGunReplica::Start() {
     itemController->Activated().WhereTrue().AsUnit().Subscribe(

@@ -43,7 +43,7 @@ void CivilianView::Start() {
 
 void WeaponDrawerView::DrawWeapon() {
     animator->SetTrigger("draw");
-    if (drawAudio) drawAudio->Reproduce();
+    foundation::Play(drawAudio);
 }
 void WeaponDrawerView::HolsterWeapon() { animator->SetTrigger(returnTrigger); }
 void WeaponDrawerView::BurnInHell() { animator->SetTrigger("burning"); }

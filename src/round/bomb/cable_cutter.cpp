@@ -78,7 +78,7 @@ void CableCutterView::ReachFor(CableView& cable) {
         ApplySqueeze(float((Time::Now() - start) / Moment(ReachTime)));
     });
     rx::Timer(ReachTime).Subscribe(reaching_, [this, target] {
-        if (closeAudioResource) closeAudioResource->Reproduce();
+        foundation::Play(closeAudioResource);
         // The tapped wire is the one between the jaws, whatever else they brush against.
         std::erase(cablesOnTarget_, target);
         if (target) cablesOnTarget_.insert(cablesOnTarget_.begin(), target);
