@@ -13,8 +13,10 @@ using waves::GameMode;
 
 /// The skin whose matches bring terrorists.
 constexpr std::string_view BombSquadSkin = "SentrovaGuard";
+/// The haunted terminal's skin, whose matches bring the dead.
+constexpr std::string_view HauntedSkin = "Zombie";
 constexpr float PanelWidth = 720;
-constexpr float CardHeight = 96;
+constexpr float CardHeight = 80;
 constexpr float GreetingWidth = 640;
 /// Over the head of the officer at the reception, who stands in the middle of the menu's view.
 constexpr float GreetingLift = 30;
@@ -55,7 +57,7 @@ void AddGameModes(Object& scene, ui::Layout& row) {
     auto& opener = kit::TileButton(row, "lobby.modes", "sports_esports").Named("Modes");
     const auto popup = kit::Popup(scene, "Modes panel", "lobby.modes_title", PanelWidth);
     popup.root.SetActive(false);
-    auto& list = kit::Column(popup.panel, 10);
+    auto& list = kit::Column(popup.panel, 8);
 
     auto& classic =
         AddStart(AddModeCard(list, "flight_takeoff", "lobby.classic", "lobby.classic_text"), "Play classic");
@@ -87,7 +89,18 @@ void AddGameModes(Object& scene, ui::Layout& row) {
     squad.button = bombMatch;
     squad.gameMode = GameMode::Multiplayer;
     squad.skin = commerce::SkinsProvider::Find(BombSquadSkin);
-    AddMatchClosedNotice(scene, {{match, versus}, {bombMatch, squad}});
+
+    // The match in the haunted terminal, where the toggle offers it, for the officers whose expansion it is.
+    auto& hauntedCard = AddModeCard(list, "nights_stay", "lobby.zombie_match", "lobby.zombie_match_text");
+    hauntedCard.GetObject().Parent()->Add<app_services::FeatureToggleFixtureEnabler>(
+        app_services::FeatureTogglesIds::IsZombieMultiplayerEnabled);
+    auto& hauntedMatch = AddStart(hauntedCard, "Haunted match");
+    auto& haunted = hauntedMatch.GetObject().Add<multiplayer::PlaySkinnedButton>();
+    haunted.button = hauntedMatch;
+    haunted.gameMode = GameMode::Multiplayer;
+    haunted.skin = commerce::SkinsProvider::Find(HauntedSkin);
+    AddSale(hauntedCard, zombies, "Modes").whileOwned = {hauntedMatch.GetObject()};
+    AddMatchClosedNotice(scene, {{match, versus}, {bombMatch, squad}, {hauntedMatch, haunted}});
 
     auto& selection = opener.GetObject().Add<multiplayer::SelectGameModeButton>();
     selection.button = opener;

@@ -55,9 +55,8 @@ void AddCoinPack(kit::Parent parent) {
 
 const std::array<Expansion, 4>& Expansions() { return AllExpansions; }
 
-/// Buy while the player lacks it; when he has it, play it if it is a place, else a note that it is his.
-void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string& source,
-                  Ref<foundation::ILocalizedAudio> purchaseSound) {
+ExpansionEnabler& AddSale(ui::Layout& row, const Expansion& expansion, const std::string& source,
+                          Ref<foundation::ILocalizedAudio> purchaseSound) {
     auto& enabler = row.GetObject().Add<ExpansionEnabler>(expansion.productId);
     auto& buy = kit::Button(row, "common.buy", "shopping_cart").Named(fmt::format("Buy {}", expansion.key));
     auto& seller = buy.GetObject().Add<MobileBuyExpansionButtonView>();
@@ -67,7 +66,13 @@ void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string
     seller.purchaseAudio =
         purchaseSound ? purchaseSound : foundation::AddSound(row.GetObject(), "fx/purchase", {.positional = false});
     enabler.whileForSale = {buy.GetObject()};
+    return enabler;
+}
 
+/// Buy while the player lacks it; when he has it, play it if it is a place, else a note that it is his.
+void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string& source,
+                  Ref<foundation::ILocalizedAudio> purchaseSound) {
+    auto& enabler = AddSale(row, expansion, source, purchaseSound);
     if (std::string_view(expansion.productId) == ProductIds::ZombieApocalypse) {
         auto& play = kit::Button(row, "common.play", "play_arrow", kit::Approve).Named("Play zombies");
         auto& start = play.GetObject().Add<multiplayer::PlaySkinnedButton>();

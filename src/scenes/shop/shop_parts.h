@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/expansions/expansion_enabler.h"
 #include "engine/assets/assets.h"
 #include "foundation/audio/localized_audio.h"
 #include "scenes/kit/kit.h"
@@ -25,6 +26,10 @@ const std::array<Expansion, 4>& Expansions();
 /// that is made anew when the expansion is obtained rings with a sound that outlives it.
 void AddSaleOrUse(ui::Layout& row, const Expansion& expansion, const std::string& source,
                   Ref<foundation::ILocalizedAudio> purchaseSound = {});
+/// The way to buy the expansion while the player lacks it. What the owner may use it for is for the caller to add
+/// to the enabler it returns.
+commerce::ExpansionEnabler& AddSale(ui::Layout& row, const Expansion& expansion, const std::string& source,
+                                    Ref<foundation::ILocalizedAudio> purchaseSound = {});
 
 /// Where the device's store asks before it gives. It stands under the start-up runner, over every scene.
 void AddStoreSheet(Object& services);
