@@ -355,6 +355,39 @@ TEST_F(ItemPieces, EachPoofableShowsAndHidesItsObjectInItsOwnTimeWithItsOwnPuff)
     }
 }
 
+TEST_F(ItemPieces, AnInstantPuffShowsOverWhatIsShownAndAFailedOneStopsNoLaterToggle) {
+    bool puffFails = false;
+    Ref<InstantPoofableWithParticles> poofable;
+    auto& object = Object::Create("Thing", [&](Object& thing) {
+        poofable = thing.Add<InstantPoofableWithParticles>();
+        poofable->particlePrefab = ObjectTemplate{"Puff", [&](Object&) {
+                                                      if (puffFails) throw InvalidOperationException("No puff today");
+                                                      ++puffs;
+                                                  }};
+    });
+    Step();
+    const auto run = [&](const Observable<Unit>& effect) {
+        std::ignore = Record(effect);
+        Step();
+    };
+    run(poofable->PoofIn());
+    EXPECT_TRUE(object.IsActiveSelf());
+    EXPECT_EQ(puffs, 1);
+
+    puffFails = true;
+    run(poofable->PoofOut());
+    EXPECT_FALSE(object.IsActiveSelf());
+    EXPECT_THAT(TakeExceptions(), testing::SizeIs(1));
+    puffFails = false;
+    // What is hidden already gets no puff.
+    run(poofable->PoofOut());
+    EXPECT_EQ(puffs, 1);
+
+    run(poofable->PoofIn());
+    EXPECT_TRUE(object.IsActiveSelf());
+    EXPECT_EQ(puffs, 2);
+}
+
 TEST_F(ItemPieces, AMultiPoofableTakesItsElementsBackInReverseAndShowsTheRestAtOnceWhenOneFails) {
     Ref<MultiPoofable> poofable;
     std::vector<std::string> seen;
