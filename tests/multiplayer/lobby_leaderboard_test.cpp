@@ -128,14 +128,8 @@ protected:
     }
 
     static void Fit(VRLobbyLeaderboardView& view) {
-        const auto row = [](Object& item) {
-            auto& row = item.Add<round::RankingItemView>();
-            row.rank = item.AddChild("Rank").Add<ui::Text>();
-            row.playerName = item.AddChild("Name").Add<ui::Text>();
-            row.points = item.AddChild("Points").Add<ui::Text>();
-        };
-        view.otherPlayerRankingItemView = {"Row", row};
-        view.playerRankingItemView = {"Own", row};
+        view.otherPlayerRankingItemView = {"Row", AddRankingRow};
+        view.playerRankingItemView = {"Own", AddRankingRow};
         view.guardOfTheMonthText = view.GetObject().AddChild("Best").Add<ui::Text>();
         view.errorMessage = view.GetObject().AddChild("Error").SetActive(false);
         view.rankingItemsContainer = view.GetObject().AddChild("Rows");
@@ -165,7 +159,8 @@ TEST_F(ColumnBoards, ShowTheBestSevenOrTheBestAndThePlayerBetweenHisNeighbours) 
         {Around(8), "Row P1, Row P2, Row P3, Row P4, Row Above, Own Me, Row Below"},
         {Around(8, true, false), "Row P1, Row P2, Row P3, Row P4, Row Above, Own Me"},
         {Around(12), "Row P1, Row P2, Row P3, Row P4, Row Above, Own Me, Row Below"},
-        {Around(12, false), "Row P1, Row P2, Row P3, Row P4, Row P5, Own Me, Row Below"},
+        // Nobody just above him: one more of the best, and the row above him stands empty.
+        {Around(12, false), "Row P1, Row P2, Row P3, Row P4, Row P5, Row , Own Me, Row Below"},
         {Page(3, 2), "Row P1, Own P2, Row P3"},
     };
     for (const auto& [page, rows] : cases) {
@@ -199,7 +194,8 @@ TEST_F(ColumnBoards, TheSwitchingBoardFetchesBothOnceAndAFailureStaysWithItsRank
         EXPECT_TRUE(switching->singleplayerTexts->IsActiveSelf());
         EXPECT_FALSE(switching->multiplayerTexts->IsActiveSelf());
         EXPECT_EQ(Rows(*switching), "Row P1, Own P2, Row P3, Row P4, Row P5, Row P6, Row P7");
-        EXPECT_FALSE(switching->errorMessage->IsActiveSelf());
+        // Once a ranking has failed, the message stays.
+        EXPECT_TRUE(switching->errorMessage->IsActiveSelf());
     }
     // The one that is on stays on when tapped again.
     switching->singleplayerToggle->SetOn(false);

@@ -1,5 +1,6 @@
 #include "commerce/api/leaderboards.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect.h"
 #include "foundation/settings/environment.h"
 #include "mobile/lobby/lobby_screens.h"
 #include "multiplayer/lobby/lobby_leaderboard.h"
@@ -14,9 +15,12 @@ namespace {
 using commerce::LeaderboardScores;
 
 struct Ranking final : commerce::IGetScores {
-    explicit Ranking(LeaderboardScores page) : page(std::move(page)) {}
-    Observable<LeaderboardScores> Execute() override { return rx::Return(page); }
-    LeaderboardScores page;
+    explicit Ranking(std::optional<LeaderboardScores> page) : page(std::move(page)) {}
+    Observable<LeaderboardScores> Execute() override {
+        return page ? rx::Return(*page) : rx::Throw<LeaderboardScores>(std::runtime_error("no ranking"));
+    }
+    /// None: the ranking cannot be had.
+    std::optional<LeaderboardScores> page;
 };
 
 LeaderboardScores Month(std::string_view prefix, int player) {
@@ -32,11 +36,11 @@ LeaderboardScores Month(std::string_view prefix, int player) {
 /// The lobby's ranking wall in either edition, seen from where the lobby's camera stops before it.
 class RankingWall : public GameTest {
 protected:
-    void Build(foundation::Platform platform) {
+    void Build(foundation::Platform platform, std::optional<LeaderboardScores> matches = Month("Pilot", 3)) {
         foundation::CurrentPlatform::Set(platform);
         Provider::Set<commerce::IGetScores>(std::make_shared<Ranking>(Month("Ace", 12)),
                                             "LeaderboardProvider.GetScores");
-        Provider::Set<commerce::IGetScores>(std::make_shared<Ranking>(Month("Pilot", 3)),
+        Provider::Set<commerce::IGetScores>(std::make_shared<Ranking>(std::move(matches)),
                                             "LeaderboardProvider.GetMultiplayerScores");
         Object::Create("Lobby", [](Object& scene) {
             AddRankingBoard(*AddLounge(scene).root.Parent());
@@ -79,6 +83,30 @@ TEST_F(RankingWall, TheHeadsetBoardsOnASmallScreen) {
     const OffscreenWindow window(960, 540);
     window.Shoot("ranking_wall_headset_960");
     EXPECT_EQ(Rows<multiplayer::VRLobbyLeaderboardView>().size(), 7u);
+}
+
+TEST_F(RankingWall, TheMessageOfAFailedRankingStaysUnderTheOtherOnesRowsOnTheBoard) {
+    Build(foundation::Platform::OCULUS, std::nullopt);
+    const auto switching = Scenes::FindComponent<multiplayer::LobbyWithMultiplayerLeaderboardView>();
+    switching->multiplayerToggle->SetOn(true);
+    Step(5);
+    switching->singleplayerToggle->SetOn(true);
+    Step(20);
+    const OffscreenWindow window;
+    window.Shoot("ranking_wall_headset_failed_matches");
+
+    ASSERT_EQ(Rows<multiplayer::LobbyWithMultiplayerLeaderboardView>().size(), 7u);
+    ASSERT_TRUE(switching->errorMessage->IsActive());
+    const Box board = ui::Rect::Of(switching->GetObject()).ScreenBox();
+    const Box message = ui::Rect::Of(*switching->errorMessage).ScreenBox();
+    const Box switches = ui::Rect::Of(*switching->GetObject().Find("Rankings")).ScreenBox();
+    const Box firstRow = ui::Rect::Of(*switching->rankingItemsContainer->Children().front()).ScreenBox();
+    const Box lastRow = ui::Rect::Of(*switching->rankingItemsContainer->Children().back()).ScreenBox();
+    // Screen origin bottom left: the rows under the switches, the message under the rows, and all on the board.
+    EXPECT_LE(firstRow.max.y, switches.min.y);
+    EXPECT_LE(message.max.y, lastRow.min.y);
+    EXPECT_GE(message.min.y, board.min.y);
+    EXPECT_LE(lastRow.max.y, board.max.y);
 }
 
 TEST_F(RankingWall, ThePhoneKeepsItsOwnBoard) {

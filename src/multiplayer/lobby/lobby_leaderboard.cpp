@@ -32,8 +32,7 @@ void LobbyLeaderboardView::ShowLeaderboard(const commerce::LeaderboardScores& sc
         std::min(GetAmountOfTopPlayerToShow(scores, scores.playerScore.position), int(scores.scores.size()));
     for (int i = 0; i < top; ++i) InstantiateScoreItem(scores.scores[i]);
     if (!ShouldFillTopPlayersWithLocalAndAdjacents(scores)) return;
-    // A page without a player above him has nobody to show there, and no empty row.
-    if (scores.upperPlayerScore.HasUser()) InstantiateScoreItem(scores.upperPlayerScore);
+    InstantiateScoreItem(scores.upperPlayerScore);
     InstantiateScoreItem(scores.playerScore);
     if (scores.lowerPlayerScore.HasUser()) InstantiateScoreItem(scores.lowerPlayerScore);
 }
@@ -109,12 +108,6 @@ void KeepOneSwitchOn(Component& owner, const Ref<ui::Toggle>& first, const Ref<u
             if (!on && !other->IsOn()) toggle->SetOnSilently(true);
         });
     }
-}
-
-void LobbyWithMultiplayerLeaderboardView::ShowLeaderboard(const commerce::LeaderboardScores& scores) {
-    VRLobbyLeaderboardView::ShowLeaderboard(scores);
-    // After the other ranking failed, this one still shows its rows.
-    if (errorMessage) errorMessage->SetActive(false);
 }
 
 Observable<Unit> SwitchedOn(const Ref<ui::Toggle>& toggle) {

@@ -156,7 +156,9 @@ public:
     Ref<ui::Toggle> singleplayerToggle;
     Ref<ui::Toggle> multiplayerToggle;
 
-    void ShowLeaderboard(const commerce::LeaderboardScores& scores) override;
+    void ShowLeaderboard(const commerce::LeaderboardScores& scores) override {
+        VRLobbyLeaderboardView::ShowLeaderboard(scores);
+    }
     void ShowErrorMessage() override { VRLobbyLeaderboardView::ShowErrorMessage(); }
     Observable<Unit> OnToggleSingleplayer() const override { return SwitchedOn(singleplayerToggle); }
     Observable<Unit> OnToggleMultiplayer() const override { return SwitchedOn(multiplayerToggle); }

@@ -9,8 +9,9 @@ namespace velmora::scenes {
 namespace {
 
 constexpr float Units = 440;
-/// A half-wide board is drawn a little smaller, to hold its seven rows under the switches.
-constexpr float ColumnUnits = 520;
+/// A half-wide board is drawn a little smaller, to hold its seven rows under the switches, and under them the message
+/// that the other ranking could not be had.
+constexpr float ColumnUnits = 570;
 constexpr Vec2 RowSize{204, 40};
 
 struct OfficerCard {
@@ -55,10 +56,13 @@ std::pair<Ref<ui::Toggle>, Ref<ui::Toggle>> AddRankingSwitches(ui::Layout& conte
     return {single, matches};
 }
 
-Ref<Object> AddErrorMessage(ui::Layout& contents) {
-    auto& error = kit::Column(contents).Named("Error").Hidden();
-    kit::Icon(error, "cloud_off", 64, palette::Mist);
-    kit::Label(error, "shop.ranking_error");
+/// The message that a ranking cannot be had. A column board keeps it under the other ranking's rows once shown, so
+/// there it is a line beside a small icon.
+Ref<Object> AddErrorMessage(ui::Layout& contents, bool isNarrow) {
+    auto& error = (isNarrow ? kit::Row(contents, kit::Gap) : kit::Column(contents)).Named("Error").Hidden();
+    kit::Icon(error, "cloud_off", isNarrow ? 32 : 64, palette::Mist);
+    auto& words = kit::Label(error, "shop.ranking_error");
+    if (isNarrow) words.Growing();
     return error.GetObject();
 }
 
@@ -81,7 +85,7 @@ Object& AddTouchBoard(Object& wall) {
     view.rankingItemsLeftContainer = kit::Grid(columns, RowSize, 1, 6).Named("Left").GetObject();
     view.rankingItemsRightContainer = kit::Grid(columns, RowSize, 1, 6).Named("Right").GetObject();
 
-    view.errorMessage = AddErrorMessage(contents);
+    view.errorMessage = AddErrorMessage(contents, false);
     view.playerRankingItemView = RankingRow(true);
     view.otherPlayerRankingItemView = RankingRow(false);
     return board.GetObject();
@@ -104,7 +108,7 @@ View& AddColumnBoard(Object& wall, std::string name, float x, ui::Layout*& conte
 /// Below the rest of a column board: its seven rows, and the message that none could be had.
 void AddColumnRows(multiplayer::VRLobbyLeaderboardView& view, ui::Layout& contents) {
     view.rankingItemsContainer = kit::Grid(contents, RowSize, 1, 4).Named("Rows").GetObject();
-    view.errorMessage = AddErrorMessage(contents);
+    view.errorMessage = AddErrorMessage(contents, true);
     view.playerRankingItemView = RankingRow(true);
     view.otherPlayerRankingItemView = RankingRow(false);
 }
