@@ -180,5 +180,24 @@ TEST_F(MatchWidgets, AHandPressingAWorldButtonIsCarriedOnceASecondAndTheMoveIsTo
     EXPECT_EQ(analytics.Events("nav_view_lobby_ranking").size(), 2u);
 }
 
+TEST_F(MatchWidgets, AScreenButtonCarriesThePlayerToTheSpotAndTellsWhereFrom) {
+    Ref<TransferPositionView> transfer;
+    Object::Create("Lobby", [&](Object& lobby) {
+        transfer = lobby.AddChild("To the stands").Add<TransferPositionView>();
+        transfer->button = transfer->GetObject().Add<ui::Button>();
+        transfer->actorTransform = lobby.AddChild("Rig", {1, 2, 3}, Euler(0, 40, 0));
+        transfer->destinyPositionTransform = lobby.AddChild("Stands", {5, 0, -2}, Euler(0, -90, 0));
+        transfer->destiny = "view_lobby_stands";
+        transfer->source = "menu";
+    });
+    Step();
+
+    Press(*transfer->button);
+    EXPECT_EQ(transfer->actorTransform->Position(), Vec3(5, 0, -2));
+    EXPECT_NEAR(glm::dot(transfer->actorTransform->Rotation(), Euler(0, 40, 0)), 1, 1e-6f);
+    ASSERT_EQ(analytics.Events("nav_view_lobby_stands").size(), 1u);
+    EXPECT_EQ(analytics.Events("nav_view_lobby_stands")[0]["source"], "menu");
+}
+
 }  // namespace
 }  // namespace velmora::multiplayer

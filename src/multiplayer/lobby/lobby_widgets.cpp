@@ -43,8 +43,6 @@ TransferPositionPresenter::TransferPositionPresenter(ITransferPositionView& view
     });
 }
 
-void TransferPositionView::TransferPosition() { actorTransform->SetPose(destinyPositionTransform->GetPose()); }
-
 Observable<Unit> InteractableTransferPositionView::OnClick() const {
     return button->OnSelectEntered().AsUnit().ThrottleFirst(PressWindow, Clock::Real);
 }

@@ -90,12 +90,12 @@ public:
     Observable<Unit> OnClick() const override { return button->OnClick(); }
 };
 
-/// A button that carries the player to another spot of the lobby, turned the way that spot looks.
+/// A button that carries the player to another spot of the lobby. Only the place: which way he looks is his own.
 class TransferPositionView final : public TransferPositionButton {
 public:
     Ref<Object> destinyPositionTransform;
 
-    void TransferPosition() override;
+    void TransferPosition() override { actorTransform->SetPosition(destinyPositionTransform->Position()); }
 };
 
 /// A button in the world that a hand presses to be carried to another spot of the lobby. A press that follows another

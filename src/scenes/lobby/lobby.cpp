@@ -79,7 +79,10 @@ void AddPassage(const LobbyTour& tour, const LobbyStop& from, const LobbyStop& t
     passage.destiny = "view_lobby_" + text::ToLower(to.spot.Name());
     passage.source = text::ToLower(from.spot.Name());
     const Ref<Object> hidden = from.screen.GetObject(), shown = to.screen.GetObject();
-    opener.OnClick().Subscribe(opener, [hidden, shown] {
+    // The passage carries the rig to the view; the phone's camera, which nobody turns by hand, is turned to it here.
+    const Ref<Object> rig = tour.rig, view = to.spot;
+    opener.OnClick().Subscribe(opener, [hidden, shown, rig, view] {
+        rig->SetRotation(view->Rotation());
         hidden->SetActive(false);
         shown->SetActive(true);
     });
