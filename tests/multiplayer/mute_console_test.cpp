@@ -2,7 +2,10 @@
 #include "backend/api/user_login.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/device/preferences.h"
 #include "multiplayer/players/player_replica.h"
+#include "multiplayer/voice/player_lists.h"
+#include "multiplayer/voice/speaker_view.h"
 #include "server/server.h"
 #include "support/game_test.h"
 
@@ -36,7 +39,9 @@ protected:
             replica.Add<net::NetworkObject>();
             auto& speaker = replica.Add<NetworkPlayerSpeaker>();
             auto& mouth = replica.AddChild("Voice");
-            mouth.Add<net::VoiceSpeaker>().source = mouth.Add<AudioSource>();
+            auto& voice = mouth.Add<net::VoiceSpeaker>();
+            voice.source = mouth.Add<AudioSource>();
+            replica.Add<RestartVoiceNetworkObjectOnce>().voiceNetworkObject = voice;
             auto& speakerView = replica.Add<PlayerSpeakerView>();
             speakerView.mutedIcon = replica.AddChild("Muted");
             speakerView.speakerAnimator = replica.AddChild("Speaking").Add<Animator>("people/speaker");
@@ -80,6 +85,18 @@ protected:
         return names;
     }
 
+    /// Whether each copy of `name`'s replica that another player has plays his voice, in the runners' order.
+    static std::vector<bool> HeardAtTheOthers(std::string_view name) {
+        std::vector<bool> heard;
+        for (const auto& replica : Scenes::FindComponents<NetworkPlayerReplica>()) {
+            if (replica->IsSpawned() && !replica->HasStateAuthority() && replica->ShownName() == name)
+                heard.push_back(replica->GetObject().Find("Voice")->Get<AudioSource>()->IsPlaying());
+        }
+        return heard;
+    }
+
+    static void Publish() { VoiceProvider::GetOnChangeMuteNewOculusId().OnNext({}); }
+
     server::Server server{server::ServerOptions{.dataDirectory = DataDirectory::Path()}};
     std::vector<Ref<net::NetworkRunner>> runners;
     Ref<MuteConsoleView> console;
@@ -94,6 +111,46 @@ TEST_F(MuteConsole, ALeaversRowsGoAndNobodyIsListedTwiceForHim) {
     ASSERT_TRUE(Soon([&] { return Listed().size() == 2; }, 20s));
     EXPECT_THAT(Listed(), UnorderedElementsAre("Ada", "Bo"));
     EXPECT_EQ(console->container->ChildCount(), 8);
+}
+
+TEST_F(MuteConsole, AMutedOrReportedPlayerStaysSilentWhenTheVoicesStartOverAndOnlyTheReportOutlivesARestart) {
+    // Before the voices start over, a few seconds into the match.
+    VoiceProvider::GetMutedOculusIdsRepository()->Add("Bo");
+    VoiceProvider::GetReportedOculusIdsRepository()->Add("Cy");
+    Publish();
+    ASSERT_TRUE(Soon([&] { return Listed().size() == 6; }));
+    Advance(6s);
+    EXPECT_THAT(HeardAtTheOthers("Ada"), testing::ElementsAre(true, true));
+    EXPECT_THAT(HeardAtTheOthers("Bo"), testing::ElementsAre(false, false));
+    EXPECT_THAT(HeardAtTheOthers("Cy"), testing::ElementsAre(false, false));
+
+    VoiceProvider::GetMutedOculusIdsRepository()->Remove("Bo");
+    Publish();
+    Step();
+    EXPECT_THAT(HeardAtTheOthers("Bo"), testing::ElementsAre(true, true));
+
+    // The report is kept on the device, after the empty name that an empty store reads as; the mute is not.
+    EXPECT_EQ(Preferences::GetString(BlockedIdsRepository::PlayersKey), ",Cy");
+    VoiceProvider::GetMutedOculusIdsRepository()->Add("Bo");
+    const BlockedIdsRepository afterRestart;
+    EXPECT_TRUE(afterRestart.Contains("Cy"));
+    EXPECT_TRUE(afterRestart.Contains(""));
+    EXPECT_FALSE(MutedIdsRepository().Contains("Bo"));
+}
+
+class PlayerLists : public GameTest {};
+
+TEST_F(PlayerLists, AReportedNameIsKeptOnceAndEveryChangeIsStored) {
+    BlockedIdsRepository reported(BlockedIdsRepository::BotsKey);
+    reported.Add("Bo");
+    reported.Add("Bo");
+    EXPECT_EQ(Preferences::GetString(BlockedIdsRepository::BotsKey), ",Bo");
+    Preferences::SetString(BlockedIdsRepository::BotsKey, "stale");
+    reported.Remove("Cy");
+    EXPECT_EQ(Preferences::GetString(BlockedIdsRepository::BotsKey), ",Bo");
+    reported.Remove("Bo");
+    EXPECT_EQ(Preferences::GetString(BlockedIdsRepository::BotsKey), "");
+    EXPECT_FALSE(reported.Contains("Bo"));
 }
 
 }  // namespace

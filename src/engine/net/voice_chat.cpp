@@ -39,7 +39,7 @@ void VoiceRecorder::Close() {
 
 void VoiceSpeaker::RestartPlayback() {
     StopPlayback();
-    if (!IsSpawned()) return;
+    if (!IsSpawned() || !IsEnabled()) return;
     source->SetStream(stream_);
     source->Play();
     Runner().OnVoice().Subscribe(listening_, [this](const wire::Voice& voice) {

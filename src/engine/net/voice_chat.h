@@ -40,14 +40,16 @@ class VoiceSpeaker final : public NetworkBehaviour {
 public:
     Ref<AudioSource> source;
 
-    /// Listens afresh, dropping whatever was waiting to be played.
+    /// Listens afresh, dropping whatever was waiting to be played. Nothing is heard while it is disabled.
     void RestartPlayback();
     void StopPlayback();
     int FramesHeard() const { return framesHeard_; }
 
-private:
+    /// Its spawn callbacks, which may be called again, the one and then the other, to start the voice over.
     void Spawned() override { RestartPlayback(); }
     void Despawned() override { StopPlayback(); }
+
+private:
     void Hear(const wire::Voice& voice);
 
     std::shared_ptr<AudioStream> stream_ = std::make_shared<AudioStream>();

@@ -53,7 +53,10 @@ void RecorderEnablerComponent::Start() {
 }
 
 void RestartVoiceNetworkObjectOnce::Spawned() {
-    rx::Timer(VoiceRestartDelay).Subscribe(*this, [this] { voiceNetworkObject->RestartPlayback(); });
+    rx::Timer(VoiceRestartDelay).Subscribe(*this, [this] {
+        voiceNetworkObject->Despawned();
+        voiceNetworkObject->Spawned();
+    });
 }
 
 }  // namespace velmora::multiplayer
