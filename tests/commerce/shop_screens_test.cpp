@@ -127,9 +127,10 @@ TEST_F(LobbyBoard, ShowsTheTopTenOrTheTopAndThePlayersNeighbours) {
     view->ShowLeaderboard(Page(12, 11));
     EXPECT_THAT(Column(view->rankingItemsRightContainer),
                 ElementsAre("Row P6", "Row P7", "Row Above", "Own Me", "Row Below"));
+    // Nobody just above him: one more of the best, and the row above him, which has no place, stands empty.
     view->ShowLeaderboard(Page(12, 11, false, false));
     EXPECT_THAT(Column(view->rankingItemsRightContainer), ElementsAre("Row P6", "Row P7", "Row P8", "Own Me"));
-    EXPECT_EQ(Column(view->rankingItemsLeftContainer).size(), 5u);
+    EXPECT_EQ(Column(view->rankingItemsLeftContainer).size(), 6u);
 }
 
 TEST_F(LobbyBoard, AnEmptyMonthCrownsNobodyAndAnErrorHidesTheRows) {

@@ -5,6 +5,7 @@
 #include "foundation/runtime/runtime.h"
 #include "foundation/scene_service/scene_service.h"
 #include "multiplayer/lobby/lobby_buttons.h"
+#include "multiplayer/lobby/lobby_widgets.h"
 #include "support/app_services_fakes.h"
 #include "support/game_test.h"
 #include "waves/api/waves_provider.h"
@@ -75,6 +76,82 @@ TEST_F(LobbyScenes, TheLobbyGreetsANewcomerAndComfortsALoser) {
         EXPECT_EQ(view.firstViewContainer->IsActiveSelf(), !defeated);
         EXPECT_EQ(view.replayViewContainer->IsActiveSelf(), defeated);
     }
+}
+
+/// A login that has the player's name, or fails.
+struct Login final : backend::ILoggedInUserService {
+    Observable<backend::UserCredential> GetUserCredential() override {
+        if (name) return rx::Return(backend::UserCredential{.userId = "7", .displayName = *name});
+        return rx::Throw<backend::UserCredential>(std::runtime_error("offline"));
+    }
+    Observable<std::string> GetOtherUserImageUrl(std::uint64_t) override { return {}; }
+    Observable<Unit> LogInWithCustomEmailCredential(std::string) override { return {}; }
+
+    std::optional<std::string> name;
+};
+
+TEST_F(LobbyScenes, TheWelcomeSignNamesThePlayerOrHidesTheNameAndTheOfficerWithoutOne) {
+    const auto login = std::make_shared<Login>();
+    Provider::Set<backend::ILoggedInUserService>(login);
+    for (const std::optional<std::string>& name : {std::optional<std::string>("Ada"), std::optional<std::string>()}) {
+        login->name = name;
+        Ref<LobbyWelcomeScreen> sign;
+        auto& lobby = Object::Create("Welcome", [&](Object& board) {
+            sign = board.Add<LobbyWelcomeScreen>();
+            sign->playerName = board.AddChild("Name");
+            sign->playerNameText = sign->playerName->Add<ui::Text>();
+            sign->officer = board.AddChild("Officer");
+            sign->playerNamePrefix = "Officer ";
+        });
+        Step();
+        EXPECT_EQ(sign->playerNameText->GetText(), name ? "Officer Ada" : "");
+        EXPECT_EQ(sign->playerName->IsActiveSelf(), bool(name));
+        EXPECT_EQ(sign->officer->IsActiveSelf(), bool(name));
+        lobby.Destroy();
+        Step();
+    }
+}
+
+/// A sprite loader that answers when the test says so, and remembers what it was asked for.
+struct Sprites final : foundation::ILoadSpriteFromUrl {
+    Observable<std::shared_ptr<Texture>> LoadAt(const std::string& url) const override {
+        asked.push_back(url);
+        return picture;
+    }
+    mutable std::vector<std::string> asked;
+    AsyncSubject<std::shared_ptr<Texture>> picture;
+};
+
+TEST_F(LobbyScenes, ARemotePictureStaysHiddenUntilItHasComeAndIsDrawnSharp) {
+    RemoteValues remote;
+    remote.Set("poster", "https://pictures.invalid/poster.png");
+    const auto sprites = std::make_shared<Sprites>();
+    const std::shared_ptr<app_services::IRemoteConfigService> values =
+        app_services::RemoteConfigProvider::GetRemoteConfigService();
+    Ref<LobbyRemoteImageView> view;
+    Object::Create("Posters", [&](Object& wall) {
+        view = wall.AddChild("Poster").Add<LobbyRemoteImageView>();
+        view->image = view->GetObject().AddChild("Picture").Add<ui::Image>();
+    });
+
+    for (const std::string key : {"poster", "nothing"}) {
+        view->image->GetObject().SetActive(true);
+        LobbyRemoteImagePresenter(*view, values, sprites, key).Load(*view);
+        EXPECT_FALSE(view->image->GetObject().IsActiveSelf()) << key;
+    }
+    EXPECT_THAT(sprites->asked, testing::ElementsAre("https://pictures.invalid/poster.png"));
+
+    const auto picture = std::make_shared<Texture>(4, 4);
+    sprites->picture.Finish(picture);
+    EXPECT_TRUE(view->image->GetObject().IsActiveSelf());
+    EXPECT_EQ(view->image->texture, picture);
+    EXPECT_EQ(picture->mipMapBias, LobbyRemoteImageView::MipMapBias);
+
+    // An address that gives no picture leaves it hidden.
+    const auto broken = std::make_shared<Sprites>();
+    broken->picture.OnError(std::runtime_error("not a picture"));
+    LobbyRemoteImagePresenter(*view, values, broken, "poster").Load(*view);
+    EXPECT_FALSE(view->image->GetObject().IsActiveSelf());
 }
 
 }  // namespace

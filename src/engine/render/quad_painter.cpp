@@ -44,6 +44,7 @@ flat in vec4 shape;
 flat in float edge;
 flat in vec4 borderColor;
 uniform sampler2D picture;
+uniform float mipBias;
 out vec4 result;
 void main() {
     vec2 beyond = abs(point) - shape.xy + shape.z;
@@ -52,7 +53,7 @@ void main() {
     float perUnit = 1.0 / max(edge, pixel);
     vec4 fill = color;
 #ifdef PICTURE
-    fill *= texture(picture, point / shape.xy * 0.5 + 0.5);
+    fill *= texture(picture, point / shape.xy * 0.5 + 0.5, mipBias);
 #endif
     float border = shape.w > 0.0 ? clamp((shape.w - inside) * perUnit + 0.5, 0.0, 1.0) : 0.0;
     fill = borderColor * border + fill * (1.0 - borderColor.a * border);
@@ -220,7 +221,10 @@ void QuadPainter::End() {
     for (const Batch& batch : batches_) {
         gl::Program& program = programs_[std::size_t(batch.ink)];
         program.Use();
-        if (batch.texture) batch.texture->Bind();
+        if (batch.texture) {
+            batch.texture->Bind();
+            program.Set("mipBias", batch.texture->mipMapBias);
+        }
         if (batch.field) {
             batch.field->Bind();
             program.Set("fieldPerUv", batch.field->ValuePerUv());

@@ -30,6 +30,9 @@ public:
     /// For painters. What a shader samples is sRGB, premultiplied by alpha and clamped at the edges.
     void Bind(int unit = 0) const;
 
+    /// Added to the level of detail that the interface samples it at: below 0 it is drawn sharper when it is small.
+    float mipMapBias = 0;
+
 protected:
     gl::Handle& Uploaded() const;
 

@@ -1,9 +1,6 @@
 #include "multiplayer/lobby/lobby_widgets.h"
 
-#include "app_services/api/analytics.h"
-#include "app_services/api/remote_config.h"
-#include "backend/api/user_login.h"
-#include "foundation/utils/load_sprite_from_url.h"
+#include "multiplayer/api/lobby.h"
 
 namespace velmora::multiplayer {
 
@@ -16,31 +13,64 @@ void LobbyWelcomeScreen::HidePlayerName() {
     if (officer) officer->SetActive(false);
 }
 
-void LobbyWelcomeScreen::Start() {
-    backend::UserLoginProvider::LoggedInUserService()->GetUserCredential().Take(1).Subscribe(
-        *this, [this](const backend::UserCredential& player) { SetPlayerName(player.displayName); },
-        [this](const Error&) { HidePlayerName(); });
+LobbyWelcomeScreenPresenter::LobbyWelcomeScreenPresenter(
+    ILobbyWelcomeScreen& view, std::shared_ptr<backend::ILoggedInUserService> loggedInUserService) {
+    loggedInUserService->GetUserCredential().Take(1).Subscribe(
+        subscriptions_, [&view](const backend::UserCredential& player) { view.SetPlayerName(player.displayName); },
+        [&view](const Error&) { view.HidePlayerName(); });
 }
 
-void LobbyRemoteImageView::SetSprite(std::shared_ptr<Texture> texture) {
-    image->texture = std::move(texture);
+std::unique_ptr<LobbyWelcomeScreenPresenter> LobbyWelcomeScreenPresenter::With(
+    ILobbyWelcomeScreen& view, std::shared_ptr<backend::ILoggedInUserService> loggedInUserService) {
+    if (!loggedInUserService) loggedInUserService = backend::UserLoginProvider::LoggedInUserService();
+    return std::make_unique<LobbyWelcomeScreenPresenter>(view, std::move(loggedInUserService));
+}
+
+LobbyRemoteImagePresenter::LobbyRemoteImagePresenter(ILobbyRemoteImageView& view,
+                                                     std::shared_ptr<app_services::IRemoteConfigService> remoteConfig,
+                                                     std::shared_ptr<foundation::ILoadSpriteFromUrl> loadSprite,
+                                                     std::string key)
+    : view_(view), remoteConfig_(std::move(remoteConfig)), loadSprite_(std::move(loadSprite)), key_(std::move(key)) {}
+
+Disposable LobbyRemoteImagePresenter::Load(Owner& owner) {
+    view_.Hide();
+    const auto address = remoteConfig_->GetConfig(key_);
+    if (address.empty()) return {};
+    return loadSprite_->LoadAt(address).Subscribe(
+        owner, [&view = view_](const std::shared_ptr<Texture>& sprite) { view.SetSprite(sprite); },
+        [&view = view_](const Error&) { view.Hide(); });
+}
+
+std::unique_ptr<LobbyRemoteImagePresenter> LobbyProvider::CreateRemoteImagePresenter(ILobbyRemoteImageView& view,
+                                                                                     std::string key) {
+    return std::make_unique<LobbyRemoteImagePresenter>(
+        view, app_services::RemoteConfigProvider::GetRemoteConfigService(),
+        std::make_shared<foundation::LoadSpriteFromUrl>(), std::move(key));
+}
+
+void LobbyRemoteImageView::SetSprite(std::shared_ptr<Texture> sprite) {
+    sprite->mipMapBias = MipMapBias;
+    image->texture = std::move(sprite);
     image->GetObject().SetActive(true);
 }
 
 void LobbyRemoteImageView::Start() {
-    Hide();
-    const auto address = app_services::RemoteConfigProvider::GetRemoteConfigService()->GetConfig(remoteConfig);
-    if (address.empty()) return;
-    foundation::LoadSpriteFromUrl().LoadAt(address).Subscribe(
-        *this, [this](const std::shared_ptr<Texture>& texture) { SetSprite(texture); },
-        [this](const Error&) { Hide(); });
+    presenter_ = LobbyProvider::CreateRemoteImagePresenter(*this, remoteConfig);
+    presenter_->Load(*this);
 }
 
-TransferPositionPresenter::TransferPositionPresenter(ITransferPositionView& view) {
-    view.OnClick().Subscribe(subscriptions_, [&view] {
-        app_services::TagEvent(app_services::EventCategories::Navigation, view.Destiny(), {{"source", view.Source()}});
+TransferPositionPresenter::TransferPositionPresenter(ITransferPositionView& view,
+                                                     std::shared_ptr<app_services::IAmplitudeService> analytics) {
+    view.OnClick().Subscribe(subscriptions_, [&view, analytics] {
+        analytics->TagEvent(app_services::EventCategories::Navigation, view.Destiny(), {{"source", view.Source()}});
         view.TransferPosition();
     });
+}
+
+std::unique_ptr<TransferPositionPresenter> TransferPositionPresenter::With(
+    ITransferPositionView& view, std::shared_ptr<app_services::IAmplitudeService> analytics) {
+    if (!analytics) analytics = app_services::AmplitudeProvider::GetAmplitudeService();
+    return std::make_unique<TransferPositionPresenter>(view, std::move(analytics));
 }
 
 Observable<Unit> InteractableTransferPositionView::OnClick() const {

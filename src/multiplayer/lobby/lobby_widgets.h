@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app_services/api/analytics.h"
+#include "app_services/api/remote_config.h"
+#include "backend/api/user_login.h"
 #include "engine/interaction/interactable.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/utils/load_sprite_from_url.h"
 
 namespace velmora::multiplayer {
 
@@ -13,6 +17,20 @@ public:
 
     virtual void SetPlayerName(const std::string& displayName) = 0;
     virtual void HidePlayerName() = 0;
+};
+
+/// Puts the logged-in player's name on the sign, or takes it off when there is none.
+class LobbyWelcomeScreenPresenter {
+public:
+    LobbyWelcomeScreenPresenter(ILobbyWelcomeScreen& view,
+                                std::shared_ptr<backend::ILoggedInUserService> loggedInUserService);
+    static std::unique_ptr<LobbyWelcomeScreenPresenter> With(
+        ILobbyWelcomeScreen& view, std::shared_ptr<backend::ILoggedInUserService> loggedInUserService = nullptr);
+
+    void Dispose() { subscriptions_.Dispose(); }
+
+private:
+    CompositeDisposable subscriptions_;
 };
 
 /// The sign that welcomes the player by name.
@@ -27,20 +45,56 @@ public:
     void HidePlayerName() override;
 
 private:
-    void Start() override;
+    void Start() override { presenter_ = LobbyWelcomeScreenPresenter::With(*this); }
+    void OnDestroyed() override {
+        if (presenter_) presenter_->Dispose();
+    }
+
+    std::unique_ptr<LobbyWelcomeScreenPresenter> presenter_;
+};
+
+class ILobbyRemoteImageView {
+public:
+    virtual ~ILobbyRemoteImageView() = default;
+
+    virtual void Hide() = 0;
+    virtual void SetSprite(std::shared_ptr<Texture> sprite) = 0;
+};
+
+/// Fetches the picture whose address a remote value gives, for its view.
+class LobbyRemoteImagePresenter {
+public:
+    LobbyRemoteImagePresenter(ILobbyRemoteImageView& view,
+                              std::shared_ptr<app_services::IRemoteConfigService> remoteConfig,
+                              std::shared_ptr<foundation::ILoadSpriteFromUrl> loadSprite, std::string key);
+
+    /// Hides the picture until it has come. The download belongs to `owner`; it is polled, and its picture handed
+    /// over, on the main thread.
+    Disposable Load(Owner& owner);
+
+private:
+    ILobbyRemoteImageView& view_;
+    std::shared_ptr<app_services::IRemoteConfigService> remoteConfig_;
+    std::shared_ptr<foundation::ILoadSpriteFromUrl> loadSprite_;
+    std::string key_;
 };
 
 /// A picture whose address remote configuration gives. It stays hidden until the picture has come.
-class LobbyRemoteImageView final : public Component {
+class LobbyRemoteImageView final : public Component, public ILobbyRemoteImageView {
 public:
+    /// Pictures are sampled a level sharper than their size on screen asks, so that their words stay crisp.
+    static constexpr float MipMapBias = -1;
+
     Ref<ui::Image> image;
     std::string remoteConfig;
 
-    void Hide() { image->GetObject().SetActive(false); }
-    void SetSprite(std::shared_ptr<Texture> texture);
+    void Hide() override { image->GetObject().SetActive(false); }
+    void SetSprite(std::shared_ptr<Texture> sprite) override;
 
 private:
     void Start() override;
+
+    std::unique_ptr<LobbyRemoteImagePresenter> presenter_;
 };
 
 class ITransferPositionView {
@@ -56,7 +110,9 @@ public:
 /// Tells analytics where the player went, then takes him there.
 class TransferPositionPresenter {
 public:
-    explicit TransferPositionPresenter(ITransferPositionView& view);
+    TransferPositionPresenter(ITransferPositionView& view, std::shared_ptr<app_services::IAmplitudeService> analytics);
+    static std::unique_ptr<TransferPositionPresenter> With(
+        ITransferPositionView& view, std::shared_ptr<app_services::IAmplitudeService> analytics = nullptr);
 
     void Dispose() { subscriptions_.Dispose(); }
 
@@ -76,7 +132,7 @@ public:
     std::string Source() const override { return source; }
 
 private:
-    void OnCreated() override { presenter_ = std::make_unique<TransferPositionPresenter>(*this); }
+    void OnCreated() override { presenter_ = TransferPositionPresenter::With(*this); }
     void OnDestroyed() override { presenter_->Dispose(); }
 
     std::unique_ptr<TransferPositionPresenter> presenter_;
