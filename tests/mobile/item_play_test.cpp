@@ -195,5 +195,22 @@ TEST_F(ItemPlay, TheModifierMovesAnObjectWithItsHomeAndLoosensItsPhysics) {
     EXPECT_EQ(item.GetObject().Position(), place.Position());
 }
 
+TEST_F(ItemPlay, TheModifierSwitchedOffAtStartChangesNothingElseAndSwitchedOffCollidersKeepTheirSize) {
+    for (const bool turnOff : {true, false}) {
+        auto& item = Spawn();
+        const auto box = item.GetObject().Get<BoxCollider>();
+        const Vec3 size = box->size;
+        auto& modifier = item.GetObject().Add<MobileGameObjectModifier>();
+        modifier.turnOffOnStart = turnOff;
+        modifier.forceCollidersTurnOff = modifier.forceReSizeCollider = true;
+        modifier.colliders = {box};
+        modifier.reSizeColliderVector = Vec3(0.5f);
+        Advance(2s);
+        EXPECT_EQ(item.GetObject().IsActiveSelf(), !turnOff);
+        EXPECT_EQ(box->IsEnabled(), turnOff);
+        EXPECT_EQ(box->size, size);
+    }
+}
+
 }  // namespace
 }  // namespace velmora::mobile

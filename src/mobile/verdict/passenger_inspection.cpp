@@ -17,6 +17,8 @@ void PassengerInspection::OnCreated() {
     Bind(*rejectButton, StampType::Deny);
 }
 
+// The stamp use case gives a verdict to whoever is at the desk, as often as it is asked: unarmed, a second tap would
+// judge the passenger twice, and a tap would overrule the round where it has switched a stamp off.
 void PassengerInspection::Bind(ui::Button& button, StampType type) {
     const auto isOurs = [type](const auto& event) { return event.stampType == type; };
     const auto isSwitchedOn =
@@ -29,7 +31,8 @@ void PassengerInspection::Bind(ui::Button& button, StampType type) {
         button.interactable = state.first && state.second;
     });
     button.OnClick().Subscribe(*this, [type] {
-        passengers::PassportProvider::Stamp()->Execute(type == StampType::Approve, passengers::IStamp::MobileUI);
+        passengers::PassportProvider::Stamp()->Execute(type == StampType::Approve ? Approved : Rejected,
+                                                       passengers::IStamp::MobileUI);
     });
 }
 

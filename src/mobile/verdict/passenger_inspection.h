@@ -9,6 +9,9 @@ namespace velmora::mobile {
 /// the round has switched off.
 class PassengerInspection final : public Component {
 public:
+    static constexpr bool Approved = true;
+    static constexpr bool Rejected = false;
+
     Ref<ui::Button> acceptButton;
     Ref<ui::Button> rejectButton;
 

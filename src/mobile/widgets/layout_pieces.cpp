@@ -27,7 +27,7 @@ int KeyboardSafePanel::GetKeyboardHeight() { return std::max(Device::Get().softK
 
 void KeyboardSafePanel::OnCreated() {
     if (!panelToShift) panelToShift = ui::Rect::Of(GetObject());
-    rootCanvas_ = GetObject().GetInParents<ui::Canvas>();
+    if (!rootCanvas) rootCanvas = GetObject().GetInParents<ui::Canvas>();
     basePos_ = panelToShift->position;
     inputField->OnSelected().Subscribe(*this, [this] { Run(Lift()); });
     inputField->OnDeselected().Subscribe(*this, [this] { Run(Lower()); });
@@ -47,8 +47,8 @@ Task<> KeyboardSafePanel::Lift() {
     co_await rx::WaitUntil([] { return GetKeyboardHeight() > 0; });
     SetEditing(true);
     // Without a canvas above it the panel is measured in pixels, and nothing bounds the lift.
-    const float scale = rootCanvas_ ? rootCanvas_->ScaleFactor() : 1;
-    const float limit = rootCanvas_ ? rootCanvas_->Size().y / 2 : std::numeric_limits<float>::max();
+    const float scale = rootCanvas ? rootCanvas->ScaleFactor() : 1;
+    const float limit = rootCanvas ? rootCanvas->Size().y / 2 : std::numeric_limits<float>::max();
     const float fieldBottom = inputField->GetRect().ScreenBox().min.y;
     const float shortfall = (float(GetKeyboardHeight()) - fieldBottom) / scale + extraPadding;
     co_await GlideTo(basePos_ + Vec2(0, std::clamp(shortfall, 0.0f, limit)));

@@ -17,7 +17,11 @@ public:
     std::vector<Ref<Object>> objectsToHide;
     Ref<ui::TextField> inputField;
     float extraPadding = 20;
+    /// For authoring away from a phone; the game always asks the device.
+    float debugKeyboardHeight = 0;
     float moveSpeed = 10;
+    /// Gives the scale and bounds the lift. Unset, the nearest canvas above.
+    Ref<ui::Canvas> rootCanvas;
 
     /// In pixels.
     static int GetKeyboardHeight();
@@ -31,7 +35,6 @@ private:
     Task<> GlideTo(Vec2 target);
     void SetEditing(bool editing);
 
-    Ref<ui::Canvas> rootCanvas_;
     Vec2 basePos_;
     Disposable moveRoutine_;
     bool inputSelected_ = false;
