@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "foundation/audio/localized_audio.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/scene_service/scene_service.h"
@@ -10,6 +11,7 @@
 #include "mobile/setup/platform_switches.h"
 #include "scenes/items/hand_tools.h"
 #include "scenes/player/touch_items.h"
+#include "support/app_services_fakes.h"
 #include "touch_play_test.h"
 
 namespace velmora::mobile {
@@ -65,6 +67,25 @@ TEST_F(SceneWidgets, AContactSensorSoundsForItsTagOncePerEnablingUnlessToldOther
     sensor.SetEnabled(true);
     EXPECT_TRUE(visit(stamp));
     EXPECT_TRUE(visit(stamp));
+}
+
+TEST_F(SceneWidgets, ALinkButtonWithoutCaptionOpensItsServedAddressOnceASecond) {
+    RemoteValues remote;
+    remote.Set("poster_link", "https://vantrel.invalid/poster");
+    auto& poster = Object::Create("Screen").Add<ui::Canvas>().GetObject().AddChild("Poster");
+    ui::Rect::Of(poster);
+    auto& link = poster.Add<NoTextRemoteConfigLinkButton>();
+    link.buttonLinkRemoteConfigId = "poster_link";
+    link.button = poster.Add<ui::Button>().Sized(100, 100);
+    Step();
+    const auto opened = [this] {
+        return std::ranges::count(Logged(LogType::Log), std::string("Opening https://vantrel.invalid/poster"));
+    };
+    for (const Seconds after : {0ms, 500ms, 700ms}) {
+        Advance(after);
+        link.button->Click();
+    }
+    EXPECT_EQ(opened(), 2);
 }
 
 TEST_F(SceneWidgets, TheWandIsHeardComingHomeButNotLyingThereAtTheStart) {
@@ -213,6 +234,12 @@ TEST_F(Followers, BillboardsTurnAsTheCameraOrTowardsItAboutTheirFreeAxesOnly) {
     EXPECT_LT(Angle(still.Rotation(), Euler(0, 45, 0)), 0.01f);
     EXPECT_LT(Angle(card.Forward(), Normalized(below - Eye)), 0.01f);
     EXPECT_LT(Angle(upright.Forward(), axis::Forward), 0.01f);
+
+    // The camera is taken once: with it gone, a new one turns nothing.
+    lens->Destroy();
+    AddCamera().SetRotation(Euler(0, -90, 0));
+    Step();
+    EXPECT_LT(Angle(label.Rotation(), Euler(20, 90, 0)), 0.01f);
 }
 
 }  // namespace

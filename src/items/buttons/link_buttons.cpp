@@ -26,14 +26,27 @@ void OpenRemoteAddress(const std::string& address) {
     Device::OpenAddress(address);
 }
 
-void RemoteConfigLinkPokeButtonPresenter::With(Owner& owner, IRemoteConfigLinkPokeButton& view) {
-    view.OnButtonPressed().Subscribe(owner, [&view](const std::string& key) { view.OpenLink(RemoteValue(key)); });
-    if (const auto caption = RemoteValue(view.GetTextId()); !caption.empty()) view.SetText(caption);
+Observable<std::string> LinkPresses(Observable<Unit> presses, std::string linkKey) {
+    // On real time, so that a paused game still takes a press a second.
+    return presses.ThrottleFirst(PressThrottle, Clock::Real).Select([key = std::move(linkKey)] { return key; });
+}
+
+void OpenPressedLinks(Owner& owner, Observable<std::string> pressedKeys, std::function<void(const std::string&)> open,
+                      std::shared_ptr<app_services::IRemoteConfigService> service) {
+    if (!service) service = app_services::RemoteConfigProvider::GetRemoteConfigService();
+    pressedKeys.Subscribe(owner,
+                          [service, open = std::move(open)](const std::string& key) { open(service->GetConfig(key)); });
+}
+
+void RemoteConfigLinkPokeButtonPresenter::With(Owner& owner, IRemoteConfigLinkPokeButton& view,
+                                               std::shared_ptr<app_services::IRemoteConfigService> service) {
+    if (!service) service = app_services::RemoteConfigProvider::GetRemoteConfigService();
+    OpenPressedLinks(owner, view.OnButtonPressed(), [&view](const std::string& link) { view.OpenLink(link); }, service);
+    if (const auto caption = service->GetConfig(view.GetTextId()); !caption.empty()) view.SetText(caption);
 }
 
 Observable<std::string> RemoteConfigLinkButton::OnButtonPressed() const {
-    // On real time, so that a paused game still takes a press a second.
-    return Presses().ThrottleFirst(PressThrottle, Clock::Real).Select([key = buttonLinkRemoteConfigId] { return key; });
+    return LinkPresses(Presses(), buttonLinkRemoteConfigId);
 }
 
 void RemoteConfigLinkButton::SetText(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_services/api/remote_config.h"
 #include "engine/interaction/interactable.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -21,9 +22,18 @@ public:
     virtual void OpenLink(const std::string& link) = 0;
 };
 
+/// A link button's presses that count, a second apart on real time, as its link's remote configuration key.
+Observable<std::string> LinkPresses(Observable<Unit> presses, std::string linkKey);
+
+/// At each pressed key, hands what remote configuration holds under it (empty when nothing) to `open`. Unset, the
+/// service is the shared one.
+void OpenPressedLinks(Owner& owner, Observable<std::string> pressedKeys, std::function<void(const std::string&)> open,
+                      std::shared_ptr<app_services::IRemoteConfigService> service = {});
+
 /// Looks a button's label and link up in the remote configuration. The owner must not outlive the view.
 struct RemoteConfigLinkPokeButtonPresenter {
-    static void With(Owner& owner, IRemoteConfigLinkPokeButton& view);
+    static void With(Owner& owner, IRemoteConfigLinkPokeButton& view,
+                     std::shared_ptr<app_services::IRemoteConfigService> service = {});
 };
 
 /// A button whose label and link can be changed without a new build. Each kind of button says what a press is.

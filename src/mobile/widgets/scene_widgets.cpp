@@ -15,12 +15,6 @@
 namespace velmora::mobile {
 namespace {
 
-constexpr Seconds PressWindow = 1s;
-
-std::string RemoteText(const std::string& key) {
-    return app_services::RemoteConfigProvider::GetRemoteConfigService()->GetConfig(key);
-}
-
 float Wrapped(float degrees) {
     const float wrapped = std::fmod(degrees, 360.f);
     return wrapped < 0 ? wrapped + 360 : wrapped;
@@ -28,28 +22,26 @@ float Wrapped(float degrees) {
 
 }  // namespace
 
-void NoTextRemoteConfigLinkButton::Start() {
-    button->OnClick().ThrottleFirst(PressWindow, Clock::Real).Subscribe(*this, [this] {
-        OpenRemoteAddress(RemoteText(buttonLinkRemoteConfigId));
-    });
-}
-
 Vec3 BaseBillboard::GetFreezedRotation(Vec3 current, Vec3 target) const {
     return {Wrapped(freezeXAxis ? current.x : target.x), Wrapped(freezeYAxis ? current.y : target.y),
             Wrapped(freezeZAxis ? current.z : target.z)};
 }
 
-void BaseBillboard::LateUpdate() {
-    if (const auto camera = Camera::Main()) UpdateElementRotation(*camera);
+void BaseBillboard::Start() {
+    if (const auto main = Camera::Main()) camera = main->GetObject();
 }
 
-void BillboardElement::UpdateElementRotation(const Camera& camera) {
-    const Vec3 target = EulerAngles(camera.GetObject().Rotation());
+void BaseBillboard::LateUpdate() {
+    if (camera) UpdateElementRotation();
+}
+
+void BillboardElement::UpdateElementRotation() {
+    const Vec3 target = EulerAngles(camera->Rotation());
     GetObject().SetRotation(Euler(GetFreezedRotation(EulerAngles(GetObject().Rotation()), target)));
 }
 
-void BillboardPlayerPosition::UpdateElementRotation(const Camera& camera) {
-    Vec3 direction = GetObject().Position() - camera.GetObject().Position();
+void BillboardPlayerPosition::UpdateElementRotation() {
+    Vec3 direction = GetObject().Position() - camera->Position();
     const float length = glm::length(direction);
     direction = length <= 1e-5f ? Vec3(0) : direction / length;
     const Vec3 target = length <= 1e-5f ? Vec3(0) : EulerAngles(LookRotation(direction));

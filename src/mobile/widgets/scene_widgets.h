@@ -18,6 +18,10 @@ namespace velmora::mobile {
 
 using items::OpenRemoteAddress;
 
+/// What a captioned link button offers its presenter: the same as the link buttons in the world.
+using IRemoteConfigLinkButton = items::IRemoteConfigLinkPokeButton;
+using RemoteConfigLinkButtonPresenter = items::RemoteConfigLinkPokeButtonPresenter;
+
 /// A screen button whose caption and address come from remote configuration. A whole click presses it.
 class RemoteConfigLinkButton final : public items::RemoteConfigLinkButton {
 public:
@@ -27,14 +31,38 @@ protected:
     Observable<Unit> Presses() const override { return buttonInteractable->OnClick(); }
 };
 
-/// The same, keeping the caption that the scene gives it.
-class NoTextRemoteConfigLinkButton final : public Component {
+class INoTextRemoteConfigLinkButton {
+public:
+    virtual ~INoTextRemoteConfigLinkButton() = default;
+
+    /// The remote configuration key of the link, at each press that counts.
+    virtual Observable<std::string> OnButtonPressed() const = 0;
+    virtual void OpenLink(const std::string& address) = 0;
+};
+
+/// Opens the address that remote configuration gives the pressed link. The owner must not outlive the view.
+struct NoTextRemoteConfigLinkButtonPresenter {
+    static void With(Owner& owner, INoTextRemoteConfigLinkButton& view,
+                     std::shared_ptr<app_services::IRemoteConfigService> service = {}) {
+        items::OpenPressedLinks(
+            owner, view.OnButtonPressed(), [&view](const std::string& address) { view.OpenLink(address); },
+            std::move(service));
+    }
+};
+
+/// A link button that keeps the caption the scene gives it.
+class NoTextRemoteConfigLinkButton final : public Component, public INoTextRemoteConfigLinkButton {
 public:
     std::string buttonLinkRemoteConfigId;
     Ref<ui::Button> button;
 
+    Observable<std::string> OnButtonPressed() const override {
+        return items::LinkPresses(button->OnClick(), buttonLinkRemoteConfigId);
+    }
+    void OpenLink(const std::string& address) override { OpenRemoteAddress(address); }
+
 private:
-    void Start() override;
+    void Start() override { NoTextRemoteConfigLinkButtonPresenter::With(*this, *this); }
 };
 
 /// Keeps an object turned as the camera is, or towards it, about the axes that are not frozen.
@@ -44,26 +72,30 @@ public:
     bool freezeYAxis = false;
     bool freezeZAxis = false;
 
+    /// The main camera's, taken when it starts. Once it is gone, the object turns no more.
+    Ref<Object> camera;
+
     /// Per axis, the current angle when frozen, else the target's, in degrees.
     Vec3 GetFreezedRotation(Vec3 current, Vec3 target) const;
 
 protected:
-    virtual void UpdateElementRotation(const Camera& camera) = 0;
+    virtual void UpdateElementRotation() = 0;
 
 private:
+    void Start() override;
     void LateUpdate() override;
 };
 
 /// Turned as the camera is.
 class BillboardElement final : public BaseBillboard {
 private:
-    void UpdateElementRotation(const Camera& camera) override;
+    void UpdateElementRotation() override;
 };
 
 /// Turned away from the camera, so that its front faces it.
 class BillboardPlayerPosition final : public BaseBillboard {
 private:
-    void UpdateElementRotation(const Camera& camera) override;
+    void UpdateElementRotation() override;
 };
 
 /// Keeps an object before the player at the camera's height, turned the way the view looks along the floor. It stays
