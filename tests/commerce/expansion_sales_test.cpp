@@ -137,6 +137,52 @@ TEST_F(ExpansionSales, AHeldButtonPaysInCoinsOrOffersMoreWhenTheyLack) {
     EXPECT_EQ(analytics.Events("ecn_coins_spent").at(0)["amount"], Json(300));
 }
 
+/// The server's amounts never arrive.
+struct UnreachableResources final : ISynchronizeUserResources {
+    Observable<Unit> Execute() override { return rx::Throw<Unit>(Exception("The amounts did not arrive")); }
+};
+
+TEST_F(ExpansionSales, AnExchangeWhoseAmountsDoNotArriveFailsAndTheNextSynchronisationBringsWhatWasBought) {
+    purse->IncrementBy(UserResourceConstants::Coins, 300, "test");
+    Settle();
+    const auto synchronize = UserResourcesProvider::GetSynchronizeUserResources();
+    Provider::Set<ISynchronizeUserResources>(std::make_shared<UnreachableResources>());
+    EXPECT_THROW(Await(ShopProvider::ExchangeProductAction()->Execute(ProductIds::PremiumTools, "InGameShop")),
+                 Exception);
+    EXPECT_EQ(Tagged("ecn_exchange_item"), 1u);
+
+    Provider::Set<ISynchronizeUserResources>(synchronize);
+    Await(synchronize->Execute());
+    EXPECT_TRUE(IsOwned(ProductIds::PremiumTools));
+    EXPECT_EQ(purse->GetCurrentAmount(UserResourceConstants::Coins), 0);
+}
+
+/// A catalogue that gives its one exchange product away: the trade removes nothing.
+struct GiftCatalogue final : IPurchaseService {
+    Observable<std::vector<backend::IAPProduct>> GetIAPProducts() const override { return rx::Return(Nothing()); }
+    Observable<std::vector<backend::ExchangeProduct>> GetExchangeProducts() const override {
+        backend::ExchangeProduct gift;
+        gift.id = gift.barCode = "gift";
+        return rx::Return(std::vector{gift});
+    }
+    Observable<backend::ExchangeResult> Exchange(const std::string&, const std::string& barCode) override {
+        return rx::Return(backend::ExchangeResult{.productId = barCode});
+    }
+    static std::vector<backend::IAPProduct> Nothing() { return {}; }
+};
+
+TEST_F(ExpansionSales, AnExchangeThatCostNothingSucceedsAtNoPrice) {
+    const auto catalogue = ShopProvider::GetPurchaseService();
+    Provider::Set<IPurchaseService>(std::make_shared<GiftCatalogue>(), "ShopProvider.PurchaseServiceWrapper");
+    EXPECT_EQ(Await(ShopProvider::ExchangeProductAction()->Execute("gift", "InGameShop")),
+              ExchangePurchaseResult::Success);
+    Provider::Set<IPurchaseService>(catalogue, "ShopProvider.PurchaseServiceWrapper");
+    ASSERT_EQ(Tagged("ecn_exchange_item"), 1u);
+    EXPECT_EQ(analytics.Events("ecn_exchange_item")[0]["price"], Json(0));
+    EXPECT_EQ(Tagged("ecn_coins_spent"), 0u);
+    EXPECT_EQ(Tagged("tec_error"), 0u);
+}
+
 TEST_F(ExpansionSales, AHeldButtonInStoreModeAsksTheStoreAndAPriceMissingFromTheCatalogueStaysUnwritten) {
     auto& card = HoldCard(ProductIds::ZombieApocalypse, PurchaseType::InAppPurchase);
     EXPECT_EQ(PriceOn(card), "");

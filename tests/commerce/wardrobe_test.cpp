@@ -166,6 +166,22 @@ TEST_F(Wardrobe, SellsWhatThePlayerCanPayForAndPutsItOn) {
     app_services::TranslatorProvider::InitTranslator("en");
 }
 
+/// The server's amounts never arrive.
+struct UnreachableResources final : ISynchronizeUserResources {
+    Observable<Unit> Execute() override { return rx::Throw<Unit>(Exception("The amounts did not arrive")); }
+};
+
+TEST_F(Wardrobe, AnExchangeLeftUnansweredPutsTheItemBackOnItsShelf) {
+    UserResourcesProvider::GetUserResourceService()->IncrementBy("Coins", 120, "test");
+    Settle();
+    auto& cap = Stand("wear_hat_0001");
+    Provider::Set<ISynchronizeUserResources>(std::make_shared<UnreachableResources>());
+    Take(cap);
+    EXPECT_TRUE(cap.headWearableHolder->GetInChildren<PlayerWearablePurchasableView>()->renderer->IsEnabled());
+    EXPECT_EQ(cap.priceText->GetText(), "50<sprite=0>");
+    EXPECT_TRUE(WardrobesProvider::GetPlayerWearablesRepository()->Get(PlayerWearableType::Hat).IsEmpty());
+}
+
 TEST_F(Wardrobe, AHandTakesAWearableOnlyByPullingItFarEnoughFromItsShelf) {
     UserResourcesProvider::GetUserResourceService()->IncrementBy("Coins", 120, "test");
     Settle();

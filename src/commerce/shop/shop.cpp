@@ -69,12 +69,9 @@ private:
         } catch (...) {
             TagError("ExchangeProductAction", Error::Current(), {{"source", source}});
         }
-        try {
-            co_await UserResourcesProvider::GetSynchronizeUserResources()->Execute();
-        } catch (...) {
-            // What was paid for has been bought, whether or not the new amounts arrive.
-            Log::Error("The resources were not synchronised after an exchange: {}", Error::Current().TypeName());
-        }
+        // A synchronisation that fails fails the exchange's stream. Nothing is lost by it: the server has kept the
+        // trade, and the next synchronisation brings it.
+        co_await UserResourcesProvider::GetSynchronizeUserResources()->Execute();
         co_return result;
     }
 
@@ -93,6 +90,7 @@ private:
 
     static void Track(const backend::ExchangeResult& trade, const std::string& source) {
         const auto& paid = trade.removedItems;
+        // A trade that the server has taken is the player's even when it cost nothing: it is no failure.
         TagEvent(EventCategories::Economy, EconomyEvents::ExchangeItem,
                  {{"item", trade.productId}, {"price", paid.empty() ? 0 : paid.front().quantity}, {"source", source}});
 
@@ -134,6 +132,8 @@ std::vector<std::string> ProductsAssignedTo(const UserCredential& player) {
 
 }  // namespace
 
+// A device's store words its prices in the player's language; the free store, which sells nothing for money, answers
+// one English word with no currency, and the player reads it in his.
 std::string ShownPrice(const backend::IAPProduct& product) {
     if (product.isoCurrency == backend::LocalizedPrice::NoCurrency) return Translate("shop.free");
     return product.priceLocalized;

@@ -312,16 +312,22 @@ void WearableStandPresenter::Buy(IPlayerWearableView& item, const WearableProduc
             *answered = true;
             ShopProvider::ExchangeProductAction()
                 ->Execute(productId, source)
-                .Subscribe(subscriptions_, [this, &item, productId, source](ExchangePurchaseResult result) {
-                    item.ReturnToShelf();
-                    if (result == ExchangePurchaseResult::NotEnoughCoins) {
-                        ShopProvider::OnNoEnoughCoins().OnNext({source});
-                    } else if (result == ExchangePurchaseResult::Success) {
-                        view_.Bought();
-                        WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create(item.ProductId()));
-                        Refresh(productId);
-                    }
-                });
+                .Subscribe(
+                    subscriptions_,
+                    [this, &item, productId, source](ExchangePurchaseResult result) {
+                        item.ReturnToShelf();
+                        if (result == ExchangePurchaseResult::NotEnoughCoins) {
+                            ShopProvider::OnNoEnoughCoins().OnNext({source});
+                        } else if (result == ExchangePurchaseResult::Success) {
+                            view_.Bought();
+                            WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create(item.ProductId()));
+                            Refresh(productId);
+                        }
+                    },
+                    [&item](const Error& error) {
+                        Log::Warning("The wearable's exchange ended unanswered: {}", error.Message());
+                        item.ReturnToShelf();
+                    });
         },
         {},
         [&item, answered] {
