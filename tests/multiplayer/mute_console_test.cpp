@@ -138,6 +138,37 @@ TEST_F(MuteConsole, AMutedOrReportedPlayerStaysSilentWhenTheVoicesStartOverAndOn
     EXPECT_FALSE(MutedIdsRepository().Contains("Bo"));
 }
 
+TEST_F(MuteConsole, TheSpeakingSignShowsOnlyAboveTheLevelOfSilenceAndGivesWayToTheMutedSign) {
+    ASSERT_TRUE(Soon([&] { return Listed().size() == 6; }));
+    Ref<PlayerSpeakerView> own;
+    std::vector<Ref<PlayerSpeakerView>> copies;
+    for (const auto& view : Scenes::FindComponents<PlayerSpeakerView>()) {
+        if (view->GetObject().Get<NetworkPlayerReplica>()->ShownName() != "Ada") continue;
+        if (view->HasStateAuthority())
+            own = view;
+        else
+            copies.push_back(view);
+    }
+    ASSERT_TRUE(own);
+    ASSERT_EQ(copies.size(), 2u);
+    const auto speaksAt = [&](float level) {
+        own->Amplitude.Set(level);
+        EXPECT_TRUE(Soon([&] {
+            return std::ranges::all_of(copies, [&](const auto& copy) { return copy->Amplitude.Get() == level; });
+        }));
+        Step();
+        return std::ranges::count_if(
+            copies, [](const auto& copy) { return copy->speakerAnimator->GetObject().IsActiveSelf(); });
+    };
+    EXPECT_EQ(speaksAt(0.05f), 0);
+    EXPECT_EQ(speaksAt(0.06f), 2);
+
+    VoiceProvider::GetMutedOculusIdsRepository()->Add("Ada");
+    Publish();
+    EXPECT_EQ(speaksAt(0.5f), 0);
+    EXPECT_TRUE(std::ranges::all_of(copies, [](const auto& copy) { return copy->mutedIcon->IsActiveSelf(); }));
+}
+
 class PlayerLists : public GameTest {};
 
 TEST_F(PlayerLists, AReportedNameIsKeptOnceAndEveryChangeIsStored) {
