@@ -1,5 +1,6 @@
 #include "commerce/api/leaderboards.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/rect.h"
 #include "foundation/settings/environment.h"
 #include "mobile/lobby/lobby_screens.h"
@@ -71,6 +72,15 @@ TEST_F(RankingWall, TheHeadsetShowsTwoColumnBoardsWhereThePhoneShowsItsOwn) {
 
     const OffscreenWindow window;
     window.Shoot("ranking_wall_headset");
+    // Every word reads at 16 pixels or more from the camera that stops before the wall.
+    for (const auto& words : Scenes::FindObject("Headset boards")->GetAllInChildren<ui::Text>()) {
+        if (words->GetText().empty() || words->GetObject().Name() == "Icon") continue;
+        auto& rect = ui::Rect::Of(words->GetObject());
+        const Vec2 room = rect.LaidOutSize();
+        const float pixels =
+            words->FittedSize(room) * rect.ScreenBox().Size().y / room.y * 720 / float(Screen::Height());
+        EXPECT_GE(pixels, 16) << words->GetText();
+    }
     const auto switching = Scenes::FindComponent<multiplayer::LobbyWithMultiplayerLeaderboardView>();
     switching->multiplayerToggle->SetOn(true);
     Step(20);

@@ -22,10 +22,10 @@ struct OfficerCard {
 };
 
 /// The card with the name of the month's best player, which `guard` shows. In a narrow column the name goes under the
-/// caption.
+/// caption, with the medal, so that the caption has the card's whole width.
 OfficerCard AddOfficerOfTheMonth(ui::Layout& contents, Ref<ui::Text>& guard, bool showsMatches, bool isNarrow) {
     auto& best = kit::Card(contents, "Officer of the month").Tall(64);
-    kit::Icon(best, "military_tech", 40, palette::Yellow);
+    if (!isNarrow) kit::Icon(best, "military_tech", 40, palette::Yellow);
     auto& captions = isNarrow ? kit::Column(best, 0).Across(ui::Align::Start).Growing() : best;
     OfficerCard card{best.GetObject(),
                      kit::Label(captions, "shop.officer_of_month", kit::Strong).OneLine().GetObject()};
@@ -33,8 +33,10 @@ OfficerCard AddOfficerOfTheMonth(ui::Layout& contents, Ref<ui::Text>& guard, boo
         card.multiplayerCaption =
             kit::Label(captions, "shop.match_officer_of_month", kit::Strong).OneLine().GetObject();
     }
+    auto& nameLine = isNarrow ? kit::Row(captions, 6) : captions;
+    if (isNarrow) kit::Icon(nameLine, "military_tech", 26, palette::Yellow);
     auto& name =
-        kit::Name(captions, {26, ui::Typeface::Black, palette::Yellow}).Aligned(isNarrow ? ui::Left : ui::Right);
+        kit::Name(nameLine, {26, ui::Typeface::Black, palette::Yellow}).Aligned(isNarrow ? ui::Left : ui::Right);
     if (!isNarrow) name.Growing();
     guard = name;
     return card;
