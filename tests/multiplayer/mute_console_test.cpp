@@ -169,6 +169,21 @@ TEST_F(MuteConsole, TheSpeakingSignShowsOnlyAboveTheLevelOfSilenceAndGivesWayToT
     EXPECT_TRUE(std::ranges::all_of(copies, [](const auto& copy) { return copy->mutedIcon->IsActiveSelf(); }));
 }
 
+TEST_F(MuteConsole, WithHisMicrophoneOffAPlayersOwnSpeakerIsOffWhileTheOthersStillPlayIt) {
+    ASSERT_TRUE(Soon([&] { return Listed().size() == 6; }));
+    Preferences::SetInt(HasMicrophoneEnabledRepository::Key, 0);
+    const auto id = runners[0]->Spawn("replicas/officer").Id();
+    const auto speakerAt = [&](const Ref<net::NetworkRunner>& runner) -> Ref<net::VoiceSpeaker> {
+        const auto replica = runner->Find(id);
+        return replica ? replica->GetObject().GetInChildren<net::VoiceSpeaker>() : nullptr;
+    };
+    ASSERT_TRUE(Soon([&] { return speakerAt(runners[1]) && speakerAt(runners[2]); }));
+    Step(2);
+    EXPECT_FALSE(speakerAt(runners[0])->IsEnabled());
+    EXPECT_TRUE(speakerAt(runners[1])->IsEnabled());
+    EXPECT_TRUE(speakerAt(runners[2])->IsEnabled());
+}
+
 class PlayerLists : public GameTest {};
 
 TEST_F(PlayerLists, AReportedNameIsKeptOnceAndEveryChangeIsStored) {
