@@ -131,8 +131,26 @@ TEST_F(Utilities, MapsAnswerWithOptionalsAndShufflesReachEveryOrder) {
     EXPECT_EQ(orders.size(), 6);
 }
 
+TEST_F(Utilities, APlatformBelongsToItsGroupAlone) {
+    EXPECT_TRUE(CurrentPlatform::IsMobile());
+    for (const auto [platform, classic, xr] :
+         {std::tuple(Platform::MOBILE, true, false), {Platform::OCULUS, false, true}}) {
+        CurrentPlatform::Set(platform);
+        EXPECT_EQ(CurrentPlatform::IsPlatformOnPlatformGroup(PlatformGroup::CLASSIC_PLATFORM), classic);
+        EXPECT_EQ(CurrentPlatform::IsPlatformOnPlatformGroup(PlatformGroup::XR_PLATFORM), xr);
+        EXPECT_EQ(CurrentPlatform::IsVrPlatform(), xr);
+    }
+    CurrentPlatform::Set(Platform::MOBILE);
+}
+
 TEST_F(Utilities, TextsLoseTheirAccentsAndNameMembersInAnyCase) {
-    EXPECT_EQ(RemoveDiacritics("Señor Mu\u0308ller, Straße à Łódź"), "Senor Muller, Straße a Łodz");
+    const std::pair<const char*, const char*> plain[]{
+        {"Señor Mu\u0308ller, Straße à Łódź", "Senor Muller, Straße a Łodz"},
+        {"Tiếng Việt, Ελλάδα, Ǻ\u212B", "Tieng Viet, Ελλαδα, AA"},
+        // What comes apart without a mark is put together again.
+        {"\u1112\u1161\u11AB 한국", "한 한국"},
+    };
+    for (const auto& [text, expected] : plain) EXPECT_EQ(RemoveDiacritics(text), expected) << text;
     EXPECT_EQ(ToEnum<Platform>("mobile"), Platform::MOBILE);
     EXPECT_THROW(ToEnum<Platform>("toaster"), ArgumentException);
 }

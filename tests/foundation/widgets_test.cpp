@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_library.h"
 #include "engine/device/device.h"
+#include "engine/net/http_transport.h"
 #include "engine/physics/contacts.h"
 #include "engine/render/screen.h"
 #include "foundation/headset/headset_set_up.h"
@@ -15,6 +16,8 @@
 #include "foundation/streams/animation_streams.h"
 #include "foundation/utils/load_sprite_from_url.h"
 #include "scenes/kit/kit.h"
+#include "server/rest/exchange.h"
+#include "server/server.h"
 #include "support/game_test.h"
 
 namespace velmora::foundation {
@@ -81,6 +84,23 @@ TEST_F(Widgets, APictureIsFetchedOnlyFromTheWeb) {
     LoadSpriteFromUrl().LoadAt("file:///etc/passwd").Subscribe(subscriptions);
     Step(2);
     EXPECT_THAT(TakeExceptions(), ElementsAre(::testing::HasSubstr("Error downloading texture: ")));
+}
+
+TEST_F(Widgets, OnlyAFailedRequestIsAFailedDownload) {
+    TemporaryDirectory serverData;
+    server::Server server{{.dataDirectory = serverData.Path(), .intercept = [](const server::Request& request) {
+                               if (request.path == "/words.png") return server::Response{.body = "no picture"};
+                               return server::Response{server::Status::NotFound, "gone"};
+                           }}};
+    for (const auto& [path, error] : {std::pair("/missing.png", "Error downloading texture: HTTP 404"),
+                                      {"/words.png", "The answer is no picture"}}) {
+        LoadSpriteFromUrl().LoadAt(server.Url() + path).Subscribe(subscriptions);
+        while (net::HttpTransport::Get().IsBusy()) {
+            net::HttpTransport::Get().WaitForAnswers();
+            Step();
+        }
+        EXPECT_THAT(TakeExceptions(), ElementsAre(std::string("Velmora.Exception: ") + error)) << path;
+    }
 }
 
 TEST_F(Widgets, AnimatorWaitsEndWithTheirState) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
 // The two build-wide switches.
 namespace velmora::foundation {
 
@@ -18,19 +23,31 @@ private:
 enum class Platform { OCULUS, MOBILE };
 enum class PlatformGroup { CLASSIC_PLATFORM, XR_PLATFORM };
 
-/// The headset edition or the touch edition.
+/// The headset edition or the touch edition. Nothing assigns it in the game, so the build is the touch edition.
 class CurrentPlatform {
 public:
-    static Platform Value() { return value_; }
-    static void Set(Platform platform) { value_ = platform; }
-    static bool IsMobile() { return value_ == Platform::MOBILE; }
-    static bool IsVrPlatform() { return value_ == Platform::OCULUS; }
+    /// The touch edition until something says otherwise.
+    static Platform Value() {
+        if (!platformValue_) platformValue_ = Platform::MOBILE;
+        return *platformValue_;
+    }
+    static void Set(Platform platform) { platformValue_ = platform; }
+    static bool IsMobile() { return Value() == Platform::MOBILE; }
+    static bool IsVrPlatform() { return Value() == Platform::OCULUS; }
     static bool IsPlatformOnPlatformGroup(PlatformGroup group) {
-        return group == PlatformGroup::XR_PLATFORM ? IsVrPlatform() : IsMobile();
+        const auto& members = groups_.at(group);
+        return std::ranges::find(members, Value()) != members.end();
     }
 
+    static std::vector<Platform> ClassicGroupPlatforms() { return {Platform::MOBILE}; }
+    static std::vector<Platform> XRGroupPlatforms() { return {Platform::OCULUS}; }
+
 private:
-    static inline Platform value_ = Platform::MOBILE;
+    static inline std::optional<Platform> platformValue_;
+    static inline const std::map<PlatformGroup, std::vector<Platform>> groups_{
+        {PlatformGroup::CLASSIC_PLATFORM, ClassicGroupPlatforms()},
+        {PlatformGroup::XR_PLATFORM, XRGroupPlatforms()},
+    };
 };
 
 }  // namespace velmora::foundation

@@ -6,14 +6,18 @@
 namespace velmora::foundation {
 
 Observable<std::shared_ptr<Texture>> LoadSpriteFromUrl::LoadAt(const std::string& url) const {
-    const auto picture = net::HttpTransport::Send({.url = url}).Select([](const net::HttpResponse& response) {
+    const auto answer = net::HttpTransport::Send({.url = url}).Select([](net::HttpResponse response) {
         if (response.status / 100 != 2) throw Exception(fmt::format("HTTP {}", response.status));
-        auto texture = Texture::Decode(response.body);
-        if (!texture) throw Exception("the answer is no picture");
-        return texture;
+        return response;
     });
-    return SelectError(picture,
-                       [](const Error& error) { return Exception("Error downloading texture: " + error.Message()); });
+    // Only a failed request is a failed download; a picture that cannot be made says so itself.
+    return SelectError(answer,
+                       [](const Error& error) { return Exception("Error downloading texture: " + error.Message()); })
+        .Select([](const net::HttpResponse& response) {
+            auto texture = Texture::Decode(response.body);
+            if (!texture) throw Exception("The answer is no picture");
+            return texture;
+        });
 }
 
 }  // namespace velmora::foundation

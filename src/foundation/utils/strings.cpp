@@ -1,26 +1,39 @@
 #include "foundation/utils/strings.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 namespace velmora::foundation {
 namespace {
 
-constexpr char32_t FirstAccented = 0xC0;
-/// The base letter of each character from FirstAccented on; a dot for one that has none.
-constexpr std::string_view BaseLetters =
-    "AAAAAA.CEEEEIIII.NOOOOO..UUUUY..aaaaaa.ceeeeiiii.nooooo..uuuuy.yAaAaAaCcCcCcCcDd..EeEeEeEeEeGgGg"
-    "GgGgHh..IiIiIiIiI...JjKk.LlLlLl....NnNnNn...OoOoOo..RrRrRrSsSsSsSsTtTt..UuUuUuUuUuUuWwYyYZzZzZz.";
+const icu::Normalizer2& Normalizer(UNormalization2Mode mode) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getInstance(nullptr, "nfc", mode, status);
+    if (U_FAILURE(status))
+        throw InvalidOperationException(std::string("No Unicode normaliser: ") + u_errorName(status));
+    return *normalizer;
+}
 
-bool IsCombiningMark(char32_t c) { return c >= 0x300 && c <= 0x36F; }
+icu::UnicodeString Normalize(const icu::UnicodeString& text, UNormalization2Mode mode) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString normal = Normalizer(mode).normalize(text, status);
+    if (U_FAILURE(status)) throw InvalidOperationException(std::string("Cannot normalise: ") + u_errorName(status));
+    return normal;
+}
 
 }  // namespace
 
 std::string RemoveDiacritics(std::string_view text) {
-    std::u32string plain;
-    for (const char32_t c : text::Decode(text)) {
-        const std::size_t index = c - FirstAccented;
-        if (!IsCombiningMark(c))
-            plain += index < BaseLetters.size() && BaseLetters[index] != '.' ? BaseLetters[index] : c;
+    const icu::UnicodeString decomposed =
+        Normalize(icu::UnicodeString::fromUTF8({text.data(), int32_t(text.size())}), UNORM2_DECOMPOSE);
+    icu::UnicodeString plain;
+    for (int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
+        const UChar32 c = decomposed.char32At(i);
+        if (u_charType(c) != U_NON_SPACING_MARK) plain.append(c);
     }
-    return text::Encode(plain);
+    std::string recomposed;
+    return Normalize(plain, UNORM2_COMPOSE).toUTF8String(recomposed);
 }
 
 }  // namespace velmora::foundation

@@ -9,7 +9,7 @@
 
 namespace velmora::foundation {
 
-/// Plain letters for the accented Latin ones. Letters of their own, such as ß and Ø, stay.
+/// Every letter without its accents and other marks, in any script. Letters of their own, such as ß and Ø, stay.
 std::string RemoveDiacritics(std::string_view text);
 
 /// The member of this name, in any letter case. Throws ArgumentException when there is none.
