@@ -1,6 +1,8 @@
 #include "backend/json/json_object.h"
 #include "backend/purchases/product.h"
 
+#include <numeric>
+
 namespace velmora::backend {
 namespace {
 
@@ -20,6 +22,26 @@ TEST(JsonModel, ViewsShareOneTreeAndKeepItsOrder) {
     EXPECT_TRUE(list.Contains(inner));
     EXPECT_FALSE(list.Contains(JsonObject::FromJson(inner.ToString())));
     EXPECT_THROW(list[1], OutOfRangeException);
+}
+
+TEST(JsonModel, ArraysAreViewsTooAndAreReadAsTheyAreWalked) {
+    const auto rows = JsonArray<JsonArray<int>>::FromJson("[[1, 2], /* none */ []]", {.allowComments = true});
+    EXPECT_THROW(JsonArray<int>::FromJson("[/* none */]"), FormatException);
+    const auto object = JsonObject::Create().Add("rows", rows);
+    rows[1].Add(3);
+    object.GetJsonArray<JsonArray<int>>("rows").Add(JsonArray<int>::Create());
+    EXPECT_EQ(object.ToString(), R"({"rows":[[1,2],[3],[]]})");
+    EXPECT_TRUE(rows.Contains(JsonArray<int>::CreateFrom(rows[0].GetJArray())));
+    EXPECT_FALSE(rows.Contains(JsonArray<int>::FromJson("[1,2]")));
+
+    std::vector<int> sums;
+    for (const JsonArray<int>& row : rows) sums.push_back(std::accumulate(row.begin(), row.end(), 0));
+    EXPECT_THAT(sums, testing::ElementsAre(3, 3, 0));
+    // An element is converted only when it is reached.
+    const auto mixed = JsonArray<int>::FromJson(R"([1, "two"])");
+    auto element = mixed.begin();
+    EXPECT_EQ(*element, 1);
+    EXPECT_THROW(*++element, InvalidCastException);
 }
 
 TEST(JsonModel, AKeyIsAddedOnceAndNeverWithAnAbsentValueOrADouble) {

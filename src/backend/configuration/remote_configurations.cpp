@@ -81,8 +81,7 @@ Observable<std::vector<Configuration>> RemoteConfigurationsService::SyncConfigur
 RemoteConfigurationsService::Values RemoteConfigurationsService::ReadCache() {
     Values values;
     try {
-        for (const auto& entry :
-             JsonArray<JsonObject>::FromJson(Preferences::GetString(PlayerPrefsKey, "[]")).ToList()) {
+        for (const JsonObject entry : JsonArray<JsonObject>::FromJson(Preferences::GetString(PlayerPrefsKey, "[]"))) {
             values[entry.GetText("Key")] = entry.GetText("Value");
         }
         return values;

@@ -15,7 +15,9 @@ JsonView::JsonView(NodePtr node, Json::Kind kind) : node_(std::move(node)) {
 
 Json JsonView::ToJson() const { return Flatten(node_); }
 
-std::vector<std::pair<std::string, JsonView::NodePtr>>& JsonView::Children() const { return node_->children; }
+std::vector<std::pair<std::string, JsonView::NodePtr>>& JsonView::ChildrenOf(const NodePtr& node) {
+    return node->children;
+}
 
 JsonView::NodePtr JsonView::Grow(const Json& value) {
     auto node = std::make_shared<Node>();

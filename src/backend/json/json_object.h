@@ -12,36 +12,32 @@ using DuplicatedKeyInJsonObjectException = NamedException<"Velmora.Json.Errors.D
 using ObjectNotFoundException = NamedException<"Velmora.Json.Errors.ObjectNotFoundException">;
 using InvalidObjectTypeException = NamedException<"Velmora.Json.Errors.InvalidObjectTypeException">;
 
+/// How a text is read.
+struct JsonReaderSettings {
+    bool allowComments = false;
+};
+
 /// What the views on objects and on arrays share.
 class JsonView {
 public:
+    /// One node of the tree that views share.
+    struct Node;
+    using NodePtr = std::shared_ptr<Node>;
+
     /// A copy of what it views now.
     Json ToJson() const;
     /// Compact.
     std::string ToString() const { return ToJson().Dump(); }
 
 protected:
-    struct Node;
-    using NodePtr = std::shared_ptr<Node>;
-
     /// Throws InvalidCastException for a node of another kind.
     JsonView(NodePtr node, Json::Kind kind);
 
     static NodePtr Grow(const Json& value);
     static Json Flatten(const NodePtr& node);
 
-    /// Throws ArgumentException for an absent value.
     template <class T>
-    static NodePtr NodeOf(const T& value, DateFormat dates) {
-        if constexpr (std::derived_from<T, JsonView>) {
-            return value.node_;
-        } else {
-            if constexpr (json::IsA<T, std::optional>) {
-                if (!value) throw ArgumentException("An absent value cannot be added");
-            }
-            return Grow(backend::ToJson(value, dates));
-        }
-    }
+    static NodePtr NodeOf(const T& value, DateFormat dates);
     template <class T>
     static T Read(const NodePtr& node, UnknownMembers unknown) {
         if constexpr (std::derived_from<T, JsonView>) {
@@ -51,12 +47,42 @@ protected:
         }
     }
 
+    const NodePtr& Root() const { return node_; }
     /// An array's elements have no keys.
-    std::vector<std::pair<std::string, NodePtr>>& Children() const;
+    std::vector<std::pair<std::string, NodePtr>>& Children() const { return ChildrenOf(node_); }
+    static std::vector<std::pair<std::string, NodePtr>>& ChildrenOf(const NodePtr& node);
 
 private:
     NodePtr node_;
 };
+
+/// What every view on an array is, whatever it makes of the elements.
+class JsonArrayObject : public JsonView {
+public:
+    /// The array itself, not a copy.
+    virtual NodePtr GetJArray() const = 0;
+
+protected:
+    using JsonView::JsonView;
+    JsonArrayObject(const JsonArrayObject&) = default;
+    JsonArrayObject& operator=(const JsonArrayObject&) = default;
+    ~JsonArrayObject() = default;
+};
+
+/// Throws ArgumentException for an absent value.
+template <class T>
+JsonView::NodePtr JsonView::NodeOf(const T& value, DateFormat dates) {
+    if constexpr (std::derived_from<T, JsonArrayObject>) {
+        return value.GetJArray();
+    } else if constexpr (std::derived_from<T, JsonView>) {
+        return value.node_;
+    } else {
+        if constexpr (json::IsA<T, std::optional>) {
+            if (!value) throw ArgumentException("An absent value cannot be added");
+        }
+        return Grow(backend::ToJson(value, dates));
+    }
+}
 
 template <class T>
 class JsonArray;
@@ -132,11 +158,48 @@ private:
 };
 
 template <class T>
-class JsonArray : public JsonView {
+class JsonArray final : public JsonArrayObject {
 public:
+    /// Converts each element when it is reached.
+    class Iterator {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        T operator*() const { return Element(array_, index_); }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++index_;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        friend class JsonArray;
+        Iterator(NodePtr array, std::size_t index) : array_(std::move(array)), index_(index) {}
+
+        NodePtr array_;
+        std::size_t index_ = 0;
+    };
+
+    /// Views the array itself. Throws InvalidCastException for a node of another kind.
+    explicit JsonArray(NodePtr array) : JsonArrayObject(std::move(array), Json::Kind::Array) {}
+
     static JsonArray Create() { return CreateFrom(Json::Array()); }
+    /// Views the array itself.
+    static JsonArray CreateFrom(NodePtr array) { return JsonArray(std::move(array)); }
+    /// Views a copy of a plain value.
     static JsonArray CreateFrom(const Json& array) { return JsonArray(Grow(array)); }
-    static JsonArray FromJson(std::string_view text) { return CreateFrom(Json::Parse(text)); }
+    static JsonArray FromJson(std::string_view text, JsonReaderSettings settings = {}) {
+        return CreateFrom(Json::Parse(text, settings.allowComments));
+    }
+
+    NodePtr GetJArray() const override { return Root(); }
 
     JsonArray Add(const T& value) const {
         Children().emplace_back("", NodeOf(value, DateFormat::SevenFractionDigits));
@@ -146,14 +209,16 @@ public:
     std::size_t Count() const { return Children().size(); }
     T operator[](std::size_t index) const {
         if (index >= Count()) throw OutOfRangeException("The array has no element " + std::to_string(index));
-        return Read<T>(Children()[index].second, UnknownMembers::Ignore);
+        return Element(Root(), index);
     }
+    Iterator begin() const { return {Root(), 0}; }
+    Iterator end() const { return {Root(), Count()}; }
 
     /// What `select` makes of each element, in order.
     template <class F = std::identity>
     auto ToList(F select = {}) const {
         std::vector<std::decay_t<std::invoke_result_t<F&, T>>> list;
-        for (std::size_t i = 0; i < Count(); ++i) list.push_back(select((*this)[i]));
+        for (const T& element : *this) list.push_back(select(element));
         return list;
     }
 
@@ -173,8 +238,9 @@ public:
     }
 
 private:
-    friend class JsonView;
-    explicit JsonArray(NodePtr node) : JsonView(std::move(node), Json::Kind::Array) {}
+    static T Element(const NodePtr& array, std::size_t index) {
+        return Read<T>(ChildrenOf(array)[index].second, UnknownMembers::Ignore);
+    }
 };
 
 template <class T>

@@ -19,7 +19,7 @@ Product ReadProduct(const JsonObject& object) {
         .items = object.GetObject<std::vector<Item>>("items"),
         .weight = object.ContainsKey("weight") ? object.GetInt("weight") : 0,
     }};
-    for (const auto& method : object.GetJsonArray("paymentMethods").ToList()) {
+    for (const JsonObject method : object.GetJsonArray("paymentMethods")) {
         const auto type = method.GetText("type");
         if (type == "IN_APP_ANDROID") {
             product.paymentMethods.push_back(
