@@ -1,5 +1,5 @@
 #include "app_services/api/translate.h"
-#include "app_services/language/language_service.h"
+#include "app_services/language/language_provider.h"
 #include "app_services/language/localized_material.h"
 #include "app_services/translation/localized_text.h"
 #include "app_services/translation/translator_provider.h"
@@ -57,9 +57,16 @@ protected:
         TranslatorProvider::InitTranslator("en");
     }
 
+    LocalizedMaterialWidget& AddSign(std::vector<std::string> codes) {
+        auto& widget = Object::Create("Sign").Add<LocalizedMaterialWidget>();
+        widget.meshRenderer = widget.GetObject().Add<MeshRenderer>();
+        for (auto& code : codes) widget.localizedMaterials.push_back({std::move(code), std::make_shared<Material>()});
+        return widget;
+    }
+
     AnalyticsRecorder analytics;
     ToggleOverrides toggles;
-    LanguageService service;
+    ILanguageService& service = *LanguageProvider::GetLanguageService();
 };
 
 TEST_F(Languages, AMissingKeyOrLanguageFallsBack) {
@@ -76,10 +83,37 @@ TEST_F(Languages, TheToggleComesBeforeTheChoiceAndTheChoiceBeforeTheSystem) {
     EXPECT_EQ(service.GetCurrentLanguage().code, LanguageCode::EN);
     setenv("LC_ALL", "pt_BR.UTF-8", true);
     EXPECT_EQ(service.GetCurrentLanguage().code, LanguageCode::PT);
+    Preferences::SetString("SELECTED_LANGUAGE_KEY", "xx");
+    EXPECT_EQ(service.GetCurrentLanguage().code, LanguageCode::PT);
     Preferences::SetString("SELECTED_LANGUAGE_KEY", "de");
     EXPECT_EQ(service.GetCurrentLanguage().code, LanguageCode::DE);
     toggles.Set(FeatureTogglesIds::SupportsMultiLanguage, false);
     EXPECT_TRUE(service.IsCurrentLanguageDefault());
+    EXPECT_EQ(Preferences::GetString("SELECTED_LANGUAGE_KEY"), "de");
+
+    std::vector<LanguageCode> listed;
+    for (const Language& language : service.GetAvailableLanguages()) listed.push_back(language.code);
+    EXPECT_THAT(listed, ElementsAre(LanguageCode::EN, LanguageCode::ES, LanguageCode::PT, LanguageCode::FR,
+                                    LanguageCode::DE, LanguageCode::IT));
+    EXPECT_EQ(service.GetLanguageFullName(LanguageCode::PT), "Português");
+}
+
+TEST_F(Languages, ASignWithoutThePlayersLanguageKeepsItsOwnPicture) {
+    setenv("LC_ALL", "pt_BR.UTF-8", true);
+    auto &english = AddSign({"en", "es"}), &portuguese = AddSign({"en", "pt"});
+    const auto authored = english.meshRenderer->SharedMaterial();
+    Step();
+    EXPECT_EQ(english.meshRenderer->SharedMaterial(), authored);
+    EXPECT_EQ(portuguese.meshRenderer->SharedMaterial(), portuguese.localizedMaterials[1].material);
+}
+
+TEST(PlayersLanguages, EachLanguageIsListedOnceWhileSomebodySpeaksIt) {
+    PlayersLanguageRepository players;
+    for (const auto code : {LanguageCode::DE, LanguageCode::EN, LanguageCode::DE}) players.Add(PlayerLanguage(code));
+    players.Remove(PlayerLanguage(LanguageCode::DE));
+    EXPECT_THAT(players.GetLanguages(), ElementsAre(LanguageCode::EN, LanguageCode::DE));
+    players.Remove(PlayerLanguage(LanguageCode::DE));
+    EXPECT_THAT(players.GetLanguages(), ElementsAre(LanguageCode::EN));
 }
 
 TEST_F(Languages, AChangeReachesTextsMaterialsAndAnalytics) {
@@ -90,9 +124,7 @@ TEST_F(Languages, AChangeReachesTextsMaterialsAndAnalytics) {
     hidden.GetObject().SetActive(false);
     withValue.GetObject().Add<ParameterizedLocalizedText>().RefreshByPositionWithKey("common.level", {"3"});
 
-    auto& widget = Object::Create("Sign").Add<LocalizedMaterialWidget>();
-    widget.meshRenderer = widget.GetObject().Add<MeshRenderer>();
-    widget.localizedMaterials = {{"fr", std::make_shared<Material>()}};
+    auto& widget = AddSign({"fr"});
     Step();
     EXPECT_NE(widget.meshRenderer->SharedMaterial(), widget.localizedMaterials[0].material);
 

@@ -1,73 +1,65 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
-#include "foundation/runtime/runtime.h"
+#include "app_services/api/analytics.h"
+#include "app_services/api/feature_toggles.h"
+#include "app_services/language/language_platform.h"
+#include "app_services/language/selected_language_repository.h"
+#include "engine/reactive/subject.h"
 
 namespace velmora::app_services {
 
-/// A member's name is the language's code in files, preferences and analytics.
-enum class LanguageCode { EN, ES, PT, FR, IT, DE };
-
-struct Language {
-    LanguageCode code;
-    std::string_view fullName;
-
-    /// Such as "pt".
-    std::string LowerCaseCode() const;
-};
-
-struct OnLanguageChangeEvent {
-    Language languageSelected;
-};
-
 /// Decides which language the game is shown in.
-class LanguageService {
+class ILanguageService {
 public:
-    bool IsMultiLanguageEnabled() const;
-    /// The first is the default.
-    std::span<const Language> GetAvailableLanguages() const;
-    /// The player's choice, else the system's language, else the default.
-    Language GetCurrentLanguage() const;
-    bool IsCurrentLanguageDefault() const;
-    std::optional<std::string_view> GetLanguageFullName(LanguageCode code) const;
+    virtual ~ILanguageService() = default;
 
+    virtual bool IsMultiLanguageEnabled() const = 0;
     /// Loads the current language.
-    void Setup();
+    virtual void Setup() = 0;
     /// Remembers the player's choice, loads it and announces it.
-    void SetLanguage(LanguageCode code);
+    virtual void SetLanguage(LanguageCode code) = 0;
+    /// The first is the default.
+    virtual std::vector<Language> GetAvailableLanguages() const = 0;
+    /// English while the game speaks only English; else the player's choice, else the device's, else English.
+    virtual Language GetCurrentLanguage() const = 0;
+    virtual bool IsCurrentLanguageDefault() const = 0;
+    virtual std::optional<std::string_view> GetLanguageFullName(LanguageCode code) const = 0;
 };
 
-/// The languages of the players in a session.
-class PlayersLanguageRepository {
+class LanguageService final : public ILanguageService {
 public:
-    void Add(LanguageCode language) { languages_.push_back(language); }
-    /// For one player: others may speak it too.
-    void Remove(LanguageCode language);
-    /// Each once, in the order they came.
-    std::vector<LanguageCode> GetLanguages() const;
+    static constexpr auto LanguagePropertyKey = "language";
+
+    LanguageService(std::shared_ptr<ISelectedLanguageRepository> selectedLanguageRepository,
+                    std::shared_ptr<ITranslatorService> translatorService,
+                    std::shared_ptr<ISystemLanguageService> systemLanguageService,
+                    std::shared_ptr<IFeatureToggleService> featureToggleService,
+                    std::shared_ptr<IAmplitudeService> amplitudeService,
+                    Subject<OnLanguageChangeEvent> onLanguageChange);
+
+    bool IsMultiLanguageEnabled() const override;
+    void Setup() override;
+    void SetLanguage(LanguageCode code) override;
+    std::vector<Language> GetAvailableLanguages() const override;
+    Language GetCurrentLanguage() const override;
+    bool IsCurrentLanguageDefault() const override;
+    std::optional<std::string_view> GetLanguageFullName(LanguageCode code) const override;
 
 private:
-    std::vector<LanguageCode> languages_;
-};
+    Language DefaultLanguage() const;
+    void ReportAsUserProperty(const Language& language) const;
 
-struct LanguageProvider {
-    static std::shared_ptr<LanguageService> GetLanguageService();
-    static Subject<OnLanguageChangeEvent> OnLanguageChange();
-    static std::shared_ptr<PlayersLanguageRepository> GetPlayersLanguageRepository();
-};
-
-/// Loads English at once, and the player's language when the remote toggles are known.
-class TranslationsRuntime final : public foundation::VRRuntimeBehaviour {
-public:
-    static constexpr auto DefaultLanguage = "en";
-
-    Observable<Unit> Initialize() override;
+    std::shared_ptr<ISelectedLanguageRepository> selectedLanguageRepository_;
+    std::shared_ptr<ITranslatorService> translatorService_;
+    std::shared_ptr<ISystemLanguageService> systemLanguageService_;
+    std::shared_ptr<IFeatureToggleService> featureToggleService_;
+    std::shared_ptr<IAmplitudeService> amplitudeService_;
+    Subject<OnLanguageChangeEvent> onLanguageChange_;
 };
 
 }  // namespace velmora::app_services

@@ -4,7 +4,7 @@
 #include "app_services/analytics/analytics_runtimes.h"
 #include "app_services/consent/app_tracking_transparency.h"
 #include "app_services/errors/error_handler.h"
-#include "app_services/language/language_service.h"
+#include "app_services/language/translations_runtime.h"
 #include "app_services/remote_config/remote_runtimes.h"
 #include "commerce/avatars/player_avatar_runtime.h"
 #include "commerce/resources/user_resource_runtime.h"
