@@ -11,10 +11,22 @@ constexpr auto VoiceRestartDelay = 5s;
 
 }  // namespace
 
+PlayerSpeakerPresenter::PlayerSpeakerPresenter(IPlayerSpeakerView& view, std::shared_ptr<MutedIdsRepository> muted,
+                                               std::shared_ptr<BlockedIdsRepository> reported, std::string playerId)
+    : view_(view), muted_(std::move(muted)), reported_(std::move(reported)), playerId_(std::move(playerId)) {
+    VoiceProvider::GetOnChangeMuteNewOculusId().Subscribe(subscription_, [this] { UpdateView(); });
+}
+
+void PlayerSpeakerPresenter::UpdateView() {
+    muted_->Contains(playerId_) ? view_.ShowMuted() : view_.ShowUnMuted();
+    reported_->Contains(playerId_) ? view_.ShowBlocked() : view_.ShowUnBlocked();
+}
+
 void PlayerSpeakerView::Init(const std::string& id) {
-    if (std::exchange(hasInitialized_, true)) return;
-    VoiceProvider::GetOnChangeMuteNewOculusId().StartWith({}).Subscribe(
-        *this, [this, id] { ShowMuted(VoiceProvider::GetMutedOculusIdsRepository()->Contains(id)); });
+    if (presenter_) return;
+    presenter_ = std::make_unique<PlayerSpeakerPresenter>(*this, VoiceProvider::GetMutedOculusIdsRepository(),
+                                                          VoiceProvider::GetReportedOculusIdsRepository(), id);
+    presenter_->UpdateView();
 }
 
 void PlayerSpeakerView::Spawned() {

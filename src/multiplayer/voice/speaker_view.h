@@ -5,8 +5,38 @@
 
 namespace velmora::multiplayer {
 
+class MutedIdsRepository;
+class BlockedIdsRepository;
+
+class IPlayerSpeakerView {
+public:
+    virtual ~IPlayerSpeakerView() = default;
+
+    virtual void ShowMuted() = 0;
+    virtual void ShowUnMuted() = 0;
+    virtual void ShowBlocked() = 0;
+    virtual void ShowUnBlocked() = 0;
+};
+
+/// Shows on a player's sign whether the local player has muted or reported him, as the lists change.
+class PlayerSpeakerPresenter {
+public:
+    PlayerSpeakerPresenter(IPlayerSpeakerView& view, std::shared_ptr<MutedIdsRepository> muted,
+                           std::shared_ptr<BlockedIdsRepository> reported, std::string playerId);
+
+    void UpdateView();
+    void Dispose() { subscription_.Dispose(); }
+
+private:
+    IPlayerSpeakerView& view_;
+    std::shared_ptr<MutedIdsRepository> muted_;
+    std::shared_ptr<BlockedIdsRepository> reported_;
+    std::string playerId_;
+    CompositeDisposable subscription_;
+};
+
 /// The sign over a player's replica that shows how loudly he speaks, or that he is muted.
-class PlayerSpeakerView final : public net::NetworkBehaviour {
+class PlayerSpeakerView final : public net::NetworkBehaviour, public IPlayerSpeakerView {
 public:
     static constexpr float SilenceThresholdLevel = 0.05f;
 
@@ -21,12 +51,21 @@ public:
     /// From now on it follows the muted list for this name. Only the first call counts.
     void Init(const std::string& id);
 
+    void ShowMuted() override { ShowMuted(true); }
+    void ShowUnMuted() override { ShowMuted(false); }
+    /// A report silences the voice, which the level already shows.
+    void ShowBlocked() override {}
+    void ShowUnBlocked() override {}
+
 private:
     void Spawned() override;
     void Update() override;
+    void OnDestroyed() override {
+        if (presenter_) presenter_->Dispose();
+    }
     void ShowMuted(bool isMuted);
 
-    bool hasInitialized_ = false;
+    std::unique_ptr<PlayerSpeakerPresenter> presenter_;
     bool isMuted_ = false;
     float lastAmplitudeDisplayValue_ = 0;
 };
