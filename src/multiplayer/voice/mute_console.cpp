@@ -11,7 +11,7 @@ namespace {
 constexpr auto RefreshPeriod = 2s;
 constexpr auto ClickPause = 250ms;
 
-void SetListed(MutedIdsRepository& list, const std::string& name, bool isListed) {
+void SetListed(IIdsRepository& list, const std::string& name, bool isListed) {
     isListed ? list.Add(name) : list.Remove(name);
     VoiceProvider::GetOnChangeMuteNewOculusId().OnNext();
 }

@@ -12,14 +12,22 @@ namespace velmora::multiplayer {
 /// A peer's name without the comma that separates the names of a stored list.
 std::string ListableName(std::string_view name);
 
-/// A list that is forgotten when the game restarts.
-class MutedIdsRepository {
+/// A list of players, by name, compared exactly.
+class IIdsRepository {
 public:
-    virtual ~MutedIdsRepository() = default;
+    virtual ~IIdsRepository() = default;
 
-    void Add(const std::string& id);
-    void Remove(const std::string& id);
-    bool Contains(std::string_view id) const;
+    virtual void Add(const std::string& id) = 0;
+    virtual void Remove(const std::string& id) = 0;
+    virtual bool Contains(std::string_view id) const = 0;
+};
+
+/// A list that is forgotten when the game restarts.
+class MutedIdsRepository : public IIdsRepository {
+public:
+    void Add(const std::string& id) override;
+    void Remove(const std::string& id) override;
+    bool Contains(std::string_view id) const override;
 
 protected:
     std::vector<std::string> ids_;

@@ -11,8 +11,8 @@ constexpr auto VoiceRestartDelay = 5s;
 
 }  // namespace
 
-PlayerSpeakerPresenter::PlayerSpeakerPresenter(IPlayerSpeakerView& view, std::shared_ptr<MutedIdsRepository> muted,
-                                               std::shared_ptr<BlockedIdsRepository> reported, std::string playerId)
+PlayerSpeakerPresenter::PlayerSpeakerPresenter(IPlayerSpeakerView& view, std::shared_ptr<IIdsRepository> muted,
+                                               std::shared_ptr<IIdsRepository> reported, std::string playerId)
     : view_(view), muted_(std::move(muted)), reported_(std::move(reported)), playerId_(std::move(playerId)) {
     VoiceProvider::GetOnChangeMuteNewOculusId().Subscribe(subscription_, [this] { UpdateView(); });
 }

@@ -5,8 +5,7 @@
 
 namespace velmora::multiplayer {
 
-class MutedIdsRepository;
-class BlockedIdsRepository;
+class IIdsRepository;
 
 class IPlayerSpeakerView {
 public:
@@ -21,16 +20,16 @@ public:
 /// Shows on a player's sign whether the local player has muted or reported him, as the lists change.
 class PlayerSpeakerPresenter {
 public:
-    PlayerSpeakerPresenter(IPlayerSpeakerView& view, std::shared_ptr<MutedIdsRepository> muted,
-                           std::shared_ptr<BlockedIdsRepository> reported, std::string playerId);
+    PlayerSpeakerPresenter(IPlayerSpeakerView& view, std::shared_ptr<IIdsRepository> muted,
+                           std::shared_ptr<IIdsRepository> reported, std::string playerId);
 
     void UpdateView();
     void Dispose() { subscription_.Dispose(); }
 
 private:
     IPlayerSpeakerView& view_;
-    std::shared_ptr<MutedIdsRepository> muted_;
-    std::shared_ptr<BlockedIdsRepository> reported_;
+    std::shared_ptr<IIdsRepository> muted_;
+    std::shared_ptr<IIdsRepository> reported_;
     std::string playerId_;
     CompositeDisposable subscription_;
 };
