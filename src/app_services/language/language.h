@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/enum_names.h"
+#include "engine/core/text.h"
+
 namespace velmora::app_services {
 
 /// A member's name is the language's code in files, preferences and analytics.
@@ -14,7 +17,7 @@ struct Language {
     std::string_view fullName;
 
     /// Such as "pt".
-    std::string LowerCaseCode() const;
+    std::string LowerCaseCode() const { return text::ToLower(EnumName(code)); }
 };
 
 struct OnLanguageChangeEvent {

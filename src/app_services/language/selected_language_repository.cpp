@@ -8,8 +8,6 @@
 
 namespace velmora::app_services {
 
-std::string Language::LowerCaseCode() const { return text::ToLower(EnumName(code)); }
-
 std::vector<Language> SelectedLanguageRepository::ValidLanguages() const {
     // German comes before Italian, whatever their codes' order.
     return {
