@@ -142,52 +142,89 @@ Task<> FeedPassengerAction::Perform() {
     if (mouth) mouth->AttemptToConsume(*consumeTrigger);
 }
 
-Task<> SwingAction::Perform() {
-    const auto primaryHand = Scenes::FindComponent<MobilePrimaryInteractor>();
-    if (!std::exchange(isInitialised_, true))
-        interactBehaviour->Init(*primaryHand->handTransform, *primaryHand->playerCamera);
+void SwingAction::OnStart() {
+    primaryHand_ = Scenes::FindComponent<MobilePrimaryInteractor>();
+    secondaryHand_ = Scenes::FindComponent<MobileSecondaryInteractor>();
+    if (const auto camera = Camera::Main(); primaryHand_ && camera) {
+        interactBehaviour->Init(*primaryHand_->handTransform, *camera);
+    }
+    grabInteractable->OnLastSelectExited().Subscribe(*this, [this] { ShowAgain(); });
+}
 
-    respawnable->isRespawnEnable = false;
-    Scenes::FindComponent<MobileSecondaryInteractor>()->ReleaseGrabbedObject();
-    SetFitted(false);
-    SetRotating(false);
-    GetObject().SetActive(false);
-    const bool followedRotation = std::exchange(grabInteractable->followsRotation, false);
-    co_await rx::Timer(SwingHandOver);
-
-    interactBehaviour->StartMoving();
-    primaryHand->Grab(*grabInteractable);
-    interactBehaviour->StartMoving();
-    if (grabInteractable->IsSelected()) co_await grabInteractable->OnLastSelectExited().First();
-    if (GetObject().IsBeingDestroyed()) co_return;
-
-    grabInteractable->followsRotation = followedRotation;
+void SwingAction::ShowAgain() {
     SetFitted(true);
     SetRotating(true);
     GetObject().SetActive(true);
-    grabInteractable->Body()->SetKinematic(true).useGravity = true;
-    // It would hang in the air otherwise.
+}
+
+Task<> SwingAction::Perform() {
+    if (!primaryHand_ || !secondaryHand_) co_return;
+    respawnable->isRespawnEnable = false;
+    isHandingOver_ = true;
+    secondaryHand_->ReleaseGrabbedObject();
+    isHandingOver_ = false;
+    SetFitted(false);
+    SetRotating(false);
+    GetObject().SetActive(false);
+    co_await rx::Timer(SwingHandOver);
+
+    interactBehaviour->StartMoving();
+    primaryHand_->Grab(*grabInteractable);
+    interactBehaviour->StartMoving();
+    if (!std::exchange(isWatchingLetGo_, true)) {
+        grabInteractable->OnSelectExited().Subscribe(*this, [this] { OnLetGo(); });
+    }
+    isSwinging_ = true;
+    // A hand on its way with the camera takes nothing: the swing is over before it began.
+    if (!grabInteractable->IsSelected()) {
+        ShowAgain();
+        OnLetGo();
+    }
+}
+
+void SwingAction::OnLetGo() {
+    if (isHandingOver_) return;
     respawnable->isRespawnEnable = true;
-    respawnable->RespawnImmediately();
+    grabInteractable->Body()->SetKinematic(true).useGravity = true;
+    // The item's own respawn on release has already passed it by, with its respawning still off: it would hang where
+    // the finger let it go.
+    if (std::exchange(isSwinging_, false)) respawnable->RespawnImmediately();
+}
+
+void ThrowObjectAction::FindCameraAndHand() {
+    if (const auto camera = Camera::Main(); camera && !cameraTransform_) cameraTransform_ = camera->GetObject();
+    if (!secondaryHand_) secondaryHand_ = Scenes::FindComponent<MobileSecondaryInteractor>();
 }
 
 Task<> ThrowObjectAction::Perform() {
+    FindCameraAndHand();
     co_await TravelToPassengerView();
-    if (!grabInteractable->IsSelected()) co_return;
-    BeforeThrow();
-
-    RigidBody& body = grabInteractable->Body()->SetKinematic(false);
-    body.useGravity = body.continuous = true;
-    body.SetVelocity(Camera::Main()->GetObject().Forward() * throwForce);
-    Scenes::FindComponent<MobileSecondaryInteractor>()->ReleaseGrabbedObject();
+    // Let go of while the camera travelled, it stays where it is, and the hand keeps what it may have taken since.
+    if (!grabInteractable->IsSelected() || !cameraTransform_ || !secondaryHand_) co_return;
+    Throw();
 }
 
-void ThrowRespawnableObjectAction::BeforeThrow() {
+void ThrowObjectAction::Throw() {
+    Fling();
+    secondaryHand_->ReleaseGrabbedObject();
+}
+
+void ThrowObjectAction::Fling() const {
+    RigidBody& body = grabInteractable->Body()->SetKinematic(false);
+    body.useGravity = body.continuous = true;
+    body.AddVelocity(cameraTransform_->Forward() * throwForce);
+}
+
+void ThrowRespawnableObjectAction::Throw() {
     respawnable->isRespawnEnable = false;
-    rx::AnyOf(rx::Timer(TimeToRespawn), grabInteractable->OnFirstSelectEntered()).Take(1).Subscribe(*this, [this] {
-        respawnable->isRespawnEnable = true;
-        if (!grabInteractable->IsSelected()) respawnable->RespawnImmediately();
-    });
+    secondaryHand_->ReleaseGrabbedObject();
+    Fling();
+    rx::AnyOf(rx::Timer(TimeToRespawnInSeconds), grabInteractable->OnFirstSelectEntered())
+        .Take(1)
+        .Subscribe(*this, [this] {
+            respawnable->isRespawnEnable = true;
+            if (!grabInteractable->IsSelected()) respawnable->RespawnImmediately();
+        });
 }
 
 }  // namespace velmora::mobile

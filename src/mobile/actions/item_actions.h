@@ -15,6 +15,11 @@ namespace velmora::passengers {
 class ConsumeTrigger;
 }
 
+namespace velmora::mobile {
+class MobilePrimaryInteractor;
+class MobileSecondaryInteractor;
+}  // namespace velmora::mobile
+
 // A finger cannot pull a trigger or swing an arm, so each usable item has a button that does it.
 namespace velmora::mobile {
 
@@ -60,7 +65,8 @@ private:
     void PutAttachPointBack();
 
     Ref<Object> attachPoint_;
-    /// Relative to the camera, which may move in the meantime.
+    /// In the hand's own space: the camera may travel during the shot, and a place in the world would then leave the
+    /// attach point, and the item with it, behind.
     Vec3 savedPosition_;
 };
 
@@ -117,9 +123,18 @@ public:
     Ref<items::Respawnable> respawnable;
 
 private:
+    void OnStart() override;
     Task<> Perform() override;
+    void ShowAgain();
+    void OnLetGo();
 
-    bool isInitialised_ = false;
+    Ref<MobilePrimaryInteractor> primaryHand_;
+    Ref<MobileSecondaryInteractor> secondaryHand_;
+    bool isWatchingLetGo_ = false;
+    /// The secondary hand lets go only to pass the item on. That let-go switches nothing back on: with respawning on
+    /// while the finger swings it, the item's own respawn on release and the one after the swing would both send it.
+    bool isHandingOver_ = false;
+    bool isSwinging_ = false;
 };
 
 class ThrowObjectAction : public AbstractAction {
@@ -129,8 +144,17 @@ public:
     /// In metres a second, whatever the item weighs.
     float throwForce = 10;
 
+protected:
+    /// The camera's and the secondary hand's, once known.
+    void FindCameraAndHand();
+    /// Sends the item off the way the camera looks.
+    void Fling() const;
+
+    Ref<Object> cameraTransform_;
+    Ref<MobileSecondaryInteractor> secondaryHand_;
+
 private:
-    virtual void BeforeThrow() {}
+    virtual void Throw();
 
     Task<> Perform() final;
 };
@@ -138,12 +162,13 @@ private:
 /// The thrown item comes back to its place unless it is picked up first.
 class ThrowRespawnableObjectAction final : public ThrowObjectAction {
 public:
-    static constexpr auto TimeToRespawn = 5s;
+    static constexpr auto TimeToRespawnInSeconds = 5s;
 
     Ref<items::Respawnable> respawnable;
 
 private:
-    void BeforeThrow() override;
+    void OnStart() override { FindCameraAndHand(); }
+    void Throw() override;
 };
 
 }  // namespace velmora::mobile
