@@ -137,8 +137,9 @@ void AddTutorialOverlay(Object& scene, const PlayerRig& rig, const Hud& hud, rou
 
     auto& honest = overlay.AddStep<mobile::MobileScreenFTUEStep5>();
     honest.instructions = overlay.Note(ui::Top, "check_circle", "hud.lesson_approve");
-    honest.congratulationsStep1 = overlay.Note(ui::Bottom, "emoji_events", "hud.lesson_done");
-    honest.congratulationsStep2 = overlay.Note(ui::Bottom, "timer", "hud.lesson_rules");
+    // At the top: the plane is leaving by then, and the shop between flights takes the bottom right.
+    honest.congratulationsStep1 = overlay.Note(ui::Top, "emoji_events", "hud.lesson_done");
+    honest.congratulationsStep2 = overlay.Note(ui::Top, "timer", "hud.lesson_rules");
 
     AddSkipButton(scene, rig);
 }

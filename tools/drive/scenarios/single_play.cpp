@@ -2,6 +2,7 @@
 
 #include "drive/officer.h"
 #include "drive/steps.h"
+#include "engine/ui/rect.h"
 #include "round/api/tutorial.h"
 #include "round/screens/screen_names.h"
 #include "round/screens/screen_view.h"
@@ -37,6 +38,11 @@ Boards WatchBoards(Driver& driver, Boards& seenBefore) {
         if (!driver.WaitWhile([&] { return ShownBoard() == board; }, 2500ms)) driver.Shot(board);
     }
     return shown;
+}
+
+bool Overlap(Object& one, Object& other) {
+    const Box a = ui::Rect::Of(one).ScreenBox(), b = ui::Rect::Of(other).ScreenBox();
+    return !a.Within(b).IsEmpty();
 }
 
 void ExpectBoards(Driver& driver, const Boards& shown, std::initializer_list<const char*> expected) {
@@ -75,6 +81,14 @@ const Scenario Tutorial("tutorial", [](Driver& driver) {
     driver.Tap("Got it");
     officer.Stamp(true);
     officer.SeeOff();
+
+    // The last words of the training are still up when the shop between flights opens, and stay clear of it.
+    driver.WaitFor("the in-game shop", [&] { return driver.CanTap("Buy shop.zombie"); }, 30s);
+    driver.Wait(1s);
+    const auto lastWords = Scenes::FindObject("hud.lesson_done");
+    driver.Expect(lastWords && lastWords->IsActive(), "the end of the training beside the in-game shop");
+    driver.Shot("last_words");
+    driver.Expect(!Overlap(*lastWords, *Scenes::FindObject("Offer")), "the end of the training clear of the shop");
 
     Boards seen;
     ExpectBoards(driver, WatchBoards(driver, seen), {ScreenNames::MissionCompleted, ScreenNames::NextFlight});
