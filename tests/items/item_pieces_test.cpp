@@ -1,5 +1,6 @@
 #include "engine/interaction/grab_interactable.h"
 #include "engine/interaction/hand.h"
+#include "engine/interaction/haptics.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/camera.h"
@@ -513,6 +514,88 @@ TEST_F(ItemPieces, ATimedRespawnWithoutAnEffectMovesTheObjectAtOnce) {
     Advance(1100ms);
     EXPECT_EQ(thing.Position(), Vec3(0, 1, 2));
     EXPECT_TRUE(thing.IsActiveSelf());
+}
+
+TEST_F(ItemPieces, AHoldingHandPulsesEachCentimetreItMovesOnlyForAnObjectThatAsksForIt) {
+    const auto pulseFrames = [&](bool hapticWhenIsGrabbed) {
+        auto& holder = Object::Create("Haptic hand");
+        auto& holding = holder.Add<Hand>(HandSide::Right);
+        auto& grabber = holder.Add<HapticGrabber>();
+        grabber.xrBaseController = holding;
+        grabber.hasHapticMove = true;
+        const auto& pulses = Record(holder.Add<Haptics>().OnPulse());
+        auto& thing = Holdable([&](Object& object) {
+            auto& haptic = object.Add<HapticGrabbable>();
+            haptic.xrGrabInteractable = object.Get<GrabInteractable>();
+            haptic.hapticWhenIsGrabbed = hapticWhenIsGrabbed;
+        });
+        Step();
+        holding.Select(Grip(thing));
+        std::vector<int> frames;
+        for (int frame = 1; frame <= 9; ++frame) {
+            const std::size_t before = pulses.size();
+            holder.SetPosition({0.004f * float(frame), 0, 0});
+            Step();
+            if (pulses.size() > before) frames.push_back(frame);
+        }
+        // Asked for or not, the held object can still jolt its hand.
+        const std::size_t before = pulses.size();
+        thing.Get<HapticGrabbable>()->SendHapticImpulse();
+        EXPECT_EQ(pulses.size(), before + 1);
+        EXPECT_FLOAT_EQ(pulses.back().amplitude, 0.8f);
+
+        holding.Release(Grip(thing));
+        holder.SetPosition({1, 0, 0});
+        Step();
+        EXPECT_EQ(pulses.size(), before + 1) << "a hand that let go is still";
+        holder.Destroy();
+        thing.Destroy();
+        return frames;
+    };
+    EXPECT_THAT(pulseFrames(false), testing::IsEmpty());
+    // Measured from the last pulse, not from the last frame.
+    EXPECT_THAT(pulseFrames(true), testing::ElementsAre(3, 6, 9));
+}
+
+TEST_F(ItemPieces, AOneHandObjectRefusesASecondHandUntilTheFirstLetsGo) {
+    auto& cup =
+        Holdable([](Object& object) { object.Get<GrabInteractable>()->filters = {object.Add<OneHandSelectable>()}; });
+    Step();
+    ASSERT_TRUE(hand.Select(Grip(cup)));
+    EXPECT_FALSE(otherHand.Select(Grip(cup)));
+    EXPECT_EQ(Grip(cup).Holder().Get(), &hand);
+    hand.Release(Grip(cup));
+    ASSERT_TRUE(otherHand.Select(Grip(cup)));
+    otherHand.Release(Grip(cup));
+    EXPECT_TRUE(hand.Select(Grip(cup))) << "the first hand may take it again";
+}
+
+TEST_F(ItemPieces, AnItemSwitchesItsCollidersAsTheyAreNowAndLeavesThemAloneOnceItIsGoing) {
+    Ref<PassengerItem> item;
+    auto& bag = Object::Create("Bag", [&](Object& root) {
+        item = root.Add<PassengerItem>();
+        root.Add<BoxCollider>(Vec3(0.3f));
+        root.AddChild("Handle").Add<BoxCollider>(Vec3(0.1f));
+        root.AddChild("Reach").Add<SphereCollider>(0.4f).AsTrigger();
+    });
+    Step();
+    const auto enabled = [&] {
+        std::vector<bool> flags;
+        for (const auto& collider : bag.GetAllInChildren<Collider>(Inactive::Include))
+            flags.push_back(collider->IsEnabled());
+        return flags;
+    };
+    item->SetCollidersEnabledAs(false, true);
+    EXPECT_THAT(enabled(), testing::ElementsAre(false, false, true));
+
+    bag.Find("Handle")->Destroy();
+    Step();
+    item->SetCollidersEnabledAs(true, false);
+    EXPECT_THAT(enabled(), testing::ElementsAre(true, true));
+
+    bag.Destroy();
+    item->SetCollidersEnabledAs(false, false);
+    EXPECT_THAT(enabled(), testing::ElementsAre(true, true));
 }
 
 TEST_F(ItemPieces, ComponentsSwitchedOffByAGrabStayOffUntilTheLastHandLetsGo) {

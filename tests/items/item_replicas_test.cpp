@@ -336,6 +336,26 @@ TEST_F(ItemReplicasInAMatch, TheClownsBalloonHangsFromHisCopysHandFromTheStartUn
     EXPECT_TRUE(Soon([&] { return glm::distance(theirs->GetObject().Position(), Vec3(1, 1, 3)) < 0.02f; }));
 }
 
+TEST_F(ItemReplicasInAMatch, ACarriedBalloonIsShownToTheOthersOnlyOnceItsPassengerHasIt) {
+    const auto owner = Join(), other = Join();
+    session->runner.Set(owner);
+    auto& balloon = Assets::Get<ObjectTemplate>("items/balloon")->Instantiate(Object::Create("Shelf"));
+    const auto copies = [] { return Scenes::FindComponents<PassengerItemReplica>().size(); };
+    const auto spawner = balloon.Get<PassengerWearableItemReplicaSpawner>();
+    ASSERT_TRUE(spawner);
+    Advance(1s);
+    balloon.Get<PassengerWearableItem>()->Throw();
+    Advance(1s);
+    EXPECT_FALSE(spawner->IsEnabled());
+    EXPECT_EQ(copies(), 0u);
+
+    balloon.Get<PassengerCaringObjectView>()->Init({});
+    EXPECT_TRUE(spawner->IsEnabled());
+    Step();
+    balloon.Get<PassengerWearableItem>()->Throw();
+    EXPECT_TRUE(Soon([&] { return copies() >= 2; })) << "his and the other player's";
+}
+
 TEST_F(ItemReplicasScene, ADenyStampIsRedToTheOthersAndUnseenByItsOwner) {
     const auto owner = Join(), other = Join();
     auto& stamp = Object::Create("Stamp");

@@ -38,6 +38,8 @@ void RigidBody::SetAngularVelocity(Vec3 angularVelocity) {
     velocityGiven_ = true;
 }
 
+void RigidBody::MoveRotation(Quat rotation) { rotationToMove_ = rotation; }
+
 void RigidBody::Stop() {
     SetVelocity({});
     SetAngularVelocity({});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -37,6 +38,9 @@ public:
     Vec3 AngularVelocity() const { return angularVelocity_; }
     void SetVelocity(Vec3 velocity);
     void SetAngularVelocity(Vec3 angularVelocity);
+    /// Turns it to the rotation at the next physics step rather than at once, so that the step sees the turn: a
+    /// kinematic body pushes aside what it sweeps through, and its spin is measured from the turn.
+    void MoveRotation(Quat rotation);
     /// Brings it to rest. Call this after making it jump to a place, so that the jump does not count as speed.
     void Stop();
 
@@ -77,6 +81,7 @@ private:
     /// The game has set a velocity that the simulation has not seen yet.
     bool velocityGiven_ = false;
     bool jumped_ = false;
+    std::optional<Quat> rotationToMove_;
 };
 
 }  // namespace velmora

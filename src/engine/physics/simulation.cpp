@@ -271,6 +271,9 @@ void BodySimulation::Withdraw(Solid& solid) {
 
 void BodySimulation::Push(Solid& solid) {
     btRigidBody& twin = *solid.twin;
+    if (solid.body && solid.body->rotationToMove_) {
+        solid.body->GetObject().SetRotation(*std::exchange(solid.body->rotationToMove_, std::nullopt));
+    }
     const Pose pose = solid.ObjectPose();
     const bool wasMoved = pose.position != solid.pose.position || pose.rotation != solid.pose.rotation;
     if (wasMoved) {

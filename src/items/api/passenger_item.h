@@ -98,7 +98,7 @@ public:
     /// Empty for an item that can hide nothing.
     Ref<BaseHiddenPassengerItemArea> hiddenPassengerItemArea;
 
-    void MoveRotation(Quat rotation) override { GetObject().SetRotation(rotation); }
+    void MoveRotation(Quat rotation) override;
 
     /// Throws when it can hide nothing.
     void HideItem(ItemPtr item, const RespawnPositions& respawnPositions);
@@ -160,8 +160,6 @@ public:
     Ref<GrabInteractable> grabInteractable;
     /// They become ordinary items at the first grab.
     std::vector<Ref<Object>> objectsToSwitchLayer;
-    /// Held back until Init, if there is one.
-    Ref<Component> replicaSpawner;
 
     // Where its replica hangs on the passenger's.
     std::string attachmentParentName;
@@ -173,6 +171,10 @@ public:
 private:
     void OnCreated() override;
     void Start() override;
+
+    /// The item replica spawner on the same object, if there is one: held back until Init, so that a copy of the
+    /// object that never joins a passenger shows nothing to the other players.
+    Ref<Component> replicaSpawner_;
 };
 
 }  // namespace velmora::items

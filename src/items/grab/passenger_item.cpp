@@ -37,6 +37,7 @@ void BasePassengerItem::SetGrabbable(bool value) {
 }
 
 void BasePassengerItem::SetCollidersEnabledAs(bool value, bool ignoreTriggers) {
+    if (IsDestroyed()) return;
     for (const auto& collider : GetObject().GetAllInChildren<Collider>(Inactive::Include)) {
         if (!ignoreTriggers || !collider->isTrigger) collider->SetEnabled(value);
     }
@@ -69,6 +70,10 @@ bool PassengerItem::HasHiddenItemCategory(PassengerItemCategory category) const 
 
 void PassengerItem::ShowHiddenGrabArea() {
     if (hiddenPassengerItemArea) hiddenPassengerItemArea->ShowGrabArea();
+}
+
+void PassengerItem::MoveRotation(Quat rotation) {
+    if (rigidBody) rigidBody->MoveRotation(rotation);
 }
 
 bool PassengerItem::HasHiddenItem() const { return hiddenPassengerItemArea && hiddenPassengerItemArea->HasItem(); }
@@ -107,11 +112,12 @@ void PassengerCaringObjectView::Init(const RespawnPositions& itemRespawnPosition
     const ItemEntry entry = PassengerItemsProvider::PassengerItemsRepository()->GetPointerForItemName(name);
     if (!entry) throw KeyNotFoundException("The catalogue has no item named " + name);
     passengerItem->Init(PassengerItemType::Wearable, itemRespawnPositions, name, entry->id);
-    if (replicaSpawner) replicaSpawner->SetEnabled(true);
+    if (replicaSpawner_) replicaSpawner_->SetEnabled(true);
 }
 
 void PassengerCaringObjectView::OnCreated() {
-    if (replicaSpawner) replicaSpawner->SetEnabled(false);
+    replicaSpawner_ = GetObject().Get<PassengerItemBaseReplicaSpawner>();
+    if (replicaSpawner_) replicaSpawner_->SetEnabled(false);
 }
 
 void PassengerCaringObjectView::Start() {

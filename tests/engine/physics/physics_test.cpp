@@ -38,6 +38,19 @@ TEST_F(PhysicsTest, AScaledCompoundBodyRestsOnItsChildrenAndFallsWhenItsSupportG
     EXPECT_NEAR(cart.Position().y, 0.3f, 0.01f);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyTurnedThroughTheStepTurnsThereAndSpinsAsItTurns) {
+    auto& lid = Crate({0, 2, 0});
+    lid.SetKinematic(true);
+    Step();
+    const Quat quarter = AngleAxis(90, axis::Up);
+    lid.MoveRotation(quarter);
+    EXPECT_NE(lid.GetObject().Rotation(), quarter) << "not before the step";
+    Step(2);
+    EXPECT_LT(glm::distance(lid.GetObject().Rotation() * axis::Forward, quarter * axis::Forward), 1e-4f);
+    EXPECT_GT(lid.AngularVelocity().y, 1);
+    EXPECT_EQ(lid.GetObject().Position(), Vec3(0, 2, 0));
+}
+
 TEST_F(PhysicsTest, ACollisionIsToldOnceWithTheSpeedOfArrival) {
     auto& crate = Crate({0, 1.35f, 0});
     crate.GetObject().Get<Collider>()->bounciness = 0;
