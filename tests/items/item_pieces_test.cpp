@@ -210,7 +210,8 @@ TEST_F(ItemPieces, HeadsetLinkButtonsOpenTheirServedWebLinkOnceASecondAndTheStor
     const auto& intents = Record(foundation::Xr::Get().activityStarted);
     Step();
     EXPECT_EQ(news->buttonText->GetText(), "Terminal news");
-    EXPECT_EQ(survey->buttonText->GetText(), "Survey");
+    // Nothing served: no label, rather than one the remote values did not give.
+    EXPECT_EQ(survey->buttonText->GetText(), "");
     EXPECT_EQ(rate->buttonText->GetText(), "Rate us");
 
     const auto poke = [&](Interactable& button) {

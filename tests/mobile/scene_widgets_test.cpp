@@ -88,6 +88,25 @@ TEST_F(SceneWidgets, ALinkButtonWithoutCaptionOpensItsServedAddressOnceASecond) 
     EXPECT_EQ(opened(), 2);
 }
 
+TEST_F(SceneWidgets, APhoneLinkButtonKeepsItsOwnCaptionUnlessOneIsServed) {
+    RemoteValues remote;
+    remote.Set("served_caption", "Terminal news");
+    const auto button = [](const std::string& captionKey) -> RemoteConfigLinkButton& {
+        auto& object = Object::Create("Screen").Add<ui::Canvas>().GetObject().AddChild("Link");
+        ui::Rect::Of(object);
+        auto& link = object.Add<RemoteConfigLinkButton>();
+        link.buttonTextRemoteConfigId = captionKey;
+        link.buttonText = object.Add<ui::Text>("Poster");
+        link.buttonInteractable = object.Add<ui::Button>().Sized(100, 100);
+        return link;
+    };
+    auto& served = button("served_caption");
+    auto& unserved = button("missing_caption");
+    Step();
+    EXPECT_EQ(served.buttonText->GetText(), "Terminal news");
+    EXPECT_EQ(unserved.buttonText->GetText(), "Poster");
+}
+
 TEST_F(SceneWidgets, TheWandIsHeardComingHomeButNotLyingThereAtTheStart) {
     auto& booth = Object::Create("Booth").SetPosition(Booth);
     auto& wand = scenes::BuildWand(booth.AddChild("Wand").SetLocalPose(layout::Wand.ToPose()));

@@ -42,7 +42,8 @@ void RemoteConfigLinkPokeButtonPresenter::With(Owner& owner, IRemoteConfigLinkPo
                                                std::shared_ptr<app_services::IRemoteConfigService> service) {
     if (!service) service = app_services::RemoteConfigProvider::GetRemoteConfigService();
     OpenPressedLinks(owner, view.OnButtonPressed(), [&view](const std::string& link) { view.OpenLink(link); }, service);
-    if (const auto caption = service->GetConfig(view.GetTextId()); !caption.empty()) view.SetText(caption);
+    // Nothing served under the key leaves the label empty.
+    view.SetText(service->GetConfig(view.GetTextId()));
 }
 
 Observable<std::string> RemoteConfigLinkButton::OnButtonPressed() const {

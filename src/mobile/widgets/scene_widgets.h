@@ -27,6 +27,11 @@ class RemoteConfigLinkButton final : public items::RemoteConfigLinkButton {
 public:
     Ref<ui::Button> buttonInteractable;
 
+    /// Without a served caption the scene's own stays, in the player's language.
+    void SetText(const std::string& text) override {
+        if (!text.empty()) items::RemoteConfigLinkButton::SetText(text);
+    }
+
 protected:
     Observable<Unit> Presses() const override { return buttonInteractable->OnClick(); }
 };
