@@ -203,6 +203,29 @@ TEST_F(Booth, APassengerEatsSomeApplesAndRefusesTheRest) {
     EXPECT_EQ(outcomes.size(), 2u);
 }
 
+TEST_F(Booth, AnAppleWhoseCrumbsStillFlyIsNeitherEatenAgainNorRefused) {
+    Receive(Traveller());
+    Advance(2.1s);
+    Ref<ConsumeTrigger> apple;
+    while (!apple || !apple->CanConsume(items::PassengerItemCategory::Food, true)) {
+        apple = Make("apple").GetObject().Get<ConsumeTrigger>();
+        Advance(2.1s);
+    }
+    const auto& meals = Record(items::PassengerItemsProvider::ItemPassengerStateRequest());
+    const auto& refusals = Record(items::PassengerItemsProvider::ItemPassengerRequestReject());
+    const auto& eatings = Record(apple->OnConsume());
+    auto& mouth = *Front().GetObject().GetInChildren<PassengerConsumeArea>();
+    mouth.AttemptToConsume(*apple);
+    Advance(200ms);
+    ASSERT_TRUE(apple->GetObject().IsActive()) << "its crumbs fly for a while";
+    mouth.AttemptToConsume(*apple);
+    EXPECT_EQ(meals.size(), 1u);
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(eatings.size(), 1u);
+    Advance(400ms);
+    EXPECT_FALSE(apple->GetObject().IsActive());
+}
+
 /// A headset's hands, which hold what their grab buttons keep closed.
 class HeadsetBooth : public Booth {
 protected:

@@ -59,7 +59,8 @@ void ConsumeTrigger::Vanish() {
         GetObject().SetActive(false);
         return;
     }
-    // While its crumbs fly it must not be eaten again.
+    // While its crumbs fly it is still there to be touched, but must not be eaten again: a second eating would ask
+    // for a second meal, tell the others twice and leave a second leftover in the hand.
     isEaten_ = true;
     if (visuals) visuals->SetActive(false);
     rx::Timer(CrumbsTime).Subscribe(*this, [this] {
@@ -107,6 +108,8 @@ void PassengerConsumeArea::OnCreated() {
 }
 
 void PassengerConsumeArea::AttemptToConsume(ConsumeTrigger& trigger) {
+    // What he has just eaten touches him still, and he does not refuse it either.
+    if (trigger.IsBeingEaten()) return;
     if (trigger.CanConsume(PassengerItemCategory::Food, true)) {
         trigger.Consume();
         PassengerItemsProvider::ItemPassengerStateRequest().OnNext({items::PassengerStateNames::Eat});

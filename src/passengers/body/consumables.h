@@ -44,6 +44,8 @@ public:
     bool CanConsume(items::PassengerItemCategory category, bool canReject) const override;
     void Consume() override;
     Observable<ConsumeEvent> OnConsume() const { return onConsume_; }
+    /// Its crumbs are flying: it is gone already, and offered again it is neither eaten nor refused.
+    bool IsBeingEaten() const { return isEaten_; }
 
 private:
     void OnCreated() override;
