@@ -24,7 +24,9 @@ public:
     /// Off also while it is on its way back.
     bool isRespawnEnable = true;
     bool forceKinematicOnRespawn = false;
-    /// The point on the object that SetRespawns puts on each place.
+    /// The point on the object that SetRespawns puts on each place. Places are marks on a surface, such as a spot on
+    /// the table: an item whose origin is at its middle would come back half inside the table and be flung out of it or
+    /// drop through, so its bottom goes on the mark.
     Vec3 foot{0};
     /// The object's own, unless set.
     Ref<RigidBody> rigidbody;
