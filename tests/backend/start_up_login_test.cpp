@@ -83,7 +83,7 @@ TEST_F(StartUpLogin, ANewPlayerIsAskedUntilHisNicknameWillDo) {
     EXPECT_EQ(UserLoginProvider::UserLoginService()->GetNickname(), nickname);
     EXPECT_EQ(analytics.User()["user_name"], Json(nickname));
     EXPECT_TRUE(UserLoginProvider::GetIsNewUser());
-    EXPECT_EQ(UserLoginProvider::GetSessionCount(), 1);
+    EXPECT_EQ(UserLoginProvider::GetSessionCount()->Execute(), 1);
 }
 
 TEST(NicknameRule, RefusesInTheOrderEmptyTooLongInvalid) {
@@ -134,7 +134,7 @@ TEST_F(StartUpLogin, AKnownPlayerIsResumedWithoutAWord) {
 
     EXPECT_THAT(Record(runtime->Initialize()), SizeIs(1));
     EXPECT_EQ(Requests().size(), requests);
-    EXPECT_EQ(UserLoginProvider::GetSessionCount(), 5);
+    EXPECT_EQ(UserLoginProvider::GetSessionCount()->Execute(), 5);
     EXPECT_FALSE(analytics.User().ContainsKey("user_name"));
 }
 

@@ -716,6 +716,10 @@ TEST_F(Recentring, AFingerThatPressesThreeTimesInASecondTurnsTheRigOnce) {
 
 TEST_F(Recentring, WithoutARigTheButtonSaysSoAndIgnoresPresses) {
     rig.SetName("Somebody");
+    std::vector<std::string> about;
+    const LogHook hook([&](const LogEntry& entry) {
+        if (entry.type == LogType::Warning) about.push_back(entry.context);
+    });
     const auto press = Object::Create("Recentre", [](Object& object) {
                            object.Add<RecenterCameraOnPressButton>().button = object.Add<PressInteractable>();
                        }).Get<PressInteractable>();
@@ -724,6 +728,7 @@ TEST_F(Recentring, WithoutARigTheButtonSaysSoAndIgnoresPresses) {
     hand.Press(*press);
     EXPECT_NEAR(Heading(), 0, 0.01f);
     EXPECT_THAT(Logged(LogType::Warning), testing::ElementsAre("PlayerTransform not set"));
+    EXPECT_THAT(about, testing::ElementsAre("Recentre"));
 }
 
 TEST_F(ItemPieces, ABigToolLooksSmallWhileItIsInAShrinkArea) {

@@ -69,6 +69,14 @@ public:
     virtual int SessionCount() const = 0;
 };
 
+/// How many times the game has started for this player, counting this run.
+class IGetSessionCount {
+public:
+    virtual ~IGetSessionCount() = default;
+
+    virtual int Execute() const = 0;
+};
+
 class ILoginScreenView {
 public:
     virtual ~ILoginScreenView() = default;
@@ -85,7 +93,7 @@ struct UserLoginProvider {
     static std::shared_ptr<IUserSessionRepository> UserSessionRepository();
 
     static bool GetIsNewUser() { return UserSessionRepository()->IsNewUser(); }
-    static int GetSessionCount() { return UserSessionRepository()->SessionCount(); }
+    static std::shared_ptr<IGetSessionCount> GetSessionCount();
 };
 
 }  // namespace velmora::backend

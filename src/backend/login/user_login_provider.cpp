@@ -37,6 +37,10 @@ private:
     bool isNewUser_ = false;
 };
 
+struct GetSessionCountAction final : IGetSessionCount {
+    int Execute() const override { return UserLoginProvider::UserSessionRepository()->SessionCount(); }
+};
+
 }  // namespace
 
 std::shared_ptr<ILoggedInUserService> UserLoginProvider::LoggedInUserService() {
@@ -49,6 +53,10 @@ std::shared_ptr<IUserLoginService> UserLoginProvider::UserLoginService() {
 
 std::shared_ptr<IUserSessionRepository> UserLoginProvider::UserSessionRepository() {
     return Provider::Service<IUserSessionRepository, SessionCounter>();
+}
+
+std::shared_ptr<IGetSessionCount> UserLoginProvider::GetSessionCount() {
+    return Provider::Service<IGetSessionCount, GetSessionCountAction>("UserLoginProvider.IGetSessionCount");
 }
 
 }  // namespace velmora::backend

@@ -20,7 +20,7 @@ public:
     bool ShouldShowOffer() const override {
         return IsFeatureEnabled(FeatureTogglesIds::IsSentrovaSpecialOfferEnabled) &&
                !WasOffered(OfferConstants::SentrovaSpecialOfferOffered) &&
-               backend::UserLoginProvider::GetSessionCount() == SessionToOfferIn;
+               backend::UserLoginProvider::GetSessionCount()->Execute() == SessionToOfferIn;
     }
     void TrackShow() override { TagEvent(EventCategories::Navigation, NavigationEvents::ViewSentrovaSpecialOffer); }
     void TrackRejectConversion() override {
@@ -33,26 +33,6 @@ private:
     static constexpr int SessionToOfferIn = 2;
 };
 
-class PremiumItemsSpecialOfferPresenter final : public LtoPresenter {
-public:
-    using LtoPresenter::LtoPresenter;
-
-    bool ShouldShowOffer() const override {
-        return !WasOffered(OfferConstants::PremiumToolsSpecialOfferOffered) &&
-               backend::UserLoginProvider::GetSessionCount() > LastSessionWithoutOffer;
-    }
-    void TrackShow() override { TagEvent(EventCategories::Navigation, NavigationEvents::ViewPremiumToolsSpecialOffer); }
-    void TrackRejectConversion() override {
-        TagEvent(EventCategories::Conversion, ConversionEvents::RejectPremiumToolsSpecialOffer, {});
-    }
-    void SetAsOffered() override { MarkOffered(OfferConstants::PremiumToolsSpecialOfferOffered); }
-    std::string GetProductId() const override { return ProductIds::PremiumToolsSpecialOffer; }
-
-private:
-    /// A first session is for learning the game.
-    static constexpr int LastSessionWithoutOffer = 1;
-};
-
 class ComboPackSpecialOfferPresenter final : public LtoPresenter {
 public:
     using LtoPresenter::LtoPresenter;
@@ -61,7 +41,7 @@ public:
         constexpr std::array Related{ProductIds::Sentrova, ProductIds::SentrovaSpecialOffer, ProductIds::PremiumTools,
                                      ProductIds::PremiumToolsSpecialOffer, ProductIds::ComboPackSpecialOffer};
         return !WasOffered(OfferConstants::ComboPackSpecialOfferOffered) &&
-               backend::UserLoginProvider::GetSessionCount() >= FirstSessionToOfferIn &&
+               backend::UserLoginProvider::GetSessionCount()->Execute() >= FirstSessionToOfferIn &&
                std::ranges::none_of(Related, [](const char* id) { return IsOwned(id); });
     }
     void TrackShow() override { TagEvent(EventCategories::Navigation, NavigationEvents::ViewComboPackSpecialOffer); }
@@ -76,6 +56,50 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<PremiumItemsSpecialOfferPresenter> PremiumItemsSpecialOfferPresenter::With(
+    ILtoView& view, std::shared_ptr<backend::IGetSessionCount> getSessionCount,
+    std::shared_ptr<IGetSpecialOfferOffered> getSpecialOfferOffered,
+    std::shared_ptr<ISetSpecialOfferAsOffered> setSpecialOfferAsOffered,
+    std::shared_ptr<app_services::IAmplitudeService> amplitudeService) {
+    if (!getSessionCount) getSessionCount = backend::UserLoginProvider::GetSessionCount();
+    if (!getSpecialOfferOffered) getSpecialOfferOffered = LtoProvider::GetSpecialOfferOffered();
+    if (!setSpecialOfferAsOffered) setSpecialOfferAsOffered = LtoProvider::SetSpecialOfferAsOffered();
+    if (!amplitudeService) amplitudeService = AmplitudeProvider::GetAmplitudeService();
+    return std::make_unique<PremiumItemsSpecialOfferPresenter>(
+        view, std::move(getSessionCount), std::move(getSpecialOfferOffered), std::move(setSpecialOfferAsOffered),
+        std::move(amplitudeService));
+}
+
+PremiumItemsSpecialOfferPresenter::PremiumItemsSpecialOfferPresenter(
+    ILtoView& view, std::shared_ptr<backend::IGetSessionCount> getSessionCount,
+    std::shared_ptr<IGetSpecialOfferOffered> getSpecialOfferOffered,
+    std::shared_ptr<ISetSpecialOfferAsOffered> setSpecialOfferAsOffered,
+    std::shared_ptr<app_services::IAmplitudeService> amplitudeService)
+    : LtoPresenter(view),
+      getSessionCount_(std::move(getSessionCount)),
+      getSpecialOfferOffered_(std::move(getSpecialOfferOffered)),
+      setSpecialOfferAsOffered_(std::move(setSpecialOfferAsOffered)),
+      amplitudeService_(std::move(amplitudeService)) {}
+
+bool PremiumItemsSpecialOfferPresenter::ShouldShowOffer() const {
+    return !getSpecialOfferOffered_->Execute(OfferConstants::PremiumToolsSpecialOfferOffered) &&
+           getSessionCount_->Execute() > LastSessionWithoutOffer;
+}
+
+void PremiumItemsSpecialOfferPresenter::TrackShow() {
+    amplitudeService_->TagEvent(EventCategories::Navigation, NavigationEvents::ViewPremiumToolsSpecialOffer);
+}
+
+void PremiumItemsSpecialOfferPresenter::TrackRejectConversion() {
+    amplitudeService_->TagEvent(EventCategories::Conversion, ConversionEvents::RejectPremiumToolsSpecialOffer, {});
+}
+
+void PremiumItemsSpecialOfferPresenter::SetAsOffered() {
+    setSpecialOfferAsOffered_->Execute(OfferConstants::PremiumToolsSpecialOfferOffered);
+}
+
+std::string PremiumItemsSpecialOfferPresenter::GetProductId() const { return ProductIds::PremiumToolsSpecialOffer; }
 
 void LtoPresenter::Show() {
     TrackShow();
@@ -143,7 +167,7 @@ std::unique_ptr<LtoPresenter> SentrovaSpecialOfferView::GetPresenter() {
 }
 
 std::unique_ptr<LtoPresenter> PremiumItemsSpecialOfferView::GetPresenter() {
-    return std::make_unique<PremiumItemsSpecialOfferPresenter>(*this);
+    return PremiumItemsSpecialOfferPresenter::With(*this);
 }
 
 std::unique_ptr<LtoPresenter> ComboPackSpecialOfferView::GetPresenter() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_services/api/analytics.h"
+#include "backend/api/user_login.h"
 #include "commerce/api/offers.h"
 #include "engine/ui/controls.h"
 
@@ -44,6 +46,37 @@ private:
 
     ILtoView& view_;
     CompositeDisposable buttons_;
+};
+
+/// The premium tools at a discount, from the player's second session until he refuses or buys them.
+class PremiumItemsSpecialOfferPresenter final : public LtoPresenter {
+public:
+    /// Each service left out is the shared one.
+    static std::unique_ptr<PremiumItemsSpecialOfferPresenter> With(
+        ILtoView& view, std::shared_ptr<backend::IGetSessionCount> getSessionCount = {},
+        std::shared_ptr<IGetSpecialOfferOffered> getSpecialOfferOffered = {},
+        std::shared_ptr<ISetSpecialOfferAsOffered> setSpecialOfferAsOffered = {},
+        std::shared_ptr<app_services::IAmplitudeService> amplitudeService = {});
+
+    PremiumItemsSpecialOfferPresenter(ILtoView& view, std::shared_ptr<backend::IGetSessionCount> getSessionCount,
+                                      std::shared_ptr<IGetSpecialOfferOffered> getSpecialOfferOffered,
+                                      std::shared_ptr<ISetSpecialOfferAsOffered> setSpecialOfferAsOffered,
+                                      std::shared_ptr<app_services::IAmplitudeService> amplitudeService);
+
+    bool ShouldShowOffer() const override;
+    void TrackShow() override;
+    void TrackRejectConversion() override;
+    void SetAsOffered() override;
+    std::string GetProductId() const override;
+
+private:
+    /// A first session is for learning the game.
+    static constexpr int LastSessionWithoutOffer = 1;
+
+    std::shared_ptr<backend::IGetSessionCount> getSessionCount_;
+    std::shared_ptr<IGetSpecialOfferOffered> getSpecialOfferOffered_;
+    std::shared_ptr<ISetSpecialOfferAsOffered> setSpecialOfferAsOffered_;
+    std::shared_ptr<app_services::IAmplitudeService> amplitudeService_;
 };
 
 /// A popup that proposes one special offer.

@@ -33,8 +33,11 @@ void Log::Write(const LogEntry& entry) {
     auto& state = State();
     const std::scoped_lock lock(state.lock);
     if (entry.type < state.filter) return;
-    if (entry.type >= state.consoleFilter) fmt::print(stderr, "[{}] {}\n", EnumName(entry.type), entry.message);
-    if (state.file) state.file->info("[{}] {}", EnumName(entry.type), entry.message);
+    const std::string about = entry.context.empty() ? "" : fmt::format(" ({})", entry.context);
+    if (entry.type >= state.consoleFilter) {
+        fmt::print(stderr, "[{}] {}{}\n", EnumName(entry.type), entry.message, about);
+    }
+    if (state.file) state.file->info("[{}] {}{}", EnumName(entry.type), entry.message, about);
     for (std::size_t i = 0; i < state.hooks.size(); ++i) state.hooks[i]->listener_(entry);
 }
 

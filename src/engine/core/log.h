@@ -19,6 +19,8 @@ struct LogEntry {
     std::string message;
     /// A literal that lets hooks tell a kind of line apart. Empty for ordinary lines.
     std::string_view channel;
+    /// What the line is about, such as the object that could not do its work. Empty for most lines.
+    std::string context;
 };
 
 /// The game's log. Safe from any thread.
@@ -37,6 +39,10 @@ public:
         Write({LogType::Error, fmt::vformat(format, fmt::make_format_args(args...))});
     }
     static void Exception(const velmora::Error& error) { Write({LogType::Exception, error.ToString()}); }
+    /// A warning about something, which is named with it.
+    static void WarningAbout(std::string context, std::string message) {
+        Write({LogType::Warning, std::move(message), {}, std::move(context)});
+    }
     static void Write(const LogEntry& entry);
 
     /// Milder entries are dropped, for the hooks too.

@@ -39,7 +39,7 @@ void PremiumItemsShopMachineView::EnableItems(bool value) {
 
 void PremiumItemsShopMachineView::Recenter() {
     if (!playerTransform) {
-        Log::Warning("PlayerTransform not set");
+        Log::WarningAbout(GetObject().Name(), "PlayerTransform not set");
         return;
     }
     TurnToView(*playerTransform);
@@ -59,7 +59,7 @@ void ShrinkOnEnterArea::OnCreated() {
 void RecenterCameraOnPressButton::Start() {
     if (!playerTransform) playerTransform = Scenes::FindObject(foundation::PlayerRigName);
     if (!playerTransform) {
-        Log::Warning("PlayerTransform not set");
+        Log::WarningAbout(GetObject().Name(), "PlayerTransform not set");
         return;
     }
     button->OnSelectEntered().ThrottleFirst(RecenterThrottle).Subscribe(*this, [this] {

@@ -31,7 +31,7 @@ const Scenario Account("account", [](Driver& driver) {
     ReturnUnasked(driver);
     driver.Expect(Player() == first, "a second start resumes the session");
     driver.Expect(GuestsCreated() == 1, "the two starts create one guest between them");
-    driver.Expect(backend::UserLoginProvider::GetSessionCount() == 2, "both starts are counted");
+    driver.Expect(backend::UserLoginProvider::GetSessionCount()->Execute() == 2, "both starts are counted");
     for (const char* file : {"vantrel.log", "preferences.json", "analytics.jsonl"}) {
         const auto written = ReadFile(DataDirectory::Path(file)).value_or("");
         driver.Expect(!text::Contains(written, first.credentials.accessToken) &&
