@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "commerce/wardrobes/wearables_views.h"
 #include "engine/core/files.h"
 #include "engine/device/preferences.h"
 #include "engine/device/protected_storage.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterItemTemplates();
     RegisterPassengerTemplates();
     RegisterMatchReplicas();
+    commerce::PlayerWearableConfig::RegisterAssets();
 
     RegisterCharacterPhotos();
     Scenes::Register(scene_names::Preload, BuildPreload);

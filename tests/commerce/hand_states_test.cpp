@@ -17,8 +17,12 @@ protected:
         left = rig.AddChild("Left controller").Add<Hand>(HandSide::Left);
         right = rig.AddChild("Right controller").Add<Hand>(HandSide::Right);
         auto& controller = rig.Add<LocalHandStateController>();
-        controller.leftHand = left;
-        controller.rightHand = right;
+        controller.leftControllerActionGrip = InputAction(left->grip);
+        controller.leftControllerActionTrigger = InputAction(left->trigger);
+        controller.leftControllerActionPrimary = InputAction(left->primary);
+        controller.rightControllerActionGrip = InputAction(right->grip);
+        controller.rightControllerActionTrigger = InputAction(right->trigger);
+        controller.rightControllerActionPrimary = InputAction(right->primary);
         states = controller;
         leftModel = AddHandModel(rig.AddChild("Left hand"), HandSide::Left);
         rightModel = AddHandModel(rig.AddChild("Right hand"), HandSide::Right);
@@ -35,7 +39,7 @@ protected:
     }
 
     Ref<Hand> left, right;
-    Ref<LocalHandStateController> states;
+    Ref<LocalHandStateController> states, later;
     Ref<Animator> leftModel, rightModel;
 };
 
@@ -56,10 +60,27 @@ TEST_F(LocalHandStates, EachControlClosesItsFingersOfItsOwnHandAndLetsTheOthersB
     EXPECT_EQ(states->LeftHand().Value(), HandState{.index = true});
     EXPECT_FALSE(leftModel->GetBool("MRPFingers"));
     EXPECT_TRUE(leftModel->GetBool("Index"));
-    // Only changes are told.
+    // Only changes are told, and a control counts from its press point.
     left->trigger.Set(0.5f);
+    right->grip.Set(0.3f);
     Step();
     EXPECT_EQ(heard.size(), 4u);
+    EXPECT_EQ(states->RightHand().Value(), HandState{.thumb = true});
+}
+
+TEST_F(LocalHandStates, AControlHeldBeforeItsHandlersRegisterWaitsForItsNextPress) {
+    Object::Create("Later", [&](Object& object) {
+        auto& late = object.Add<LocalHandStateController>();
+        late.leftControllerActionGrip = InputAction(left->grip);
+        left->grip.Set(1);
+        later = late;
+    });
+    Step();
+    EXPECT_EQ(later->LeftHand().Value(), HandState{});
+    left->grip.Set(0);
+    left->grip.Set(1);
+    Step();
+    EXPECT_EQ(later->LeftHand().Value(), HandState{.mrp = true});
 }
 
 TEST_F(LocalHandStates, AHandModelWithNoProviderAboveItStaysOpen) {

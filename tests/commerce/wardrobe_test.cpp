@@ -54,6 +54,7 @@ class Wardrobe : public BackendTest {
 protected:
     Wardrobe() {
         LogIn();
+        PlayerWearableConfig::RegisterAssets();
         Object::Create("Services", [&](Object& services) { services.Add<PlayerAvatarRuntime>().avatars = avatars; });
         Await(Object::Create("Shop").Add<ShopRuntime>().Initialize());
         Await(services().Get<PlayerAvatarRuntime>()->Initialize());
@@ -79,31 +80,34 @@ protected:
 
     /// A shelf place that puts up its stand as the lobby's do. Its item can be tapped, or pulled by a hand.
     WearableStandView& Stand(const std::string& productId) {
-        ObjectTemplate stand{
-            "Stand", [this](Object& object) {
-                auto& view = object.Add<WearableStandView>();
-                view.priceText = object.AddChild("Label").Add<ui::Text>();
-                view.headWearableHolder = object;
-                view.playerWearablePurchasablePrefab = {"Item", [](Object& item) {
-                                                            auto& shelf = item.Add<PlayerWearablePurchasableView>();
-                                                            shelf.renderer = item.AddChild("Mesh").Add<MeshRenderer>();
-                                                            shelf.grabInteractable = item.Add<GrabInteractable>();
-                                                            shelf.grabInteractable->keepsParent = true;
-                                                            shelf.grabInteractable->dynamicAttach = true;
-                                                        }};
-                view.takeButton = object.AddChild("Take").Add<ui::Button>();
-                view.askToPay = [this](std::string question, std::function<void()> yes, std::function<void()> no) {
-                    questions.push_back(question);
-                    (answerYes ? yes : no)();
-                };
-            }};
+        ObjectTemplate stand{"Stand", [](Object& object) {
+                                 auto& view = object.Add<WearableStandView>();
+                                 view.priceText = object.AddChild("Label").Add<ui::Text>();
+                                 view.headWearableHolder = object;
+                                 view.playerWearablePurchasablePrefab = {
+                                     "Item", [](Object& item) {
+                                         auto& shelf = item.Add<PlayerWearablePurchasableView>();
+                                         auto& mesh = item.AddChild("Mesh").Add<MeshRenderer>();
+                                         shelf.renderer = mesh;
+                                         shelf.meshFilter = mesh;
+                                         shelf.meshCollider = item.Add<MeshCollider>();
+                                         shelf.boxCollider = item.Add<BoxCollider>();
+                                         shelf.grabInteractable = item.Add<GrabInteractable>();
+                                         shelf.grabInteractable->keepsParent = true;
+                                         shelf.grabInteractable->dynamicAttach = true;
+                                         shelf.materialInstanceHelper = item.Add<MaterialInstanceHelper>();
+                                         shelf.materialInstanceHelper->SetEnabled(false);
+                                     }};
+                                 view.takeButton = object.AddChild("Take").Add<ui::Button>();
+                             }};
         auto& place = Object::Create(productId, [&](Object& object) {
             object.SetPosition({0, 1.5f, 2});
             auto& spawner = object.Add<SpawnHat>();
             spawner.prefab = stand;
             spawner.productId = productId;
         });
-        Step();
+        // The item's configuration arrives in the frame after the stand is put up.
+        Step(2);
         Settle();
         return *place.GetInChildren<WearableStandView>();
     }
@@ -122,8 +126,6 @@ protected:
     AnalyticsRecorder analytics;
     std::shared_ptr<const PlayerAvatarList> avatars = TestAvatars();
     Ref<LocalPlayerAvatarView> body;
-    std::vector<std::string> questions;
-    bool answerYes = true;
 };
 
 TEST_F(Wardrobe, SellsWhatThePlayerCanPayForAndPutsItOn) {
@@ -137,16 +139,11 @@ TEST_F(Wardrobe, SellsWhatThePlayerCanPayForAndPutsItOn) {
     Take(crown);
     ASSERT_EQ(lacking.size(), 1u);
     EXPECT_EQ(lacking[0].source, "Shop");
-    EXPECT_THAT(questions, IsEmpty());
-
-    answerYes = false;
-    Take(cap);
+    EXPECT_EQ(crown.priceText->GetText(), "300<sprite=0>");
     EXPECT_EQ(Coins(), 120);
-    EXPECT_EQ(cap.priceText->GetText(), "50<sprite=0>");
 
-    answerYes = true;
+    // What he can pay for is his at the first take.
     Take(cap);
-    EXPECT_THAT(questions, ElementsAre("50<sprite=0>?", "50<sprite=0>?"));
     EXPECT_EQ(Coins(), 70);
     EXPECT_EQ(cap.priceText->GetText(), "Unequip");
     EXPECT_EQ(WardrobesProvider::GetPlayerWearablesRepository()->Get(PlayerWearableType::Hat),
@@ -209,7 +206,7 @@ TEST_F(Wardrobe, AHandTakesAWearableOnlyByPullingItFarEnoughFromItsShelf) {
     EXPECT_NEAR(item.GetObject().LocalScale().x, 0.3f, 0.001f);
     Settle();
     EXPECT_EQ(cap.priceText->GetText(), "50<sprite=0>");
-    EXPECT_THAT(questions, IsEmpty());
+    EXPECT_EQ(Coins(), 120);
 
     // At the distance it is taken out of the hand, bought and worn, and is back on its shelf.
     pull(0.41f);
@@ -225,7 +222,53 @@ TEST_F(Wardrobe, AHandTakesAWearableOnlyByPullingItFarEnoughFromItsShelf) {
     pull(0.5f);
     Settle();
     EXPECT_EQ(cap.priceText->GetText(), "Equip");
-    EXPECT_THAT(questions, ElementsAre("50<sprite=0>?"));
+    EXPECT_EQ(Coins(), 70);
+}
+
+TEST_F(Wardrobe, AShelfItemTakesItsLookFromItsConfigurationOnceThatArrives) {
+    auto& cap = Stand("wear_hat_0001");
+    auto& item = *cap.GetObject().GetInChildren<PlayerWearablePurchasableView>();
+    const auto mesh = item.meshFilter->GetMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(item.meshCollider->sharedMesh, mesh);
+    EXPECT_THAT(item.grabInteractable->colliders,
+                ElementsAre(Ref<Collider>(item.meshCollider), Ref<Collider>(item.boxCollider)));
+    // The mesh collider holds the wearable where it is shown on the shelf.
+    const Bounds shown = item.meshFilter->WorldBounds();
+    const Bounds touched = item.meshCollider->WorldBounds();
+    EXPECT_LT(glm::distance(shown.Center(), touched.Center()), 0.001f);
+    EXPECT_LT(glm::distance(shown.Size(), touched.Size()), 0.001f);
+
+    // It lights up while a hand is over it.
+    auto& hand = Object::Create("Hand").Add<Hand>(HandSide::Right);
+    EXPECT_FALSE(item.renderer->outline);
+    hand.Hover(*item.grabInteractable);
+    EXPECT_TRUE(item.renderer->outline);
+    hand.EndHover(*item.grabInteractable);
+    EXPECT_FALSE(item.renderer->outline);
+
+    // A wearable that neither the catalogue nor the shop knows is an empty shelf, which only gives its item back.
+    auto& unknown = Stand("wear_hat_0099");
+    auto& nothing = *unknown.GetObject().GetInChildren<PlayerWearablePurchasableView>();
+    EXPECT_FALSE(nothing.meshFilter->GetMesh());
+    EXPECT_FALSE(nothing.materialInstanceHelper->IsEnabled());
+    EXPECT_EQ(unknown.priceText->GetText(), "0<sprite=0>");
+    const int coins = Coins();
+    Take(unknown);
+    EXPECT_EQ(unknown.priceText->GetText(), "0<sprite=0>");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(nothing.renderer->IsEnabled());
+}
+
+TEST_F(Wardrobe, AShelfItemWithoutARendererStillGoesAndComesBack) {
+    auto& item = Object::Create("Item").Add<PlayerWearablePurchasableView>();
+    item.Init("wear_hat_0001", 0.3f);
+    item.Hide();
+    item.ReturnToShelf();
+    // Destroyed before its configuration arrives, it lets go of the load.
+    item.GetObject().Destroy();
+    Step(2);
+    EXPECT_THAT(Logged(LogType::Exception), IsEmpty());
 }
 
 TEST_F(Wardrobe, DressesEveryBodyFromTheStoredSetWithoutChoosingForThePlayer) {

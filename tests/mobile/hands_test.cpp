@@ -97,6 +97,16 @@ TEST_F(Hands, ItemsOfAnySizeAreShownAlikeAndPutDownAsTheyWere) {
     }
 }
 
+TEST_F(Hands, AnItemIsReachedOnlyThroughItsListedColliders) {
+    auto& toy = Toy({0, 1, 1.5f});
+    auto& handle = toy.GetObject().AddChild("Handle", {0.2f, 0, 0}).Add<BoxCollider>(Vec3(0.1f));
+    toy.colliders = {handle};
+    Tap(OnScreen(toy));
+    EXPECT_TRUE(rig.secondaryHand.HandIsEmpty());
+    Tap(OnScreen(handle));
+    EXPECT_FALSE(rig.secondaryHand.HandIsEmpty());
+}
+
 TEST_F(Hands, AButtonHandsOverAnItemThatIsShownResizedOrFittedByItsBoneAndPutDownAsItWas) {
     // A card that is simply shown larger, and a plush whose visible size follows a bone inside it.
     auto& card = Grabbable(Booth + Vec3(-0.3f, 1, 1.5f), tags::Item);

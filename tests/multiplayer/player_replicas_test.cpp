@@ -57,8 +57,8 @@ protected:
         hand->attachPoint = camera->AddChild("Held item", {0.03f, -0.02f, 0.1f});
         auto& otherHand = rig.AddChild("Other hand", Eye).Add<Hand>(HandSide::Right);
         auto& fingers = camera->Add<commerce::LocalHandStateController>();
-        fingers.leftHand = hand;
-        fingers.rightHand = otherHand;
+        fingers.leftControllerActionGrip = InputAction(hand->grip);
+        fingers.rightControllerActionGrip = InputAction(otherHand.grip);
         for (const auto& [name, part, rest, holder] :
              {std::tuple("Left hand pose", ReplicaPart::LeftHand, LeftHandRest, &*hand),
               std::tuple("Right hand pose", ReplicaPart::RightHand, Vec3(0.24f, 0.98f, 0.3f), &otherHand)}) {

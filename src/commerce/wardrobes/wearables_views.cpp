@@ -4,7 +4,6 @@
 
 #include "app_services/api/analytics.h"
 #include "app_services/api/translate.h"
-#include "commerce/api/user_resources.h"
 #include "commerce/avatars/avatar_views.h"
 #include "engine/core/content.h"
 #include "engine/core/text.h"
@@ -43,6 +42,13 @@ std::optional<PlayerWearableConfig> PlayerWearableConfig::Find(const std::string
 }
 
 MeshPtr PlayerWearableConfig::Mesh() const { return LoadModelMesh(model); }
+
+void PlayerWearableConfig::RegisterAssets() {
+    Assets::RegisterFolder<PlayerWearableConfig>("wear_", [](const std::string& id) {
+        const auto config = Find(id);
+        return config ? std::make_shared<PlayerWearableConfig>(*config) : nullptr;
+    });
+}
 
 void WearablesComponent::Equip(const PlayerWearable& wearable) {
     Unequip(wearable.Type());
@@ -205,6 +211,7 @@ void PlayerWearablePurchasableView::Update() {
 
 void PlayerWearablePurchasableView::OnDestroyed() {
     if (grabInteractable) grabInteractable->CancelSelection();
+    configHandle_.Release();
 }
 
 void PlayerWearablePurchasableView::BackToShelf() {
@@ -214,20 +221,47 @@ void PlayerWearablePurchasableView::BackToShelf() {
 
 void PlayerWearablePurchasableView::Init(std::string productId, float scale) {
     productId_ = std::move(productId);
+    // The load is shared with every other user of the configuration. The handle holds it while the item lives, and an
+    // item destroyed before it arrives lets go of it at once.
+    configHandle_ = Assets::Load<PlayerWearableConfig>(productId_);
+    configHandle_.Completed().Subscribe(*this, [this] { OnConfigLoaded(); });
     shelfPose_ = GetObject().GetPose();
     shelfScale_ = scale;
     GetObject().SetLocalScale(scale);
-    const auto config = PlayerWearableConfig::Find(productId_);
-    if (!config) return;
-    const auto mesh = config->Mesh();
-    renderer->SetMesh(mesh);
+}
+
+void PlayerWearablePurchasableView::OnConfigLoaded() {
+    config_ = configHandle_.Result();
+    // One that failed to load leaves the item without a mesh.
+    if (!config_) return;
+    const auto mesh = config_->Mesh();
     // Worn things are modelled where they sit on a body; on the shelf each stands on its own middle.
     const Bounds bounds = mesh->LocalBounds();
     const Vec3 offset = -Vec3(bounds.Center().x, bounds.min.y, bounds.Center().z);
-    renderer->GetObject().SetLocalPosition(offset);
+    for (Renderer* shown : std::initializer_list<Renderer*>{meshFilter.Get(), skinnedMeshRenderer.Get()}) {
+        if (!shown) continue;
+        shown->SetMesh(mesh);
+        if (&shown->GetObject() != &GetObject()) shown->GetObject().SetLocalPosition(offset);
+    }
+    if (meshCollider) {
+        meshCollider->sharedMesh = mesh;
+        meshCollider->center = offset;
+    }
     if (boxCollider) {
         boxCollider->size = bounds.Size();
         boxCollider->center = bounds.Center() + offset;
+    }
+    if (grabInteractable) {
+        grabInteractable->colliders.clear();
+        if (meshCollider) grabInteractable->colliders.emplace_back(meshCollider);
+        if (boxCollider) grabInteractable->colliders.emplace_back(boxCollider);
+        // Off and on again, so that no hand holds it through what it was reached by before.
+        grabInteractable->SetEnabled(false);
+        grabInteractable->SetEnabled(true);
+    }
+    if (materialInstanceHelper) {
+        materialInstanceHelper->renderer = renderer;
+        materialInstanceHelper->SetEnabled(true);
     }
 }
 
@@ -238,12 +272,12 @@ void PlayerWearablePurchasableView::Poof() {
 void PlayerWearablePurchasableView::Hide() {
     Poof();
     if (grabInteractable) grabInteractable->CancelSelection();
-    renderer->SetEnabled(false);
+    if (renderer) renderer->SetEnabled(false);
 }
 
 void PlayerWearablePurchasableView::ReturnToShelf() {
     Poof();
-    renderer->SetEnabled(true);
+    if (renderer) renderer->SetEnabled(true);
 }
 
 WearableStandPresenter::WearableStandPresenter(IWearableStandView& view) : view_(view) {
@@ -297,42 +331,27 @@ void WearableStandPresenter::Take(IPlayerWearableView& item) {
 }
 
 void WearableStandPresenter::Buy(IPlayerWearableView& item, const WearableProductStand& stand) {
-    const bool affordable =
-        UserResourcesProvider::GetUserResourceService()->GetCurrentAmount(UserResourceConstants::Coins) >= stand.price;
-    // Coins are spent only on a yes; what cannot be paid for is refused by the exchange itself.
-    const auto agreed = affordable ? view_.ConfirmExchange(stand.price) : rx::Return();
     const auto productId = stand.productId;
     const auto source = view_.Source();
-    // The item is back on its shelf after every answer, a no included. It lives under the stand, and so as long as
-    // this presenter.
-    auto answered = std::make_shared<bool>(false);
-    agreed.Subscribe(
-        subscriptions_,
-        [this, &item, productId, source, answered] {
-            *answered = true;
-            ShopProvider::ExchangeProductAction()
-                ->Execute(productId, source)
-                .Subscribe(
-                    subscriptions_,
-                    [this, &item, productId, source](ExchangePurchaseResult result) {
-                        item.ReturnToShelf();
-                        if (result == ExchangePurchaseResult::NotEnoughCoins) {
-                            ShopProvider::OnNoEnoughCoins().OnNext({source});
-                        } else if (result == ExchangePurchaseResult::Success) {
-                            view_.Bought();
-                            WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create(item.ProductId()));
-                            Refresh(productId);
-                        }
-                    },
-                    [&item](const Error& error) {
-                        Log::Warning("The wearable's exchange ended unanswered: {}", error.Message());
-                        item.ReturnToShelf();
-                    });
-        },
-        {},
-        [&item, answered] {
-            if (!*answered) item.ReturnToShelf();
-        });
+    // The item lives under the stand, and so as long as this presenter.
+    ShopProvider::ExchangeProductAction()
+        ->Execute(productId, source)
+        .Subscribe(
+            subscriptions_,
+            [this, &item, productId, source](ExchangePurchaseResult result) {
+                item.ReturnToShelf();
+                if (result == ExchangePurchaseResult::NotEnoughCoins) {
+                    ShopProvider::OnNoEnoughCoins().OnNext({source});
+                } else if (result == ExchangePurchaseResult::Success) {
+                    view_.Bought();
+                    WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create(item.ProductId()));
+                    Refresh(productId);
+                }
+            },
+            [&item](const Error& error) {
+                Log::Warning("The wearable's exchange ended unanswered: {}", error.Message());
+                item.ReturnToShelf();
+            });
 }
 
 void WearableStandView::Init(std::string productId) {
@@ -353,14 +372,6 @@ void WearableStandView::Bought() { foundation::Play(purchaseAudio); }
 
 void WearableStandView::PutOn() {
     if (equipAudio) equipAudio->Reproduce();
-}
-
-Observable<Unit> WearableStandView::ConfirmExchange(int price) {
-    if (!askToPay) return rx::Return();
-    return rx::Create<Unit>([this, price](const Observer<Unit>& answer) {
-        askToPay(
-            fmt::format("{}<sprite=0>?", price), [answer] { answer.Finish({}); }, [answer] { answer.OnCompleted(); });
-    });
 }
 
 void SpawnHat::Start() {

@@ -7,8 +7,10 @@
 #include "commerce/api/player_avatars.h"
 #include "commerce/api/wardrobes.h"
 #include "commerce/shop/shop.h"
+#include "engine/assets/assets.h"
 #include "engine/interaction/grab_interactable.h"
 #include "engine/interaction/haptics.h"
+#include "engine/interaction/material_instance_helper.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
@@ -17,7 +19,7 @@
 
 namespace velmora::commerce {
 
-/// The mesh of a wearable, by its id: content/wardrobe.json.
+/// The mesh of a wearable, by its id: content/wardrobe.json. Also an asset under that id.
 struct PlayerWearableConfig {
     PlayerWearableType type = PlayerWearableType::Empty;
     std::string model;
@@ -26,6 +28,8 @@ struct PlayerWearableConfig {
     /// Empty for a wearable that the catalogue lacks.
     static std::optional<PlayerWearableConfig> Find(const std::string& id);
     MeshPtr Mesh() const;
+    /// Serves every configuration as an asset, for those that load it.
+    static void RegisterAssets();
 };
 
 /// Holds one worn thing on a body. Its renderer shares the body's skeleton.
@@ -115,19 +119,25 @@ public:
 };
 
 /// The wearable on a shelf. A hand takes it by pulling it away from its place, against a growing buzz as it swells,
-/// and a finger by a tap; either way it always comes back.
+/// and a finger by a tap; either way it always comes back. Its look arrives with its configuration.
 class PlayerWearablePurchasableView final : public Component, public IPlayerWearableView {
 public:
     /// How far from its place it must be pulled to count as taken.
     static constexpr float PullDistance = 0.4f;
     static constexpr Seconds PulseDuration = 100ms;
 
-    Ref<MeshRenderer> renderer;
-    /// What the finger taps to take it. A stand may give its own. Optional.
-    Ref<ui::Button> button;
-    /// What a hand pulls it by, and where it can reach it: fitted to the wearable. Both optional.
-    Ref<GrabInteractable> grabInteractable;
+    // Each optional. The renderer is what vanishes and comes back; the mesh goes to the other three.
+    Ref<Renderer> renderer;
+    Ref<MeshRenderer> meshFilter;
+    Ref<SkinnedMeshRenderer> skinnedMeshRenderer;
+    Ref<MeshCollider> meshCollider;
+    /// Fitted round the wearable.
     Ref<BoxCollider> boxCollider;
+    /// What the finger taps to take it. A stand may give its own.
+    Ref<ui::Button> button;
+    Ref<GrabInteractable> grabInteractable;
+    /// Outlines it while a hand is over it, once its mesh is in.
+    Ref<MaterialInstanceHelper> materialInstanceHelper;
     /// Shown when it vanishes and comes back.
     ObjectTemplate poofParticlePrefab;
 
@@ -144,6 +154,7 @@ private:
     void OnDisabled() override { grabbing_.Clear(); }
     void Update() override;
     void OnDestroyed() override;
+    void OnConfigLoaded();
     void Poof();
     void BackToShelf();
 
@@ -155,6 +166,8 @@ private:
     /// Those of the hand that holds it, if it has any.
     Ref<Haptics> haptics_;
     CompositeDisposable grabbing_;
+    AssetHandle<PlayerWearableConfig> configHandle_;
+    std::shared_ptr<PlayerWearableConfig> config_;
 };
 
 class IWearableStandView {
@@ -168,8 +181,6 @@ public:
     virtual void SetPrice(int price) = 0;
     virtual void SetEquip() = 0;
     virtual void SetUnequip() = 0;
-    /// Emits when the player agrees to pay, and just completes when he does not.
-    virtual Observable<Unit> ConfirmExchange(int price) = 0;
     /// The player has just paid for the wearable, which he then wears.
     virtual void Bought() = 0;
     /// The player has put on a wearable that was already his.
@@ -203,8 +214,6 @@ public:
     ObjectTemplate playerWearablePurchasablePrefab;
     std::string source = "Shop";
     float wearableScale = 0.3f;
-    /// Asks whether to spend the coins: the question's text, then what to do on yes and on no.
-    std::function<void(std::string question, std::function<void()> yes, std::function<void()> no)> askToPay;
     /// Either may be empty.
     Ref<foundation::ILocalizedAudio> purchaseAudio;
     Ref<foundation::ILocalizedAudio> equipAudio;
@@ -218,7 +227,6 @@ public:
     void SetPrice(int price) override;
     void SetEquip() override;
     void SetUnequip() override;
-    Observable<Unit> ConfirmExchange(int price) override;
     void Bought() override;
     void PutOn() override;
 

@@ -1,6 +1,12 @@
 #include "engine/interaction/interactable.h"
 
+#include "engine/physics/collider.h"
+
 namespace velmora {
+
+bool Interactable::IsReachedThrough(const Collider& collider) const {
+    return colliders.empty() || std::ranges::count(colliders, &collider, &Ref<Collider>::Get) > 0;
+}
 
 bool Interactable::CanBeSelectedBy(const Hand& hand) const {
     return IsAvailable() && std::ranges::all_of(filters, [&](const Ref<ISelectFilter>& filter) {

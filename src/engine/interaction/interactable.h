@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class Collider;
+
 /// A say in which hands may take an interactable that lists it.
 class ISelectFilter {
 public:
@@ -21,6 +23,9 @@ public:
 class Interactable : public Component {
 public:
     std::vector<Ref<ISelectFilter>> filters;
+    /// The colliders that a hand reaches it through. Empty: every one on and below its object. Switch it off and on
+    /// again after a change, so that no hand keeps hold of it through a collider that no longer counts.
+    std::vector<Ref<Collider>> colliders;
 
     Observable<Ref<Hand>> OnSelectEntered() const { return selectEntered_; }
     Observable<Ref<Hand>> OnSelectExited() const { return selectExited_; }
@@ -33,6 +38,9 @@ public:
     Observable<Ref<Hand>> OnHoverExited() const { return hoverExited_; }
 
     bool IsSelected() const { return !selectors_.empty(); }
+    bool IsHovered() const { return !hoverers_.empty(); }
+    /// Whether a touch of that collider, which is on or below its object, reaches it.
+    bool IsReachedThrough(const Collider& collider) const;
     /// The hand that has held it longest, if any.
     Ref<Hand> Holder() const { return IsSelected() ? selectors_.front() : nullptr; }
 

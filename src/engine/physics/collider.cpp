@@ -15,7 +15,7 @@ Ref<RigidBody> Collider::Body() const { return GetObject().GetInParents<RigidBod
 Volume Collider::WorldVolume() const {
     const Object& object = GetObject();
     Volume volume = ScaledShape(glm::abs(object.Scale()));
-    volume.pose = {object.ToWorld(center), object.Rotation()};
+    volume.pose = {object.ToWorld(center + ShapeCenter()), object.Rotation()};
     return volume;
 }
 
@@ -42,6 +42,14 @@ Volume CapsuleCollider::ScaledShape(Vec3 scale) const {
     Volume volume{.radius = radius * std::max(scale[(length + 1) % 3], scale[(length + 2) % 3])};
     volume.halfCore[length] = std::max(height * scale[length] / 2 - volume.radius, 0.0f);
     return volume;
+}
+
+Collider& MeshCollider::CopyShapeTo(Object& target) const { return target.Add<MeshCollider>(sharedMesh, center); }
+
+Vec3 MeshCollider::ShapeCenter() const { return sharedMesh ? sharedMesh->LocalBounds().Center() : Vec3(0); }
+
+Volume MeshCollider::ScaledShape(Vec3 scale) const {
+    return {.halfCore = sharedMesh ? sharedMesh->LocalBounds().Size() * scale / 2.0f : Vec3(0)};
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/volume.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 namespace velmora {
@@ -32,6 +33,8 @@ protected:
 private:
     /// Only its size: where it stands is filled in by the caller.
     virtual Volume ScaledShape(Vec3 scale) const = 0;
+    /// Where the shape's own middle is, from `center`.
+    virtual Vec3 ShapeCenter() const { return Vec3(0); }
 
     void OnEnabled() final;
     void OnDisabled() final;
@@ -78,6 +81,21 @@ public:
 
 private:
     Volume ScaledShape(Vec3 scale) const override;
+};
+
+/// The shape of a mesh, taken as the box that holds it: enough to touch and reach things that are roughly convex.
+/// Without a mesh it is a point.
+class MeshCollider final : public Collider {
+public:
+    explicit MeshCollider(MeshPtr mesh = nullptr, Vec3 localCenter = {}) : Collider(localCenter), sharedMesh(mesh) {}
+
+    MeshPtr sharedMesh;
+
+    Collider& CopyShapeTo(Object& target) const override;
+
+private:
+    Volume ScaledShape(Vec3 scale) const override;
+    Vec3 ShapeCenter() const override;
 };
 
 }  // namespace velmora

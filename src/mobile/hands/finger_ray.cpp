@@ -7,7 +7,9 @@ namespace velmora::mobile {
 Ref<Object> ObjectUnderFinger(const Camera& camera, Vec2 screenPosition, float maxDistance, LayerMask layers) {
     for (const RayHit& hit : Physics::RaycastAll(camera.ScreenPointToRay(screenPosition), maxDistance, layers)) {
         Object& object = hit.collider->GetObject();
-        if (!hit.collider->isTrigger || InteractableAbove(object)) return object;
+        const auto interactable = InteractableAbove(object);
+        if (interactable && !interactable->IsReachedThrough(*hit.collider)) continue;
+        if (!hit.collider->isTrigger || interactable) return object;
     }
     return nullptr;
 }

@@ -23,9 +23,6 @@ public:
     virtual ReactiveProperty<HandState> RightHand() const = 0;
 };
 
-/// The state that a hand's grip, trigger and primary button give it: now, and at each change.
-Observable<HandState> FollowHandControls(const Hand& hand);
-
 /// Poses a hand model as the provider above it says. Without one it does nothing.
 class HandStateAnimator final : public Component {
 public:

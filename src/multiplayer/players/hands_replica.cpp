@@ -5,14 +5,6 @@
 
 namespace velmora::multiplayer {
 
-Observable<HandState> FollowHandControls(const Hand& hand) {
-    return rx::AnyOf<float, float, float>(hand.grip, hand.trigger, hand.primary)
-        .Select([grip = hand.grip, trigger = hand.trigger, primary = hand.primary] {
-            return HandState{grip.Value() > 0, trigger.Value() > 0, primary.Value() > 0};
-        })
-        .DistinctUntilChanged();
-}
-
 void HandStateAnimator::Start() {
     const auto provider = GetObject().GetInParents<IHandStateProvider>();
     if (!provider) return;

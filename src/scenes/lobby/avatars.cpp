@@ -4,6 +4,7 @@
 
 #include "commerce/api/expansions.h"
 #include "commerce/avatars/avatar_views.h"
+#include "commerce/avatars/hand_state_controller.h"
 #include "commerce/wardrobes/wearables_views.h"
 #include "engine/animation/body_ik.h"
 #include "engine/core/text.h"
@@ -71,10 +72,11 @@ ObjectTemplate Body(std::string model, bool dressable) {
             }};
 }
 
-ObjectTemplate Hand(std::string model, std::optional<bool> werewolfSide) {
-    return {"Hand", [model = std::move(model), werewolfSide](Object& object) {
-                object.With(Model(model));
-                if (werewolfSide) object.Add<commerce::WerewolfHandPositionIsUp>().isRight = *werewolfSide;
+/// One of the hands that the player sees of himself, with its fingers posed by the hand states above it.
+ObjectTemplate Hand(std::string model, HandSide side, bool isWerewolf) {
+    return {"Hand", [model = std::move(model), side, isWerewolf](Object& object) {
+                AddFingers(object, model, side, Vec3(0));
+                if (isWerewolf) object.Add<commerce::WerewolfHandPositionIsUp>().isRight = side == HandSide::Right;
             }};
 }
 
@@ -86,8 +88,8 @@ std::shared_ptr<const PlayerAvatar> MakeAvatar(int id, std::string name, std::st
         .name = "PlayerAvatar_" + name,
         .productId = std::move(productId),
         .supportsWearables = dressable,
-        .leftHand = Hand(fmt::format("avatars/{}/left_hand", look), werewolf ? std::optional(false) : std::nullopt),
-        .rightHand = Hand(fmt::format("avatars/{}/right_hand", look), werewolf ? std::optional(true) : std::nullopt),
+        .leftHand = Hand(fmt::format("avatars/{}/left_hand", look), HandSide::Left, werewolf),
+        .rightHand = Hand(fmt::format("avatars/{}/right_hand", look), HandSide::Right, werewolf),
         .body = Body("avatars/" + look, dressable),
     });
 }
@@ -121,6 +123,17 @@ void AddAvatarHands(const PlayerRig& rig) {
     auto& hands = eye.Add<commerce::PlayerHandsView>();
     hands.leftHandContainer = left;
     hands.rightHandContainer = right;
+    // The phone's hands have a trigger, which a tool's use pulls; a headset's controllers give all three.
+    auto& fingers = eye.Add<commerce::LocalHandStateController>();
+    for (const auto& [hand, grip, trigger, primary] :
+         {std::tuple(&*rig.secondaryHand.handInteractor, &fingers.leftControllerActionGrip,
+                     &fingers.leftControllerActionTrigger, &fingers.leftControllerActionPrimary),
+          std::tuple(&*rig.primaryHand.handInteractor, &fingers.rightControllerActionGrip,
+                     &fingers.rightControllerActionTrigger, &fingers.rightControllerActionPrimary)}) {
+        *grip = InputAction(hand->grip);
+        *trigger = InputAction(hand->trigger);
+        *primary = InputAction(hand->primary);
+    }
 
     auto& howl =
         kit::IconButton(rig.screen, "front_hand").At(ui::BottomLeft, kit::Margin, kit::Margin).Named("Raise hands");

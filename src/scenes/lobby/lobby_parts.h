@@ -31,7 +31,7 @@ void AddRankingBoard(Object& room);
 void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button& opener);
 /// What the wardrobe holds wherever it stands: the shelves, the avatar before the mirror and the portraits on the
 /// glass.
-void AddWardrobeFittings(Object& scene, const WardrobeCorner& corner);
+void AddWardrobeFittings(const WardrobeCorner& corner);
 /// The list of avatars to look at, buy and wear, on the left of a screen.
 ui::Layout& AddAvatarChoice(kit::Parent parent);
 

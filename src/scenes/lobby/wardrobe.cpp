@@ -28,65 +28,29 @@ ObjectTemplate ShelfItem() {
     return {"Shelf item", [](Object& item) {
                 auto& view = item.Add<PlayerWearablePurchasableView>();
                 // Turned to show its front to the room.
-                view.renderer = item.AddChild("Mesh").Add<MeshRenderer>();
+                auto& mesh = item.AddChild("Mesh").Add<MeshRenderer>();
+                view.renderer = mesh;
+                view.meshFilter = mesh;
                 view.poofParticlePrefab = Puff(0.6f);
-                view.boxCollider = item.Add<BoxCollider>();
+                view.meshCollider = item.Add<MeshCollider>();
                 auto& grab = item.Add<GrabInteractable>();
                 grab.keepsParent = true;
                 grab.dynamicAttach = true;
                 view.grabInteractable = grab;
+                auto& highlight = item.Add<MaterialInstanceHelper>();
+                highlight.SetEnabled(false);
+                view.materialInstanceHelper = highlight;
             }};
 }
 
-using PayQuestion = std::function<void(std::string, std::function<void()>, std::function<void()>)>;
-
-/// The question asked before coins are spent. Its text is the price. A question asked over another declines that one.
-PayQuestion AddPayQuestion(Object& scene) {
-    const auto popup = kit::Popup(scene, "Pay", "shop.pay", 480, kit::order::Question);
-    popup.root.SetActive(false);
-    auto& price = kit::Text(popup.panel, {}, kit::Title).Colored(palette::Yellow).OneLine();
-    auto& answers = kit::Row(popup.panel);
-    auto& no = kit::Button(answers, "common.cancel").Growing().Named("Pay no");
-    auto& yes = kit::MainButton(answers, "common.buy", "check").Growing().Named("Pay yes");
-    const Ref<Object> root = popup.root;
-    const Ref<ui::Text> priceText = price;
-    const Ref<ui::Button> yesButton = yes, noButton = no;
-
-    struct Question {
-        CompositeDisposable answers;
-        std::function<void()> onNo;
-    };
-    // The open question owns its answers, which see it only weakly: one left open as the scene goes must not keep
-    // itself alive.
-    const auto asked = std::make_shared<Question>();
-    return [root, priceText, yesButton, noButton, asked](std::string question, std::function<void()> onYes,
-                                                         std::function<void()> onNo) {
-        if (const auto declined = std::exchange(asked->onNo, onNo)) declined();
-        asked->answers.Clear();
-        priceText->SetText(std::move(question));
-        root->SetActive(true);
-        const auto answer = [root, weak = std::weak_ptr(asked)](const std::function<void()>& then) {
-            if (const auto open = weak.lock()) {
-                open->answers.Clear();
-                open->onNo = nullptr;
-            }
-            root->SetActive(false);
-            then();
-        };
-        yesButton->OnClick().Take(1).Subscribe(asked->answers, [answer, onYes] { answer(onYes); });
-        noButton->OnClick().Take(1).Subscribe(asked->answers, [answer, onNo] { answer(onNo); });
-    };
-}
-
 /// The stand of shelf place `index`, which its place puts up when the lobby starts.
-ObjectTemplate ShelfStand(int index, const PayQuestion& askToPay) {
-    return {"Stand", [index, askToPay](Object& stand) {
+ObjectTemplate ShelfStand(int index) {
+    return {"Stand", [index](Object& stand) {
                 const auto place = wardrobe::ShelfPlace(index);
                 auto& view = stand.Add<WearableStandView>();
                 view.headWearableHolder = stand.AddChild("Holder", {}, Euler(0, place.yaw, 0));
                 view.playerWearablePurchasablePrefab = ShelfItem();
                 view.wearableScale = 1;
-                view.askToPay = askToPay;
                 view.purchaseAudio = foundation::AddSound(stand, "fx/purchase", {.positional = false});
                 view.equipAudio = foundation::AddSound(stand, "fx/equip", {.positional = false});
 
@@ -101,12 +65,11 @@ ObjectTemplate ShelfStand(int index, const PayQuestion& askToPay) {
             }};
 }
 
-void AddShelves(Object& cabinets, Object& scene) {
-    const auto askToPay = AddPayQuestion(scene);
+void AddShelves(Object& cabinets) {
     for (int i = 0; i < wardrobe::ShelfPlaces; ++i) {
         auto& place = cabinets.AddChild(ShelfProducts[i], wardrobe::ShelfPlace(i).position);
         auto& spawner = place.Add<SpawnHat>();
-        spawner.prefab = ShelfStand(i, askToPay);
+        spawner.prefab = ShelfStand(i);
         spawner.productId = ShelfProducts[i];
     }
 }
@@ -163,9 +126,9 @@ void AddAvatarButton(ui::Layout& list, const PlayerAvatarPtr& avatar) {
 
 }  // namespace
 
-void AddWardrobeFittings(Object& scene, const WardrobeCorner& corner) {
+void AddWardrobeFittings(const WardrobeCorner& corner) {
     auto& cabinets = corner.root;
-    AddShelves(cabinets, scene);
+    AddShelves(cabinets);
     const auto catalogue = AvatarCatalogue();
 
     auto& avatar = AddAt(cabinets, "Avatar", wardrobe::Avatar);
@@ -190,7 +153,7 @@ ui::Layout& AddAvatarChoice(kit::Parent parent) {
 
 void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button& opener) {
     auto& cabinets = corner.root;
-    AddWardrobeFittings(tour.scene, corner);
+    AddWardrobeFittings(corner);
 
     const auto shelves = AddStop(tour, "Wardrobe", cabinets, wardrobe::ShelvesView.spot.ToPose());
     const auto mirror = AddStop(tour, "Mirror", cabinets, wardrobe::MirrorView.spot.ToPose());

@@ -1,6 +1,5 @@
 #include "app_services/api/remote_config.h"
 #include "commerce/avatars/avatar_replicas.h"
-#include "commerce/avatars/hand_state_controller.h"
 #include "commerce/wardrobes/replica_wearables.h"
 #include "engine/audio/sound_library.h"
 #include "engine/net/network_transform.h"
@@ -212,12 +211,9 @@ void AddReplicaParts(Object& replica, NetworkPlayerReplica& player, commerce::Pl
     body.rightArmTarget = part("Replica right hand", ReplicaPart::RightHand, RightHandRest);
 }
 
-/// Where the others see the officer's head and hands: he looks where his camera looks, his hands reach for what they
-/// take, and his fingers close as he holds his controls.
+/// Where the others see the officer's head and hands: he looks where his camera looks, and his hands reach for what
+/// they take. His fingers close as his own hand states say.
 void AddReplicaReferences(const PlayerRig& rig) {
-    auto& fingers = rig.camera.GetObject().Add<commerce::LocalHandStateController>();
-    fingers.leftHand = rig.secondaryHand.handInteractor;
-    fingers.rightHand = rig.primaryHand.handInteractor;
     auto& head = rig.root.AddChild("Head pose", layout::Eye);
     head.Add<mobile::HeadPose>().playerCamera = rig.camera.GetObject();
     head.Add<PlayerReplicaReference>(ReplicaPart::Head);

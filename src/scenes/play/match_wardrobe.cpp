@@ -26,7 +26,7 @@ void AddMatchWardrobe(Object& scene, const PlayerRig& rig, ui::Layout& corner,
     auto& place = scene.AddChild("Wardrobe place");
     auto& wardrobe = place.AddChild("Wardrobe");
     AddBackdrop(wardrobe, "places/fitting_room", MirrorAhead);
-    AddWardrobeFittings(scene, AddWardrobeCorner(wardrobe, MirrorAhead));
+    AddWardrobeFittings(AddWardrobeCorner(wardrobe, MirrorAhead));
     auto& fittingSpot = place.AddChild("Fitting spot");
     // An eye of its own, where the desk's stands: the officer's may be on a camera node far from his feet.
     const layout::CameraNode& desk = layout::CameraNodes.front();

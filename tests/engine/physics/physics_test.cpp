@@ -165,6 +165,25 @@ TEST_F(PhysicsTest, QueriesSeeEveryShapeWhereItIsNow) {
     EXPECT_TRUE(Physics::Overlap(Volume::Box({0.35f, 3.3f, 3}, Vec3(0.1f))).empty());
 }
 
+TEST_F(PhysicsTest, AMeshColliderIsTheBoxOfItsMeshWhereverTheMeshLies) {
+    // A tetrahedron whose box runs from (1, 0, 0) to (2, 1, 1), off its object's origin.
+    MeshData data;
+    for (const Vec3& corner : {Vec3(1, 0, 0), Vec3(2, 0, 0), Vec3(1, 1, 0), Vec3(1, 0, 1)})
+        data.vertices.push_back({.position = corner});
+    data.indices = {0, 1, 2, 0, 2, 3, 0, 3, 1, 1, 3, 2};
+    auto& object = Object::Create("Hat").SetPosition({0, 2, 5}).SetLocalScale(2);
+    auto& collider = object.Add<MeshCollider>();
+    EXPECT_EQ(collider.WorldBounds().Size(), Vec3(0));
+
+    collider.sharedMesh = std::make_shared<Mesh>(std::move(data));
+    collider.center = {0, 0.5f, 0};
+    const Bounds bounds = collider.WorldBounds();
+    EXPECT_LT(glm::distance(bounds.min, Vec3(2, 3, 5)), 0.001f);
+    EXPECT_LT(glm::distance(bounds.max, Vec3(4, 5, 7)), 0.001f);
+    EXPECT_NEAR(Physics::Raycast({{3, 10, 6}, -axis::Up}, 20)->distance, 5, 0.001f);
+    EXPECT_EQ(collider.CopyShapeTo(Object::Create("Copy")).WorldBounds().Size(), Vec3(1));
+}
+
 TEST_F(PhysicsTest, AJointTurnsOnlyTheWayItIsAllowedAndItsSpringPullsBack) {
     auto& post = Crate({0, 3, 0}).SetKinematic(true);
     auto& flap = Object::Create("Flap").SetPosition({0, 3, 0});

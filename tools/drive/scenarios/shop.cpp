@@ -128,9 +128,6 @@ void DressUp(Driver& driver) {
 
     driver.Expect(before >= 50, fmt::format("coins enough for the cap, not {}", before));
     driver.Tap(Cap);
-    driver.WaitFor("the question of paying", [&] { return driver.CanTap("Pay yes"); }, 10s);
-    driver.Shot("pay");
-    driver.Tap("Pay yes");
     driver.WaitFor("the cap on the head", [] { return Wears(Cap) && HasBought(Cap); }, 20s);
     driver.Wait(1s);
     driver.Expect(Coins() == before - 50, "50 coins paid for the cap");
