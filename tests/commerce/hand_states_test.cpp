@@ -1,6 +1,6 @@
 #include "commerce/avatars/hand_state_controller.h"
 #include "engine/animation/animator.h"
-#include "engine/render/model.h"
+#include "scenes/lobby/avatars.h"
 #include "support/game_test.h"
 
 namespace velmora::commerce {
@@ -29,13 +29,11 @@ protected:
         Step(2);
     }
 
-    /// The avatar's hand, with its fingers posed by the states of the hands above it.
+    /// The avatar's own hand model, as the player sees it of himself.
     static Ref<Animator> AddHandModel(Object& parent, HandSide side) {
-        auto& hand =
-            parent.With(Model(side == HandSide::Left ? "avatars/default/left_hand" : "avatars/default/right_hand"));
-        auto& poses = hand.Add<multiplayer::HandStateAnimator>();
-        poses.hand = side;
-        return poses.animator = hand.Add<Animator>("people/hand");
+        const auto avatar = scenes::AvatarCatalogue()->GetById(0);
+        auto& hand = (side == HandSide::Left ? avatar->leftHand : avatar->rightHand).Instantiate(parent);
+        return hand.GetInChildren<Animator>();
     }
 
     Ref<Hand> left, right;

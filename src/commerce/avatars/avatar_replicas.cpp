@@ -29,7 +29,7 @@ void PlayerAvatarView::Load() {
     if (current_ && current_->instance && *current_->Avatar == *avatar) return;
     Release();
     auto& body = avatar->body.Instantiate(GetObject());
-    AimBody(body, avatar->replicaTargetRotations, headTarget, leftArmTarget, rightArmTarget);
+    AimBody(body, avatar->replicaTargetRotations, {leftArmTarget, rightArmTarget, headTarget, pelvisTarget});
     if (const auto lipSync = body.GetInChildren<multiplayer::PlayerAvatarVoiceLipSync>(Inactive::Include);
         lipSync && networkPlayerSpeaker)
         networkPlayerSpeaker->SetUpLipSync(lipSync);

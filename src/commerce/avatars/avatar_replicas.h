@@ -26,6 +26,7 @@ public:
     Ref<Object> leftArmTarget;
     Ref<Object> rightArmTarget;
     Ref<Object> headTarget;
+    Ref<Object> pelvisTarget;
 
     net::Networked<std::int32_t> AvatarId{*this, Uninitialized, [this] { OnUpdateAvatarId(); }};
 

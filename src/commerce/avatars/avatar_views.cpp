@@ -19,16 +19,16 @@ void Show(const Ref<Object>& object, bool shown) {
 
 }  // namespace
 
-void AimBody(Object& body, const TargetRotations& angles, const Ref<Object>& headTarget,
-             const Ref<Object>& leftArmTarget, const Ref<Object>& rightArmTarget) {
-    if (headTarget) headTarget->SetLocalRotation(Euler(angles.head));
-    if (leftArmTarget) leftArmTarget->SetLocalRotation(Euler(angles.leftArm));
-    if (rightArmTarget) rightArmTarget->SetLocalRotation(Euler(angles.rightArm));
+void AimBody(Object& body, const TargetRotations& angles, const BodyTargets& targets) {
+    if (targets.head) targets.head->SetLocalRotation(Euler(angles.head));
+    if (targets.leftArm) targets.leftArm->SetLocalRotation(Euler(angles.leftArm));
+    if (targets.rightArm) targets.rightArm->SetLocalRotation(Euler(angles.rightArm));
     const auto solver = body.GetInChildren<FullBodyIK>(Inactive::Include);
     if (!solver) return;
-    solver->headTarget = headTarget;
-    solver->leftArm.target = leftArmTarget;
-    solver->rightArm.target = rightArmTarget;
+    solver->headTarget = targets.head;
+    solver->leftArm.target = targets.leftArm;
+    solver->rightArm.target = targets.rightArm;
+    solver->pelvisTarget = targets.pelvis;
 }
 
 void LocalPlayerAvatarView::Start() {
@@ -48,7 +48,7 @@ void LocalPlayerAvatarView::Load(const PlayerAvatarPtr& avatar) {
     if (body_) body_->Destroy();
     shown_ = avatar;
     auto& body = avatar->body.Instantiate(GetObject());
-    AimBody(body, avatar->localTargetRotations, headTarget, leftArmTarget, rightArmTarget);
+    AimBody(body, avatar->localTargetRotations, {leftArmTarget, rightArmTarget, headTarget, pelvisTarget});
     body.SetLayerWithChildren(layer);
     body_ = body;
     loaded_.OnNext(body_);

@@ -14,8 +14,13 @@ constexpr int VisibleInMirrorLayer = foundation::LayerConstants::VisibleInMirror
 
 /// Turns the targets of a body as its avatar wants them, and has the body's solver follow them. Missing ones are left
 /// out.
-void AimBody(Object& body, const TargetRotations& angles, const Ref<Object>& headTarget,
-             const Ref<Object>& leftArmTarget, const Ref<Object>& rightArmTarget);
+struct BodyTargets {
+    Ref<Object> leftArm;
+    Ref<Object> rightArm;
+    Ref<Object> head;
+    Ref<Object> pelvis;
+};
+void AimBody(Object& body, const TargetRotations& angles, const BodyTargets& targets);
 
 /// The player's own body, for the mirror. It follows the selected avatar.
 class LocalPlayerAvatarView final : public Component {
@@ -24,6 +29,7 @@ public:
     Ref<Object> leftArmTarget;
     Ref<Object> rightArmTarget;
     Ref<Object> headTarget;
+    Ref<Object> pelvisTarget;
 
     /// Each body once it stands.
     Observable<Ref<Object>> OnAvatarLoaded() const { return loaded_; }

@@ -17,6 +17,8 @@ void Aim(Object& bone, Vec3 from, Vec3 to) {
 }  // namespace
 
 void FullBodyIK::LateUpdate() {
+    // First, since the chest, the head and the shoulders move with it.
+    if (pelvisTarget && pelvis) pelvis->SetPosition(pelvisTarget->Position());
     if (headTarget && head) Look();
     Reach(leftArm, -1);
     Reach(rightArm, 1);

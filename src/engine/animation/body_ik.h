@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-/// Bends a standing body, over what its animator plays, so that its head looks as one target looks and its hands reach
-/// for two others. A target that is missing leaves its part as played.
+/// Bends a standing body, over what its animator plays, so that its hips stand at one target, its head looks as another
+/// looks and its hands reach for two more. A target that is missing leaves its part as played.
 class FullBodyIK final : public Component {
 public:
     /// Shoulder, elbow and wrist.
@@ -16,6 +16,9 @@ public:
         Ref<Object> target;
     };
 
+    /// Carries the rest of the body, which it takes along.
+    Ref<Object> pelvis;
+    Ref<Object> pelvisTarget;
     Ref<Object> chest;
     Ref<Object> head;
     Ref<Object> headTarget;

@@ -29,9 +29,10 @@ constexpr Vec3 HandTurn{10, 0, 0};
 /// the palm towards the leg.
 constexpr Vec3 RightHandOnItsBone{90, 90, 0}, LeftHandOnItsBone{90, -90, 0};
 
-/// A hand of the avatar's own whose fingers close as the player whom the body stands for holds his.
-void AddFingers(Object& wrist, const std::string& model, HandSide side, Vec3 turn) {
-    auto& hand = wrist.AddChild("Fingers", Vec3(0), Euler(turn)).With(Model(model));
+/// A hand of the avatar's own whose fingers close as the hand states above it say: the player's own, or those of the
+/// player whom the body stands for.
+void AddFingers(Object& hand, const std::string& model, HandSide side) {
+    hand.With(Model(model));
     auto& poses = hand.Add<multiplayer::HandStateAnimator>();
     poses.hand = side;
     poses.animator = hand.Add<Animator>("people/hand");
@@ -40,6 +41,7 @@ void AddFingers(Object& wrist, const std::string& model, HandSide side, Vec3 tur
 /// Its arms reach and its head turns for the targets that its view gives it, and its hands are the avatar's own.
 void AddLimbs(const Figure& figure, const std::string& model) {
     auto& solver = figure.root->Add<FullBodyIK>();
+    solver.pelvis = figure.root->Find("Hips");
     solver.chest = figure.root->Find("Chest");
     solver.head = figure.head;
     for (const auto& [arm, side] : {std::pair(&solver.leftArm, "Left"), std::pair(&solver.rightArm, "Right")}) {
@@ -47,8 +49,10 @@ void AddLimbs(const Figure& figure, const std::string& model) {
         arm->forearm = figure.root->Find(fmt::format("{}Forearm", side));
         arm->hand = figure.root->Find(fmt::format("{}Hand", side));
     }
-    AddFingers(*solver.leftArm.hand, model + "/left_hand", HandSide::Left, LeftHandOnItsBone);
-    AddFingers(*solver.rightArm.hand, model + "/right_hand", HandSide::Right, RightHandOnItsBone);
+    for (const auto& [wrist, side, turn, name] :
+         {std::tuple(solver.leftArm.hand, HandSide::Left, LeftHandOnItsBone, "left_hand"),
+          std::tuple(solver.rightArm.hand, HandSide::Right, RightHandOnItsBone, "right_hand")})
+        AddFingers(wrist->AddChild("Fingers", Vec3(0), Euler(turn)), fmt::format("{}/{}", model, name), side);
 }
 
 /// A body whose torso and pants can be swapped and whose head can carry things.
@@ -75,7 +79,7 @@ ObjectTemplate Body(std::string model, bool dressable) {
 /// One of the hands that the player sees of himself, with its fingers posed by the hand states above it.
 ObjectTemplate Hand(std::string model, HandSide side, bool isWerewolf) {
     return {"Hand", [model = std::move(model), side, isWerewolf](Object& object) {
-                AddFingers(object, model, side, Vec3(0));
+                AddFingers(object, model, side);
                 if (isWerewolf) object.Add<commerce::WerewolfHandPositionIsUp>().isRight = side == HandSide::Right;
             }};
 }

@@ -41,6 +41,20 @@ TEST_F(BodyIK, AHandReachesWhatIsWithinReachWithTheElbowDownAndStretchesTowardsW
     EXPECT_LT(Angle(Wrist() - shoulder, far - shoulder), 1);
 }
 
+TEST_F(BodyIK, TheHipsStandAtTheirTargetAndTheHandsStillReachTheirs) {
+    auto& body = Object::Create("Seated");
+    auto& solver = body.Add<FullBodyIK>();
+    solver.pelvis = body.AddChild("Hips", {0, 0.9f, 0});
+    auto& shoulder = solver.pelvis->AddChild("Shoulder", {0.23f, 0.5f, 0});
+    auto& elbow = shoulder.AddChild("Elbow", {0, -0.22f, 0});
+    solver.rightArm = {shoulder, elbow, elbow.AddChild("Wrist", {0, -0.2f, 0}),
+                       Object::Create("Cup").SetPosition({0.3f, 1, 0.3f})};
+    solver.pelvisTarget = Object::Create("Seat").SetPosition({0, 0.6f, 0.1f});
+    Step();
+    EXPECT_LT(glm::distance(solver.pelvis->Position(), Vec3(0, 0.6f, 0.1f)), 1e-4f);
+    EXPECT_LT(glm::distance(solver.rightArm.hand->Position(), Vec3(0.3f, 1, 0.3f)), 1e-3f);
+}
+
 TEST_F(BodyIK, TheHeadLooksAsItsTargetLooksAsFarAsANeckTurnsAndTheChestTurnsALittleWithIt) {
     solver->headTarget->SetRotation(Euler(20, 50, 0));
     // No clip moves the chest here, and it is turned once all the same.
