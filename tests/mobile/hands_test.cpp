@@ -113,8 +113,10 @@ TEST_F(Hands, AButtonHandsOverAnItemThatIsShownResizedOrFittedByItsBoneAndPutDow
     card.GetObject().Add<XRResizeGrabTransformer>().resizeFactor = {3, 2, 1};
     auto& plush = Grabbable(Booth + Vec3(0.3f, 1, 1.5f), tags::Item);
     Object& bone = plush.GetObject().AddChild("Bone");
+    // Its collider sits on a part of it, and the part's scale is what the plush is given while held.
+    auto& body = plush.GetObject().AddChild("Body").Add<BoxCollider>(Vec3(0.1f));
     auto& fitted = plush.GetObject().Add<XRMobileCenterSkinnedObjectTransformer>();
-    fitted.collider = plush.GetObject().Get<BoxCollider>();
+    fitted.collider = body;
     fitted.bone = bone;
     const auto handOver = [&](GrabInteractable& item) -> ui::Button& {
         auto& button = scenes::kit::IconButton(rig.screen, "add");

@@ -76,10 +76,12 @@ void XRMobileCenterSkinnedObjectTransformer::Take(GrabInteractable& grab) {
     factor_ = FittedFactor(grab.GetObject(), [this] { return collider->WorldBounds(); });
 }
 
-void XRMobileCenterSkinnedObjectTransformer::Restore(GrabInteractable&) {
+void XRMobileCenterSkinnedObjectTransformer::Restore(GrabInteractable& grab) {
     canScale_ = false;
     bone->SetLocalScale(originalBoneScale_);
     collider->GetObject().SetLocalScale(originalScale_);
+    // What the held item was given is taken back too, also when its collider sits on a part of it.
+    grab.GetObject().SetLocalScale(originalScale_);
 }
 
 void XRMobileGrabRotatorTransformer::Process(GrabInteractable&, Pose&, Vec3&) {
