@@ -55,6 +55,19 @@ TEST_F(Widgets, AThrottledButtonReopensInAPause) {
     EXPECT_THAT(clicks, SizeIs(2));
 }
 
+TEST_F(Widgets, TheBuildsPipelineIdIsShownAsTheBuildWroteIt) {
+    const auto idIn = [](std::string_view info) { return PipelineIdIn(ContentNode(Json::Parse(info), "info")); };
+    EXPECT_EQ(idIn(R"({"pipelineId": "118"})"), "118");
+    EXPECT_EQ(idIn(R"({"pipelineId": 118})"), "118");
+    EXPECT_EQ(idIn(R"({"branch": "main"})"), "");
+
+    auto& shown = scenes::kit::Label(screen, "");
+    auto& info = Object::Create("Info").Add<ProjectInfo>();
+    info.projectInfoText = shown;
+    Step();
+    EXPECT_THAT(shown.GetText(), ::testing::HasSubstr("\n Pipeline Id: 1\n\n"));
+}
+
 TEST_F(Widgets, TheCounterWarnsAsTheTextNearsItsLimit) {
     auto& field = scenes::kit::TextField(screen, "Name", "common.ok");
     auto& text = scenes::kit::Text(screen);

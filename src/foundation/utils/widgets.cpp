@@ -6,15 +6,17 @@
 #include "engine/render/camera.h"
 
 namespace velmora::foundation {
-namespace {
-constexpr const char* ProjectInfoFile = "project-info.json";
+std::string PipelineIdIn(const ContentNode& info) {
+    const auto id = info.Find("pipelineId");
+    if (!id) return {};
+    return id->Raw().Is(Json::Kind::String) ? id->Raw().AsString() : id->Raw().Dump();
 }
 
 void ProjectInfo::ShowInfo() {
     auto text = fmt::format("Version: {}", Device::GameVersion());
     if (Content::Exists(ProjectInfoFile)) {
         const auto info = Content::ReadJson(ProjectInfoFile);
-        text += fmt::format("\n Pipeline Id: {0}\n\n{1}", info.Get<std::string>("pipelineId"), info.Raw().Dump(2));
+        text += fmt::format("\n Pipeline Id: {0}\n\n{1}", PipelineIdIn(info), info.Raw().Dump(2));
     }
     projectInfoText->SetText(text);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/content.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,12 @@ namespace velmora::foundation {
 inline Observable<Unit> OnClickThrottleFirst(const ui::Control& button, Seconds interval = 1s) {
     return button.OnClick().ThrottleFirst(interval, Clock::Real);
 }
+
+/// What the build writes of itself beside the content.
+inline constexpr const char* ProjectInfoFile = "project-info.json";
+/// Its "pipelineId" as the build wrote it: a text as it stands, a number or anything else as written in the file;
+/// empty when there is none.
+std::string PipelineIdIn(const ContentNode& info);
 
 /// Shows the game's version and its build.
 class ProjectInfo final : public Component {

@@ -6,13 +6,13 @@
 #include "engine/device/device.h"
 #include "foundation/locator/provider.h"
 #include "foundation/scene_service/scene_service.h"
+#include "foundation/utils/widgets.h"
 #include "multiplayer/api/match_provider.h"
 #include "multiplayer/api/session.h"
 
 namespace velmora::multiplayer {
 namespace {
 
-constexpr auto ProjectInfoFile = "project-info.json";
 constexpr auto Matchmaking = "Network Matchmaking Service: ";
 constexpr auto AutoJoiner = "Network Auto Joiner: ";
 
@@ -36,9 +36,8 @@ public:
 }  // namespace
 
 GetPipelineIdTag::GetPipelineIdTag() {
-    if (Content::Exists(ProjectInfoFile)) {
-        const Json id = Content::ReadJson(ProjectInfoFile)["pipelineId"].Raw();
-        pipelineId_ = id.Is(Json::Kind::String) ? id.AsString() : id.Dump();
+    if (Content::Exists(foundation::ProjectInfoFile)) {
+        pipelineId_ = foundation::PipelineIdIn(Content::ReadJson(foundation::ProjectInfoFile));
     }
     Log::Info("Pipeline ID {}", pipelineId_);
 }
