@@ -191,20 +191,26 @@ void GridLayout2D::Arrange() {
 // The board.
 
 void BingoView::Start() {
+    // Until a wave shows the card, a scan would mark squares that nobody can see.
     container->SetActive(false);
+    MakeButton(false);
     foundation::VRRuntimeProvider::WhenReady().Subscribe(*this, [this] { SetUp(); });
 }
 
 void BingoView::SetUp() {
     bingoSensorView->OnItemScanned().Subscribe(*this, [this](const ItemScanned& scanned) {
+        if (!container->IsActiveSelf()) return;
         MakeButton(false);
         presenter_->ScanItem(scanned.item);
     });
     bingoSensorView->OnPassengerScanned().Subscribe(*this, [this](const PassengerScanned& scanned) {
+        if (!container->IsActiveSelf()) return;
         MakeButton(false);
         presenter_->ScanPassenger(scanned.passenger);
     });
-    bingoSensorView->OnScanStopped().Subscribe(*this, [this] { presenter_->FinishedScanning(); });
+    bingoSensorView->OnScanStopped().Subscribe(*this, [this] {
+        if (container->IsActiveSelf()) presenter_->FinishedScanning();
+    });
     presenter_ = std::make_unique<BingoPresenter>(*this);
 }
 

@@ -3,6 +3,7 @@
 #include "drive/steps.h"
 #include "engine/interaction/grab_interactable.h"
 #include "engine/ui/text.h"
+#include "foundation/scene_service/scene_service.h"
 #include "mobile/api/mobile_state.h"
 #include "round/api/tutorial.h"
 #include "round/bingo/bingo_board.h"
@@ -71,7 +72,18 @@ void Scan(Driver& driver, std::string_view shot) {
 const Scenario Bingo("bingo", [](Driver& driver) {
     ReachLobby(driver);
     Officer officer(driver);
-    StartClassicGame(driver);
+
+    // The training shows no card, and its blank board scans nothing: no square is marked unseen, and no coin paid.
+    driver.Tap("Play");
+    driver.WaitForScene(foundation::scene_names::MainSkineable);
+    driver.Expect(officer.AwaitPassenger() != nullptr, "a training passenger");
+    TakeBoard(driver, officer, "training");
+    driver.Expect(!Board().container->IsActive(), "no card on the board in the training");
+    driver.Expect(!driver.CanTap("round.bingo_scan"), "no scan of a card that is not shown");
+    officer.PutDown();
+    driver.Tap("hud.skip");
+    driver.Tap("Skip yes");
+    driver.WaitForScene(foundation::scene_names::MainSkineable);
     driver.Expect(officer.AwaitPassenger() != nullptr, "a first passenger");
     driver.WaitFor("the card on the board", [] { return Board().container->IsActive(); }, 10s);
     const int coinsAtStart = Coins();
