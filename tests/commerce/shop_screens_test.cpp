@@ -1,17 +1,11 @@
 #include "app_services/translation/translator_provider.h"
 #include "commerce/api/expansions.h"
-#include "commerce/cross_promo/cross_promo_props.h"
 #include "commerce/expansions/carousel.h"
 #include "commerce/resources/resource_display.h"
 #include "commerce/shop/shop.h"
 #include "engine/device/preferences.h"
-#include "engine/interaction/grab_interactable.h"
-#include "engine/interaction/haptics.h"
 #include "engine/ui/layout.h"
-#include "foundation/audio/sounds.h"
-#include "foundation/layers.h"
 #include "mobile/lobby/lobby_screens.h"
-#include "passengers/body/passenger_body.h"
 #include "round/scoring/ranking_item_view.h"
 #include "support/game_test.h"
 #include "support/lobby_leaderboard.h"
@@ -158,110 +152,6 @@ TEST(StorePrices, WhatTheStoreGivesAwayIsFreeInThePlayersLanguage) {
     EXPECT_EQ(ShownPrice(sold), "1,99 €");
     app_services::TranslatorProvider::InitTranslator("en");
     EXPECT_EQ(ShownPrice(given), "Free");
-}
-
-TEST(BatHits, SoundsFollowTheSwingsSpeedEvenWhenItIsNoNumber) {
-    const float infinite = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
-    std::vector<int> chosen;
-    for (const float speed : {-1.f, 0.f, 0.5f, 1.6f, 2.9f, 3.f, 3.5f, infinite, nan})
-        chosen.push_back(HitSoundIndex(speed, 4));
-    EXPECT_THAT(chosen, ElementsAre(0, 0, 0, 2, 3, 3, 3, 3, 0));
-}
-
-/// The bat in a hand that can feel it, its campaign visited or not, and a passenger who walks into its tip.
-class BatInHand : public GameTest {
-protected:
-    static constexpr Color OwnGlow{0.2f, 0.2f, 0.2f, 1};
-
-    void Build(bool visited) {
-        if (visited)
-            CrossPromoProvider::GetCrossPromoService()->SetCrossPromoActivated(CrossPromoCampaignIds::Mirrowack);
-        Object::Create("Bat", [&](Object& object) {
-            object.Add<RigidBody>().SetKinematic(true);
-            auto& grab = object.Add<GrabInteractable>();
-            grab.keepsParent = true;
-            bat = object.Add<MirrowackBat>();
-            bat->grabInteractable = grab;
-            bat->renderer =
-                object.Add<MeshRenderer>(nullptr, std::make_shared<Material>(Material{.emission = OwnGlow}));
-            bat->weaponBase = object.AddChild("Tip");
-            bat->hitCollider = object.Add<SphereCollider>(0.2f).AsTrigger();
-            bat->colliders = {bat->hitCollider};
-            bat->hitAudios = {foundation::AddSound(object, "fx/bat_hit_1")};
-            auto& haptic = object.Add<items::HapticGrabbable>();
-            haptic.xrGrabInteractable = grab;
-            bat->hapticGrabbable = haptic;
-            bat->ghostingVFX =
-                object.AddChild("Trail").Add<ParticleSystem>(ParticleSettings{.rate = 30, .loops = true});
-            bat->ghostingVFX->emissionEnabled = false;
-        });
-        hand = Object::Create("Hand", [](Object& object) {
-                   auto& hand = object.Add<Hand>(HandSide::Right);
-                   object.Add<items::HapticGrabber>().xrBaseController = hand;
-               }).Get<Hand>();
-        pulses = &Record(hand->GetObject().Add<Haptics>().OnPulse());
-        passenger = Object::Create("Passenger", [](Object& object) {
-            object.SetPosition({0, 0, 5});
-            object.Add<passengers::PassengerViewGeneration>();
-            object.AddChild("Chest").Add<BoxCollider>(Vec3(0.4f));
-        });
-        Step();
-    }
-
-    int Strikes() const {
-        return int(std::ranges::count(Logged(LogType::Log), std::string("Impacting with Passenger")));
-    }
-    std::shared_ptr<const Material> Look() const { return bat->renderer->SharedMaterial(); }
-
-    Ref<MirrowackBat> bat;
-    Ref<Hand> hand;
-    const std::vector<HapticPulse>* pulses = nullptr;
-    Ref<Object> passenger;
-};
-
-TEST_F(BatInHand, AStrikeJoltsTheHandAndLeavesATrailAndALeaningPassengerIsStruckOnceASecond) {
-    Build(true);
-    ASSERT_TRUE(hand->Select(*bat->grabInteractable));
-    Advance(200ms);
-    passenger->SetPosition({});
-    Step();
-    EXPECT_EQ(Strikes(), 1);
-    EXPECT_TRUE(bat->ghostingVFX->IsEmitting());
-    Step(2);
-    EXPECT_FALSE(pulses->empty());
-
-    // Still in contact, he is struck again once the cooldown is over, and the trail is drawn out.
-    Advance(900ms);
-    EXPECT_EQ(Strikes(), 1);
-    Advance(200ms);
-    EXPECT_EQ(Strikes(), 2);
-    passenger->SetPosition({0, 0, 5});
-    Advance(800ms);
-    EXPECT_TRUE(bat->ghostingVFX->IsEmitting());
-    Advance(300ms);
-    EXPECT_FALSE(bat->ghostingVFX->IsEmitting());
-
-    // Where he is safe, nothing strikes him.
-    passenger->Find("Chest")->AddTag(std::string(foundation::tags::RespawnableSafeArea));
-    passenger->SetPosition({});
-    Advance(2s);
-    EXPECT_EQ(Strikes(), 2);
-}
-
-TEST_F(BatInHand, GlowsOnlyOnceItsGameHasBeenVisited) {
-    Build(false);
-    EXPECT_EQ(Look()->emission, Color(0, 0, 0, 1));
-    EXPECT_EQ(Look()->color, bat->lockedColor);
-    // Locked, it strikes nobody.
-    ASSERT_TRUE(hand->Select(*bat->grabInteractable));
-    passenger->SetPosition({});
-    Advance(1s);
-    EXPECT_EQ(Strikes(), 0);
-
-    // What the wait after a visit to its store page ends with.
-    bat->SetUnlockedTexture();
-    EXPECT_EQ(Look()->emission, OwnGlow);
-    EXPECT_EQ(Look()->color, bat->unlockedColor);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "commerce/cross_promo/cross_promo_props.h"
 #include "engine/render/renderer.h"
 #include "foundation/assets/ref_count_asset_loader.h"
 #include "items/api/hidden_item_area.h"
@@ -6,10 +7,12 @@
 #include "items/grab/grab_components.h"
 #include "mobile/setup/object_modifier.h"
 #include "passengers/body/consumables.h"
+#include "passengers/body/passenger_body.h"
 #include "scenes/items/effects.h"
 #include "scenes/items/hiding_places.h"
 #include "scenes/player/item_actions.h"
 #include "scenes/player/touch_items.h"
+#include "scenes/shop/promo_props.h"
 #include "touch_play_test.h"
 
 namespace velmora::mobile {
@@ -134,6 +137,31 @@ TEST_F(ItemPlay, ASwungItemFollowsTheFingerIntoThePassengerTimeAndAgain) {
         EXPECT_EQ(hits.size(), swing);
         EXPECT_TRUE(IsHome(club));
     }
+}
+
+// The other game's bat, from the desk: its trigger feels the passenger that its body passes through, and leaves its
+// trail.
+TEST_F(ItemPlay, TheVisitedGamesBatStrikesAPassengerItIsDraggedSlowlyAcross) {
+    commerce::CrossPromoProvider::GetCrossPromoService()->SetCrossPromoActivated(
+        commerce::CrossPromoCampaignIds::Mirrowack);
+    passenger.Add<passengers::PassengerViewGeneration>();
+    Interactable* bat = nullptr;
+    {
+        const BuildScope scope;
+        bat = &scenes::AddMirrowackBat(Scenes::Active(), Object::Create("Booth").SetPosition(Booth));
+    }
+    Step();
+    Tap(OnScreen(*bat));
+    Click("player.swing");
+
+    const Vec3 chest = passenger.Position();
+    Press(OnScreen(chest - axis::Right * 0.5f));
+    DragTo(OnScreen(chest + axis::Right * 0.5f), 1s);
+    const auto strikes = std::ranges::count(Logged(LogType::Log), std::string("Impacting with Passenger"));
+    EXPECT_TRUE(bat->GetObject().Get<commerce::MirrowackBat>()->ghostingVFX->IsEmitting());
+    Lift();
+    EXPECT_EQ(strikes, 1);
+    EXPECT_TRUE(hits.empty());
 }
 
 TEST_F(ItemPlay, AnEatenFoodLeavesItsLeftoverInTheHandThatHeldIt) {

@@ -58,9 +58,9 @@ void CrossPromoProp::EnableInteractions() {
     for (const auto& collider : colliders) collider->SetEnabled(true);
 }
 
-void CrossPromoProp::SetLockedTexture() { renderer->OwnMaterial()->color = lockedColor; }
+void CrossPromoProp::SetLockedTexture() { LookRenderer().OwnMaterial()->texture = lockedTexture; }
 
-void CrossPromoProp::SetUnlockedTexture() { renderer->OwnMaterial()->color = unlockedColor; }
+void CrossPromoProp::SetUnlockedTexture() { LookRenderer().OwnMaterial()->texture = unlockedTexture; }
 
 Observable<Unit> CrossPromoProp::DisableInteractionsTemporarily() {
     return rx::Defer([this] {
@@ -96,17 +96,19 @@ void TuskarooGauntlet::Activate() {
 }
 
 void MirrowackBat::OnEnabled() {
-    // Its own glow, before the locked look has darkened it.
-    if (std::exchange(hasReadEmission_, true)) return;
-    if (const auto emission = renderer->SharedMaterial()->GetColor("_EmissionColor")) unlockedEmission_ = *emission;
+    grabInteractable->OnSelectEntered().Subscribe(whileEnabled_, [this] { StartSwingCheck(); });
+    grabInteractable->OnSelectExited().Subscribe(whileEnabled_, [this] { StopSwingCheck(); });
+    // The locked look has put its own glow on the material; the unlocked one, read before, is kept.
+    if (looksLocked_) return;
+    if (const auto emission = meshRenderer->SharedMaterial()->GetColor("_EmissionColor")) unlockedEmission_ = *emission;
 }
 
 void MirrowackBat::Start() {
-    grabInteractable->OnSelectEntered().Subscribe(*this, [this] { StartSwingCheck(); });
-    grabInteractable->OnSelectExited().Subscribe(*this, [this] { StopSwingCheck(); });
     StartSwingCheck();
+    // The body's other colliders are told of its contacts too.
     auto& contacts = Contacts::Of(*hitCollider);
-    rx::Merge<Contact>({contacts.triggerEntered, contacts.triggerStayed, contacts.collisionBegan})
+    rx::Merge<Contact>({contacts.triggerEntered, contacts.triggerStayed})
+        .Where([this](const Contact& contact) { return contact.own == hitCollider; })
         .Subscribe(*this, [this](const Contact& contact) { OnContact(contact); });
     StartPresenter({CrossPromoCampaignIds::Mirrowack, app_services::GameplayEvents::GrabMirrowackBat,
                     app_services::GameplayEvents::OpenMirrowackBatPopup, CrossPromoPDPGameId::Mirrowack,
@@ -120,12 +122,14 @@ void MirrowackBat::OnDestroyed() {
 
 void MirrowackBat::SetLockedTexture() {
     CrossPromoProp::SetLockedTexture();
-    renderer->OwnMaterial()->SetColor("_EmissionColor", lockedEmission);
+    meshRenderer->OwnMaterial()->SetColor("_EmissionColor", lockedEmission);
+    looksLocked_ = true;
 }
 
 void MirrowackBat::SetUnlockedTexture() {
     CrossPromoProp::SetUnlockedTexture();
-    renderer->OwnMaterial()->SetColor("_EmissionColor", unlockedEmission_);
+    meshRenderer->OwnMaterial()->SetColor("_EmissionColor", unlockedEmission_);
+    looksLocked_ = false;
 }
 
 void MirrowackBat::DisableInteractions() {
@@ -157,7 +161,7 @@ void MirrowackBat::CheckSwing() {
         swinging_ = glm::distance(base, *lastBase_) > swingDistanceThreshold;
         if (!swinging_) {
             swingStart_ = base;
-            swingStartTime_ = Time::Now(Clock::Real);
+            swingStartTime_ = Time::Now();
         } else if (!wasSwinging && swingAudio) {
             swingAudio->ReproduceOneShot();
         }
@@ -174,7 +178,8 @@ void MirrowackBat::OnContact(const Contact& contact) {
 
 void MirrowackBat::Strike(Object& passenger) {
     if (hitAudios.empty()) throw Exception("No audio clips available.");
-    const float seconds = float((Time::Now(Clock::Real) - swingStartTime_).count());
+    // Game time, which moves the bat: real time runs on through a pause and a hitch.
+    const float seconds = float((Time::Now() - swingStartTime_).count());
     const float speed = glm::distance(swingStart_, weaponBase->Position()) / seconds;
     hitAudios[HitSoundIndex(speed, int(hitAudios.size()))]->ReproduceOneShot();
     StartTrail();

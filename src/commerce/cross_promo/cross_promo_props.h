@@ -24,9 +24,9 @@ public:
     Ref<Interactable> grabInteractable;
     std::vector<Ref<ui::Button>> buttons;
     std::vector<Ref<Collider>> colliders;
-    Ref<Renderer> renderer;
-    Color lockedColor = Color::Hex(0x8A94A6);
-    Color unlockedColor = Color::Hex(0xFFFFFF);
+    /// The main textures of the two looks.
+    std::shared_ptr<Texture> lockedTexture;
+    std::shared_ptr<Texture> unlockedTexture;
 
     Observable<Unit> OnGrabActivated() const override;
     Observable<Unit> OnGrabReleased() const override { return grabInteractable->OnSelectExited().AsUnit(); }
@@ -42,6 +42,8 @@ public:
     Observable<Unit> DisableInteractionsTemporarily() override;
 
 protected:
+    /// Whose material takes the texture.
+    virtual Renderer& LookRenderer() const = 0;
     void StartPresenter(CrossPromoItemPresenter::Campaign campaign);
     void OnDestroyed() override;
 
@@ -57,6 +59,7 @@ public:
 
     Ref<RigidBody> gauntlet;
     Ref<Object> baseTransform;
+    Ref<Renderer> skinnedMeshRenderer;
     float punchForce = 1000;
     /// Heard as it shoots out, when set.
     Ref<foundation::LocalizedAudioResource> punchAudio;
@@ -65,6 +68,7 @@ public:
     void Activate() override;
 
 private:
+    Renderer& LookRenderer() const override { return *skinnedMeshRenderer; }
     void Start() override;
 };
 
@@ -72,7 +76,9 @@ private:
 /// once it is unlocked.
 class MirrowackBat final : public CrossPromoProp {
 public:
+    Ref<Renderer> meshRenderer;
     Ref<Object> weaponBase;
+    /// A trigger: every passenger that it touches is struck, however slowly it moves.
     Ref<Collider> hitCollider;
     /// Vibrates the hand that holds it.
     Ref<items::HapticGrabbable> hapticGrabbable;
@@ -99,7 +105,9 @@ public:
 private:
     static constexpr Seconds StrikeJolt = 300ms;
 
+    Renderer& LookRenderer() const override { return *meshRenderer; }
     void OnEnabled() override;
+    void OnDisabled() override { whileEnabled_.Clear(); }
     void Start() override;
     void OnDestroyed() override;
     void Strike(Object& passenger);
@@ -115,10 +123,11 @@ private:
     Moment swingStartTime_{};
     bool interactionsEnabled_ = true;
     std::vector<const Object*> cooldown_;
+    CompositeDisposable whileEnabled_;
     CompositeDisposable swingCheck_;
     CompositeDisposable trail_;
     Color unlockedEmission_{0, 0, 0, 1};
-    bool hasReadEmission_ = false;
+    bool looksLocked_ = false;
 };
 
 /// Keeps the glove near its anchor: one that flies too far is back at once, at rest.

@@ -23,8 +23,9 @@ void SweptTool::Adopt(GrabInteractable& tool, Ref<Object> controller, Ref<Camera
     body_ = object.Get<RigidBody>();
     body_->SetKinematic(true).continuous = true;
     colliders_.clear();
+    // A trigger shoves nobody, so it goes on feeling the passenger however slowly it moves.
     for (const auto& collider : object.GetAllInChildren<Collider>(Inactive::Include)) {
-        colliders_.emplace_back(collider, collider->excludedLayers);
+        if (!collider->isTrigger) colliders_.emplace_back(collider, collider->excludedLayers);
     }
 
     Ref<Object> trail;

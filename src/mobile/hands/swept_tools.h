@@ -10,8 +10,8 @@ namespace velmora::mobile {
 /// Marks the point in front of which items are swung over the passenger.
 class PassengerScannerPoint final : public Component {};
 
-/// What the wand and a swung item share: the finger moves it across the passenger at a fixed depth, and it passes
-/// through him unless it is swung fast.
+/// What the wand and a swung item share: the finger moves it across the passenger at a fixed depth, and its solid
+/// colliders pass through him unless it is swung fast.
 class SweptTool : public Component {
 public:
     std::optional<ObjectTemplate> trailPrefab;
@@ -31,7 +31,7 @@ private:
     Ref<Object> controller_;
     Ref<Camera> camera_;
     Ref<RigidBody> body_;
-    /// With the layers each excludes of its own accord.
+    /// The solid ones, with the layers each excludes of its own accord.
     std::vector<std::pair<Ref<Collider>, LayerMask>> colliders_;
     bool isSweeping_ = false;
 };

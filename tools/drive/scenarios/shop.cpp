@@ -17,6 +17,7 @@
 #include "items/behaviours/sprays.h"
 #include "mobile/hands/secondary_interactor.h"
 #include "passengers/body/passenger_body.h"
+#include "scenes/booth/layout.h"
 #include "scenes/lobby/avatars.h"
 
 namespace velmora::drive {
@@ -263,6 +264,17 @@ void PlayZombies(Driver& driver, Officer& officer) {
     driver.Shot("glove_unlocking");
     driver.Tap("Tuskaroo close");
 
+    // So is the bat, which says so as soon as it is taken.
+    Go(driver, "Inventory");
+    Go(driver, "Use shop.bat");
+    driver.WaitFor("the bat's promotion", [&] { return driver.CanTap("Visit Mirrowack"); }, 5s);
+    driver.Shot("bat_locked");
+    driver.Tap("Visit Mirrowack");
+    driver.Wait(500ms);
+    driver.Expect(CrossPromoProvider::GetCrossPromoService()->GetCrossPromoActivated(CrossPromoCampaignIds::Mirrowack),
+                  "the bat's campaign activated");
+    driver.Tap("Mirrowack close");
+
     driver.Tap("settings");
     driver.Tap("common.quit");
     driver.Tap("Leave yes");
@@ -295,7 +307,27 @@ void Punch(Driver& driver) {
     driver.Shot("glove_punch");
     driver.WaitFor("the fist to strike the passenger", [&] { return struck; }, 1s);
     driver.WaitFor("the fist back on the glove", [&] { return fromHand() < 0.05f; }, 5s);
+}
 
+/// Once its game's page has been seen, the bat that a finger drags across the passenger strikes him, and leaves its
+/// trail hanging behind.
+void SwingBat(Driver& driver) {
+    Go(driver, "Inventory");
+    Go(driver, "Use shop.bat");
+    const auto bat = Scenes::FindComponent<MirrowackBat>();
+    driver.Tap("player.swing");
+    driver.Wait(300ms);
+    const Vec3 chest = scenes::layout::PassengerChest;
+    driver.Press(driver.OnScreen(chest - axis::Right * 0.45f));
+    driver.MoveTo(driver.OnScreen(chest + axis::Right * 0.45f), 500ms);
+    driver.Expect(bat->ghostingVFX->IsEmitting(), "the bat's trail after it strikes the passenger");
+    driver.Wait(100ms);
+    driver.Shot("bat_swing");
+    driver.Release();
+    driver.WaitFor("the bat back on the desk", [&] { return !bat->grabInteractable->IsSelected(); }, 2s);
+}
+
+void LeaveGame(Driver& driver) {
     driver.Tap("settings");
     driver.Tap("common.quit");
     driver.Tap("Leave yes");
@@ -319,6 +351,8 @@ void ExpectEverything(Driver& driver) {
     driver.Expect(HasBought(Cap) && !HasBought(Crown), "the cap, and no crown, after a restart");
     driver.Expect(CrossPromoProvider::GetCrossPromoService()->GetCrossPromoActivated(CrossPromoCampaignIds::Tuskaroo),
                   "the glove's campaign after a restart");
+    driver.Expect(CrossPromoProvider::GetCrossPromoService()->GetCrossPromoActivated(CrossPromoCampaignIds::Mirrowack),
+                  "the bat's campaign after a restart");
 }
 
 const Scenario Shop("shop", [](Driver& driver) {
@@ -341,6 +375,8 @@ const Scenario Shop("shop", [](Driver& driver) {
     AnswerOffer(driver);
     ExpectEverything(driver);
     Punch(driver);
+    SwingBat(driver);
+    LeaveGame(driver);
     DeclineOffer(driver);
     driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Wardrobe"); });
     Go(driver, "Wardrobe", "after_restart");
