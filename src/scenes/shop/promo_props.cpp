@@ -88,14 +88,14 @@ constexpr Color UnlockedBatGlow{0.16f, 0.16f, 0.16f, 1};
 
 /// Left hanging in the air behind the tip for a moment after each strike.
 ParticleSettings BatTrail() {
-    return {.rate = 90,
+    return {.rate = 120,
             .loops = true,
-            .radius = 0.02f,
+            .radius = 0.03f,
             .speed = 0,
-            .lifetime = 0.3f,
+            .lifetime = 0.5f,
             .shape = SpriteShape::Glow,
-            .size = 0.09f,
-            .endSize = 0.2f,
+            .size = 0.18f,
+            .endSize = 0.3f,
             .colors = {palette::Yellow, palette::Sky},
             .fade = 0.6f};
 }

@@ -319,9 +319,9 @@ void SwingBat(Driver& driver) {
     driver.Wait(300ms);
     const Vec3 chest = scenes::layout::PassengerChest;
     driver.Press(driver.OnScreen(chest - axis::Right * 0.45f));
-    driver.MoveTo(driver.OnScreen(chest + axis::Right * 0.45f), 500ms);
+    driver.MoveTo(driver.OnScreen(chest), 250ms);
+    driver.MoveTo(driver.OnScreen(chest + axis::Right * 0.45f), 250ms);
     driver.Expect(bat->ghostingVFX->IsEmitting(), "the bat's trail after it strikes the passenger");
-    driver.Wait(100ms);
     driver.Shot("bat_swing");
     driver.Release();
     driver.WaitFor("the bat back on the desk", [&] { return !bat->grabInteractable->IsSelected(); }, 2s);
