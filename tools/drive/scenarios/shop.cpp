@@ -284,10 +284,6 @@ void PlayZombies(Driver& driver, Officer& officer) {
 /// Once its game's page has been seen, the glove punches: the fist flies off the hand on its spring, strikes the
 /// passenger, and comes back.
 void Punch(Driver& driver) {
-    Officer officer(driver);
-    StartClassicGame(driver);
-    driver.Expect(officer.AwaitPassenger() != nullptr, "a passenger to punch");
-    driver.WaitFor("the passenger to wait for his verdict", [&] { return officer.IsAtEase(); }, 20s);
     Go(driver, "Inventory");
     Go(driver, "Use shop.glove");
     const auto glove = Scenes::FindComponent<TuskarooGauntlet>();
@@ -325,6 +321,16 @@ void SwingBat(Driver& driver) {
     driver.Shot("bat_swing");
     driver.Release();
     driver.WaitFor("the bat back on the desk", [&] { return !bat->grabInteractable->IsSelected(); }, 2s);
+}
+
+/// The other games' props, played with on the passenger at the desk: the bat first, which leaves him standing.
+void PlayWithProps(Driver& driver) {
+    Officer officer(driver);
+    StartClassicGame(driver);
+    driver.Expect(officer.AwaitPassenger() != nullptr, "a passenger to play with");
+    driver.WaitFor("the passenger to wait for his verdict", [&] { return officer.IsAtEase(); }, 20s);
+    SwingBat(driver);
+    Punch(driver);
 }
 
 void LeaveGame(Driver& driver) {
@@ -374,8 +380,7 @@ const Scenario Shop("shop", [](Driver& driver) {
     ReachLobby(driver);
     AnswerOffer(driver);
     ExpectEverything(driver);
-    Punch(driver);
-    SwingBat(driver);
+    PlayWithProps(driver);
     LeaveGame(driver);
     DeclineOffer(driver);
     driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Wardrobe"); });
