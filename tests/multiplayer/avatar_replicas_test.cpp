@@ -107,7 +107,7 @@ TEST_F(AvatarReplicas, TheOthersSeeTheChosenAvatarInWhatItWears) {
     const auto lipSync =
         BodyView(theirs)->CurrentInstance()->instance->GetInChildren<multiplayer::PlayerAvatarVoiceLipSync>();
     ASSERT_TRUE(lipSync);
-    EXPECT_TRUE(Soon([&] { return lipSync->audioSource == theirs->Find("Voice")->Get<AudioSource>(); }));
+    EXPECT_TRUE(Soon([&] { return lipSync->voice == theirs->Find("Voice")->Get<AudioSource>(); }));
     // A landed sabotage and the seat's outline are for the body that he chose.
     const auto aim = theirs->GetInChildren<multiplayer::ReplicaBodyTargets>();
     EXPECT_EQ(aim->sabotages->targets.at(0).transform, BodyView(theirs)->CurrentInstance()->instance->Find("Head"));

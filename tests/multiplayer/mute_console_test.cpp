@@ -115,8 +115,8 @@ TEST_F(MuteConsole, ALeaversRowsGoAndNobodyIsListedTwiceForHim) {
 
 TEST_F(MuteConsole, AMutedOrReportedPlayerStaysSilentWhenTheVoicesStartOverAndOnlyTheReportOutlivesARestart) {
     // Before the voices start over, a few seconds into the match.
-    VoiceProvider::GetMutedOculusIdsRepository()->Add("Bo");
-    VoiceProvider::GetReportedOculusIdsRepository()->Add("Cy");
+    KinetraNetworkingProvider::GetMutedOculusIdsRepository()->Add("Bo");
+    KinetraNetworkingProvider::GetReportedOculusIdsRepository()->Add("Cy");
     Publish();
     ASSERT_TRUE(Soon([&] { return Listed().size() == 6; }));
     Advance(6s);
@@ -124,18 +124,18 @@ TEST_F(MuteConsole, AMutedOrReportedPlayerStaysSilentWhenTheVoicesStartOverAndOn
     EXPECT_THAT(HeardAtTheOthers("Bo"), testing::ElementsAre(false, false));
     EXPECT_THAT(HeardAtTheOthers("Cy"), testing::ElementsAre(false, false));
 
-    VoiceProvider::GetMutedOculusIdsRepository()->Remove("Bo");
+    KinetraNetworkingProvider::GetMutedOculusIdsRepository()->Remove("Bo");
     Publish();
     Step();
     EXPECT_THAT(HeardAtTheOthers("Bo"), testing::ElementsAre(true, true));
 
     // The report is kept on the device, after the empty name that an empty store reads as; the mute is not.
-    EXPECT_EQ(Preferences::GetString(BlockedIdsRepository::PlayersKey), ",Cy");
-    VoiceProvider::GetMutedOculusIdsRepository()->Add("Bo");
-    const BlockedIdsRepository afterRestart;
+    EXPECT_EQ(Preferences::GetString(BlockedOculusIdsRepository::Key), ",Cy");
+    KinetraNetworkingProvider::GetMutedOculusIdsRepository()->Add("Bo");
+    const BlockedOculusIdsRepository afterRestart;
     EXPECT_TRUE(afterRestart.Contains("Cy"));
     EXPECT_TRUE(afterRestart.Contains(""));
-    EXPECT_FALSE(MutedIdsRepository().Contains("Bo"));
+    EXPECT_FALSE(MutedOculusIdsRepository().Contains("Bo"));
 }
 
 TEST_F(MuteConsole, TheSpeakingSignShowsOnlyAboveTheLevelOfSilenceAndGivesWayToTheMutedSign) {
@@ -163,7 +163,7 @@ TEST_F(MuteConsole, TheSpeakingSignShowsOnlyAboveTheLevelOfSilenceAndGivesWayToT
     EXPECT_EQ(speaksAt(0.05f), 0);
     EXPECT_EQ(speaksAt(0.06f), 2);
 
-    VoiceProvider::GetMutedOculusIdsRepository()->Add("Ada");
+    KinetraNetworkingProvider::GetMutedOculusIdsRepository()->Add("Ada");
     Publish();
     EXPECT_EQ(speaksAt(0.5f), 0);
     EXPECT_TRUE(std::ranges::all_of(copies, [](const auto& copy) { return copy->mutedIcon->IsActiveSelf(); }));
@@ -171,7 +171,7 @@ TEST_F(MuteConsole, TheSpeakingSignShowsOnlyAboveTheLevelOfSilenceAndGivesWayToT
 
 TEST_F(MuteConsole, WithHisMicrophoneOffAPlayersOwnSpeakerIsOffWhileTheOthersStillPlayIt) {
     ASSERT_TRUE(Soon([&] { return Listed().size() == 6; }));
-    Preferences::SetInt(HasMicrophoneEnabledRepository::Key, 0);
+    VoiceProvider::GetHasMicrophoneEnabledRepository()->Set(false);
     const auto id = runners[0]->Spawn("replicas/officer").Id();
     const auto speakerAt = [&](const Ref<net::NetworkRunner>& runner) -> Ref<net::VoiceSpeaker> {
         const auto replica = runner->Find(id);
@@ -187,16 +187,34 @@ TEST_F(MuteConsole, WithHisMicrophoneOffAPlayersOwnSpeakerIsOffWhileTheOthersSti
 class PlayerLists : public GameTest {};
 
 TEST_F(PlayerLists, AReportedNameIsKeptOnceAndEveryChangeIsStored) {
-    BlockedIdsRepository reported(BlockedIdsRepository::BotsKey);
+    BlockedBotsIdsRepository reported;
     reported.Add("Bo");
     reported.Add("Bo");
-    EXPECT_EQ(Preferences::GetString(BlockedIdsRepository::BotsKey), ",Bo");
-    Preferences::SetString(BlockedIdsRepository::BotsKey, "stale");
+    EXPECT_EQ(Preferences::GetString(BlockedBotsIdsRepository::Key), ",Bo");
+    Preferences::SetString(BlockedBotsIdsRepository::Key, "stale");
     reported.Remove("Cy");
-    EXPECT_EQ(Preferences::GetString(BlockedIdsRepository::BotsKey), ",Bo");
+    EXPECT_EQ(Preferences::GetString(BlockedBotsIdsRepository::Key), ",Bo");
     reported.Remove("Bo");
-    EXPECT_EQ(Preferences::GetString(BlockedIdsRepository::BotsKey), "");
+    EXPECT_EQ(Preferences::GetString(BlockedBotsIdsRepository::Key), "");
     EXPECT_FALSE(reported.Contains("Bo"));
+}
+
+TEST_F(PlayerLists, ARemovalTakesOnlyTheFirstCopyOfAStoredName) {
+    Preferences::SetString(BlockedBotsIdsRepository::Key, "Bo,,Bo");
+    BlockedBotsIdsRepository reported;
+    reported.Remove("Bo");
+    EXPECT_EQ(Preferences::GetString(BlockedBotsIdsRepository::Key), ",Bo");
+    EXPECT_TRUE(reported.Contains("Bo"));
+}
+
+TEST_F(PlayerLists, TheMicrophoneSettingIsReadOnceAndKeptWhenSet) {
+    Preferences::SetInt(HasMicrophoneEnabledRepository::Key, 0);
+    HasMicrophoneEnabledRepository microphone;
+    Preferences::SetInt(HasMicrophoneEnabledRepository::Key, 1);
+    EXPECT_FALSE(microphone.Get());
+    microphone.Set(true);
+    EXPECT_TRUE(microphone.Get());
+    EXPECT_EQ(Preferences::GetInt(HasMicrophoneEnabledRepository::Key), 1);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 namespace velmora::foundation {
 
 void LipSync::Update() {
-    if (!audioSource) return;
+    if (!voice) return;
     timer_ += Time::Delta();
     if (isIgnored_) {
         OpenMouth(0);
     } else if (timer_ >= interval) {
         timer_ = 0s;
-        intensity_ = Clamp01(std::abs(audioSource->OutputSample()) * rangeMultiply);
+        intensity_ = Clamp01(std::abs(voice->OutputSample()) * rangeMultiply);
         if (intensity_ < intensityThreshold) intensity_ = 0;
         // At twenty frames a second or fewer every frame takes a sample, and the mouth must still move.
         if (Time::Delta() >= interval) OpenMouth(previousIntensity_ = intensity_);
@@ -20,8 +20,8 @@ void LipSync::Update() {
 }
 
 void LipSync::OpenMouth(float amount) {
-    animator->SetLayerWeight(MouthLayer, amount / switchThreshold);
-    animator->Play(normalLipsyncStateName, MouthLayer, amount);
+    anim->SetLayerWeight(MouthLayer, amount / switchThreshold);
+    anim->Play(NormalLipsyncStateName, MouthLayer, amount);
 }
 
 }  // namespace velmora::foundation

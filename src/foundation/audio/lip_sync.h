@@ -9,8 +9,10 @@ namespace velmora::foundation {
 /// between; the animator's mouth layer plays the lip-sync state.
 class LipSync : public Component {
 public:
-    Ref<AudioSource> audioSource;
-    Ref<Animator> animator;
+    /// The voice that it follows.
+    Ref<AudioSource> voice;
+    /// Its layer 1 is the mouth's.
+    Ref<Animator> anim;
     float rangeMultiply = 30;
     Seconds interval = 50ms;
     /// How fast the mouth follows, in shares of the way to the second.
@@ -19,7 +21,7 @@ public:
     float intensityThreshold = 0.2f;
     /// From this intensity on, the speaking mouth wholly replaces the expression's.
     float switchThreshold = 0.3f;
-    std::string normalLipsyncStateName = "NormalLipsync";
+    std::string NormalLipsyncStateName = "NormalLipsync";
 
     void IgnoreLayer(bool value) { isIgnored_ = value; }
 

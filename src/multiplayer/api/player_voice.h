@@ -8,7 +8,7 @@ namespace velmora::multiplayer {
 /// Moves an avatar's mouth with its player's voice, once the voice has been found.
 class PlayerAvatarVoiceLipSync final : public foundation::LipSync {
 public:
-    void SetAudioSource(Ref<AudioSource> voice);
+    void SetAudioSource(Ref<AudioSource> audioSource);
 };
 
 /// Lets the voice of a player's replica be heard, unless the local player has muted or reported him.
@@ -28,6 +28,8 @@ private:
     Observable<Unit> WhenSpeakerIsFound();
 
     std::string playerId_;
+    /// Whether the last check let the voice be heard.
+    bool isEnabled_ = false;
     Ref<net::VoiceSpeaker> speaker_;
 };
 

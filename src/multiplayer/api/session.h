@@ -6,6 +6,9 @@
 
 namespace velmora::multiplayer {
 
+class MutedOculusIdsRepository;
+class BlockedOculusIdsRepository;
+
 /// The one door to the networked session of the match scene.
 class INetworkRunnerService {
 public:
@@ -39,6 +42,10 @@ struct KinetraNetworkingProvider {
     /// The next request builds a new service.
     static void ClearNetworkRunnerService();
     static std::shared_ptr<IGoToLobbyOnDisconnection> GetGoToLobbyOnDisconnection();
+    /// The players whom the local player has muted, forgotten when the game restarts.
+    static std::shared_ptr<MutedOculusIdsRepository> GetMutedOculusIdsRepository();
+    /// The players whom the local player has reported, kept on the device.
+    static std::shared_ptr<BlockedOculusIdsRepository> GetReportedOculusIdsRepository();
 };
 
 }  // namespace velmora::multiplayer

@@ -56,21 +56,22 @@ void MuteConsoleRowView::Hide() {
 
 void MuteConsoleRowView::SetMuted(bool isMuted) {
     if (ShownName().empty()) return;
-    SetListed(*VoiceProvider::GetMutedOculusIdsRepository(), ShownName(), isMuted);
+    SetListed(*KinetraNetworkingProvider::GetMutedOculusIdsRepository(), ShownName(), isMuted);
     ShowState();
 }
 
 void MuteConsoleRowView::SetReported(bool isReported) {
-    SetListed(*VoiceProvider::GetReportedOculusIdsRepository(), ShownName(), isReported);
+    SetListed(*KinetraNetworkingProvider::GetReportedOculusIdsRepository(), ShownName(), isReported);
     ShowState();
     app_services::TagEvent(app_services::EventCategories::Social, isReported ? "report" : "unreport",
                            {{"user_name", ShownName()}});
 }
 
 void MuteConsoleRowView::ShowState() {
-    const bool isReported = VoiceProvider::GetReportedOculusIdsRepository()->Contains(ShownName());
+    const bool isReported = KinetraNetworkingProvider::GetReportedOculusIdsRepository()->Contains(ShownName());
     ShowEither(*reportButton, *unReportButton, isReported);
-    ShowEither(*muteButton, *unmuteButton, VoiceProvider::GetMutedOculusIdsRepository()->Contains(ShownName()));
+    ShowEither(*muteButton, *unmuteButton,
+               KinetraNetworkingProvider::GetMutedOculusIdsRepository()->Contains(ShownName()));
     muteAndUnmuteButtonContainer->SetActive(!isReported);
     background->color = isReported ? reportColor_ : normalColor_;
 }

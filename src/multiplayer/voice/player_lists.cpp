@@ -10,39 +10,46 @@ std::string ListableName(std::string_view name) { return text::Replace(name, ","
 
 void MutedIdsRepository::Add(const std::string& id) {
     if (!Contains(id)) ids_.push_back(id);
-    Store();
 }
 
 void MutedIdsRepository::Remove(const std::string& id) {
-    std::erase(ids_, id);
-    Store();
+    if (const auto found = std::ranges::find(ids_, id); found != ids_.end()) ids_.erase(found);
 }
 
 bool MutedIdsRepository::Contains(std::string_view id) const { return std::ranges::count(ids_, id) > 0; }
 
-BlockedIdsRepository::BlockedIdsRepository(std::string playerPrefsKey) : key_(std::move(playerPrefsKey)) {
-    ids_ = text::Split(Preferences::GetString(key_), ',');
+void BlockedIdsRepository::Add(const std::string& id) {
+    MutedIdsRepository::Add(id);
+    Store();
 }
 
-void BlockedIdsRepository::Store() const { Preferences::SetString(key_, text::Join(ids_, ",")); }
+void BlockedIdsRepository::Remove(const std::string& id) {
+    MutedIdsRepository::Remove(id);
+    Store();
+}
 
-bool HasMicrophoneEnabledRepository::Get() const { return Preferences::GetInt(Key, 1) == 1; }
+void BlockedIdsRepository::Load() { ids_ = text::Split(Preferences::GetString(PlayerPrefsKey()), ','); }
+
+void BlockedIdsRepository::Store() const { Preferences::SetString(PlayerPrefsKey(), text::Join(ids_, ",")); }
+
+HasMicrophoneEnabledRepository::HasMicrophoneEnabledRepository() : value_(Preferences::GetInt(Key, 1) == 1) {}
 
 void HasMicrophoneEnabledRepository::Set(bool value) {
-    Preferences::SetInt(Key, value);
+    Preferences::SetInt(Key, value ? 1 : 0);
     Preferences::Save();
+    value_ = value;
 }
 
-std::shared_ptr<MutedIdsRepository> VoiceProvider::GetMutedOculusIdsRepository() {
-    return Provider::Service<MutedIdsRepository>("KinetraNetworkingProvider.MutedOculusIdsRepository");
+std::shared_ptr<MutedOculusIdsRepository> KinetraNetworkingProvider::GetMutedOculusIdsRepository() {
+    return Provider::Service<MutedOculusIdsRepository>("KinetraNetworkingProvider.MutedOculusIdsRepository");
 }
 
-std::shared_ptr<BlockedIdsRepository> VoiceProvider::GetReportedOculusIdsRepository() {
-    return Provider::Service<BlockedIdsRepository>("KinetraNetworkingProvider.ReportedOculusIdsRepository");
+std::shared_ptr<BlockedOculusIdsRepository> KinetraNetworkingProvider::GetReportedOculusIdsRepository() {
+    return Provider::Service<BlockedOculusIdsRepository>("KinetraNetworkingProvider.ReportedOculusIdsRepository");
 }
 
-std::shared_ptr<HasMicrophoneEnabledRepository> VoiceProvider::GetHasMicrophoneEnabledRepository() {
-    return Provider::Service<HasMicrophoneEnabledRepository>();
+std::shared_ptr<IHasMicrophoneEnabledRepository> VoiceProvider::GetHasMicrophoneEnabledRepository() {
+    return Provider::Service<IHasMicrophoneEnabledRepository, HasMicrophoneEnabledRepository>();
 }
 
 Subject<OnChangeMuteNewOculusId> VoiceProvider::GetOnChangeMuteNewOculusId() {

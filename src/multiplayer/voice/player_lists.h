@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/reactive/subject.h"
+#include "multiplayer/api/session.h"
 
 // Whom the local player does not want to hear. Players go by their display names.
 namespace velmora::multiplayer {
@@ -26,36 +27,76 @@ public:
 class MutedIdsRepository : public IIdsRepository {
 public:
     void Add(const std::string& id) override;
+    /// Removes the first copy.
     void Remove(const std::string& id) override;
     bool Contains(std::string_view id) const override;
 
 protected:
     std::vector<std::string> ids_;
-
-private:
-    virtual void Store() const {}
 };
 
-/// A list that is kept on the device. An empty store reads as one empty id, so a player is silent until he has a name.
-class BlockedIdsRepository final : public MutedIdsRepository {
+/// The players whom the local player has muted.
+class MutedOculusIdsRepository final : public MutedIdsRepository {};
+
+/// The bots whom the local player has muted.
+class MutedBotsIdsRepository final : public MutedIdsRepository {};
+
+/// A list that is kept on the device under its own key, rewritten at every change. An empty store reads as one empty
+/// id, so a player is silent until he has a name.
+class BlockedIdsRepository : public MutedIdsRepository {
 public:
-    static constexpr auto PlayersKey = "MutedOculusIds";
-    static constexpr auto BotsKey = "MutedBotsIds";
+    void Add(const std::string& id) override;
+    void Remove(const std::string& id) override;
 
-    explicit BlockedIdsRepository(std::string playerPrefsKey = PlayersKey);
+    virtual std::string_view PlayerPrefsKey() const = 0;
+
+protected:
+    /// Reads the stored list; each kind calls it once it is built, when its key is known.
+    void Load();
 
 private:
-    void Store() const override;
-
-    std::string key_;
+    void Store() const;
 };
 
-class HasMicrophoneEnabledRepository {
+/// The players whom the local player has reported.
+class BlockedOculusIdsRepository final : public BlockedIdsRepository {
+public:
+    static constexpr auto Key = "MutedOculusIds";
+
+    BlockedOculusIdsRepository() { Load(); }
+    std::string_view PlayerPrefsKey() const override { return Key; }
+};
+
+/// The bots whom the local player has reported.
+class BlockedBotsIdsRepository final : public BlockedIdsRepository {
+public:
+    static constexpr auto Key = "MutedBotsIds";
+
+    BlockedBotsIdsRepository() { Load(); }
+    std::string_view PlayerPrefsKey() const override { return Key; }
+};
+
+/// Whether the player lets his microphone be heard.
+class IHasMicrophoneEnabledRepository {
+public:
+    virtual ~IHasMicrophoneEnabledRepository() = default;
+
+    virtual void Set(bool value) = 0;
+    virtual bool Get() const = 0;
+};
+
+/// The device's setting, read once when it is built.
+class HasMicrophoneEnabledRepository final : public IHasMicrophoneEnabledRepository {
 public:
     static constexpr auto Key = "HasMicrophoneEnabled";
 
-    bool Get() const;
-    void Set(bool value);
+    HasMicrophoneEnabledRepository();
+
+    void Set(bool value) override;
+    bool Get() const override { return value_; }
+
+private:
+    bool value_;
 };
 
 /// The muted or the reported list has changed.
@@ -67,9 +108,7 @@ struct OnChangeMicrophoneAvailability {
 };
 
 struct VoiceProvider {
-    static std::shared_ptr<MutedIdsRepository> GetMutedOculusIdsRepository();
-    static std::shared_ptr<BlockedIdsRepository> GetReportedOculusIdsRepository();
-    static std::shared_ptr<HasMicrophoneEnabledRepository> GetHasMicrophoneEnabledRepository();
+    static std::shared_ptr<IHasMicrophoneEnabledRepository> GetHasMicrophoneEnabledRepository();
     static Subject<OnChangeMuteNewOculusId> GetOnChangeMuteNewOculusId();
     static Subject<multiplayer::OnChangeMicrophoneAvailability> OnChangeMicrophoneAvailability();
 };

@@ -4,9 +4,9 @@
 
 namespace velmora::multiplayer {
 
-void PlayerAvatarVoiceLipSync::SetAudioSource(Ref<AudioSource> voice) {
-    audioSource = std::move(voice);
-    animator->Rebind();
+void PlayerAvatarVoiceLipSync::SetAudioSource(Ref<AudioSource> audioSource) {
+    voice = std::move(audioSource);
+    anim->Rebind();
 }
 
 void NetworkPlayerSpeaker::Spawned() {
@@ -23,11 +23,11 @@ void NetworkPlayerSpeaker::UpdateOculusIdWith(std::string playerId) {
 
 void NetworkPlayerSpeaker::CheckAudioState() {
     WhenSpeakerIsFound().Subscribe(*this, [this] {
-        const bool isHeard = (!HasStateAuthority() || HasMicrophoneEnabled.Get() != 0) &&
-                             !VoiceProvider::GetMutedOculusIdsRepository()->Contains(playerId_) &&
-                             !VoiceProvider::GetReportedOculusIdsRepository()->Contains(playerId_);
-        speaker_->SetEnabled(isHeard);
-        isHeard ? speaker_->RestartPlayback() : speaker_->StopPlayback();
+        isEnabled_ = (!HasStateAuthority() || HasMicrophoneEnabled.Get() != 0) &&
+                     !KinetraNetworkingProvider::GetMutedOculusIdsRepository()->Contains(playerId_) &&
+                     !KinetraNetworkingProvider::GetReportedOculusIdsRepository()->Contains(playerId_);
+        speaker_->SetEnabled(isEnabled_);
+        isEnabled_ ? speaker_->RestartPlayback() : speaker_->StopPlayback();
     });
 }
 

@@ -24,16 +24,17 @@ void PlayerSpeakerPresenter::UpdateView() {
 
 void PlayerSpeakerView::Init(const std::string& id) {
     if (presenter_) return;
-    presenter_ = std::make_unique<PlayerSpeakerPresenter>(*this, VoiceProvider::GetMutedOculusIdsRepository(),
-                                                          VoiceProvider::GetReportedOculusIdsRepository(), id);
+    presenter_ =
+        std::make_unique<PlayerSpeakerPresenter>(*this, KinetraNetworkingProvider::GetMutedOculusIdsRepository(),
+                                                 KinetraNetworkingProvider::GetReportedOculusIdsRepository(), id);
     presenter_->UpdateView();
 }
 
 void PlayerSpeakerView::Spawned() {
     if (!HasStateAuthority()) return;
-    const auto recorder = Scenes::FindComponent<net::VoiceRecorder>();
-    rx::Interval(AmplitudeTick, Clock::Real).Subscribe(*this, [this, recorder] {
-        if (recorder) Amplitude.Set(recorder->CurrentPeakAmplitude());
+    recorder_ = Scenes::FindComponent<net::VoiceRecorder>();
+    rx::Interval(AmplitudeTick, Clock::Real).Subscribe(*this, [this] {
+        if (recorder_) Amplitude.Set(recorder_->CurrentPeakAmplitude());
     });
 }
 

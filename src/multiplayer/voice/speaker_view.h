@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/net/voice_chat.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 
 namespace velmora::multiplayer {
 
@@ -39,9 +41,15 @@ class PlayerSpeakerView final : public net::NetworkBehaviour, public IPlayerSpea
 public:
     static constexpr float SilenceThresholdLevel = 0.05f;
 
+    Ref<ui::Control> muteButton;
+    Ref<ui::Control> reproducingButton;
     Ref<Object> mutedIcon;
+    Ref<ui::Image> background;
     /// Its state "MicLevel" runs from silence to full.
     Ref<Animator> speakerAnimator;
+    bool isBot = false;
+    Color normalColor;
+    Color blockedColor;
     float amplitudeSpeedModifier = 5;
     float amplitudeMultiplier = 4;
 
@@ -65,6 +73,8 @@ private:
     void ShowMuted(bool isMuted);
 
     std::unique_ptr<PlayerSpeakerPresenter> presenter_;
+    /// The scene's microphone, on the owner's side.
+    Ref<net::VoiceRecorder> recorder_;
     bool isMuted_ = false;
     float lastAmplitudeDisplayValue_ = 0;
 };

@@ -61,7 +61,7 @@ ObjectTemplate Body(std::string model, bool dressable) {
                 const Figure figure = AddAvatar(object, model);
                 AddLimbs(figure, model);
                 // Its mouth moves with the voice of the player whom it stands for in a match.
-                figure.root->Add<multiplayer::PlayerAvatarVoiceLipSync>().animator = figure.animator;
+                figure.root->Add<multiplayer::PlayerAvatarVoiceLipSync>().anim = figure.animator;
                 if (!dressable) return;
                 auto& wearables = figure.root->Add<commerce::WearablesComponent>();
                 wearables.headAttachments = figure.root;

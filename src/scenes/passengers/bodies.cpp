@@ -46,8 +46,8 @@ void AddHead(PassengerViewGeneration& body, const Figure& figure) {
     body.passengerVoiceView->audioSource = foundation::AddSoundSource(mouth);
 
     auto& lips = mouth.Add<VoiceLipSync>();
-    lips.audioSource = body.passengerVoiceView->audioSource;
-    lips.animator = figure.animator;
+    lips.voice = body.passengerVoiceView->audioSource;
+    lips.anim = figure.animator;
     // The lines are recorded loud: any more, and the mouth would gape through every one.
     lips.rangeMultiply = 8;
 }

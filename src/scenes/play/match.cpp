@@ -275,6 +275,9 @@ void BuildPlayerReplica(Object& replica) {
     auto& speakerView = replica.Add<PlayerSpeakerView>();
     speakerView.mutedIcon = mutedIcon.GetObject();
     speakerView.speakerAnimator = level.GetObject().Add<Animator>("people/speaker");
+    speakerView.background = pill.GetObject().Get<ui::Image>();
+    speakerView.normalColor = palette::Navy;
+    speakerView.blockedColor = palette::NavyDark;
     auto& player = replica.Add<NetworkPlayerReplica>();
     player.speaker = speaker;
     player.speakerView = speakerView;
