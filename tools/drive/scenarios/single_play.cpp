@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "drive/officer.h"
@@ -97,26 +98,32 @@ const Scenario Tutorial("tutorial", [](Driver& driver) {
 });
 
 /// Faultless waves, searching everybody. A long game must not grow: after 50 waves the game holds at most a tenth
-/// more memory than after 5.
+/// more memory than after 5. Each is the median of five waves' readings, as one wave may hold a few megabytes more
+/// than the next while its passengers come and go.
 const Scenario Classic("classic", [](Driver& driver) {
-    constexpr int SettledWave = 5, LongGame = 50;
+    constexpr int Readings = 5, SettledWave = 5, LongGame = 50;
     constexpr double MostGrowth = 0.1;
     ReachLobby(driver);
     Officer officer(driver);
     StartClassicGame(driver);
     Boards seen;
-    std::size_t settled = 0;
+    std::vector<std::size_t> settled, late;
+    const auto median = [](std::vector<std::size_t> readings) {
+        std::ranges::nth_element(readings, readings.begin() + readings.size() / 2);
+        return readings[readings.size() / 2];
+    };
     for (int wave = 1; wave <= driver.Options().waves; ++wave) {
         if (wave <= 2) officer.shotName = fmt::format("wave{}", wave);
         officer.PlayWave(Officer::Care::Thorough);
         ExpectBoards(driver, WatchBoards(driver, seen),
                      {ScreenNames::MissionCompleted, ScreenNames::Leaderboard, ScreenNames::NextFlight});
-        if (wave == SettledWave) settled = driver.MemoryInUse();
+        if (wave >= SettledWave && wave < SettledWave + Readings) settled.push_back(driver.MemoryInUse());
+        if (wave > LongGame - Readings && wave <= LongGame) late.push_back(driver.MemoryInUse());
         if (wave == LongGame) {
-            const std::size_t now = driver.MemoryInUse();
-            fmt::print("memory after wave {}: {} MB, after wave {}: {} MB\n", SettledWave, settled >> 20, wave,
+            const std::size_t before = median(settled), now = median(late);
+            fmt::print("memory about wave {}: {} MB, about wave {}: {} MB\n", SettledWave, before >> 20, wave,
                        now >> 20);
-            driver.Expect(double(now) <= double(settled) * (1 + MostGrowth), "a game that does not grow");
+            driver.Expect(double(now) <= double(before) * (1 + MostGrowth), "a game that does not grow");
         }
     }
 });
