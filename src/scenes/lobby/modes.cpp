@@ -35,6 +35,17 @@ ui::Button& AddStart(ui::Layout& row, std::string name) {
     return kit::Button(row, "common.play", "play_arrow", kit::Approve).Named(std::move(name));
 }
 
+/// A match in a terminal of its own, on a card that its toggle shows.
+MatchStart AddToggledMatch(ui::Layout& card, std::string toggle, std::string name, std::string_view skin) {
+    card.GetObject().Parent()->Add<app_services::FeatureToggleFixtureEnabler>(std::move(toggle));
+    auto& start = AddStart(card, std::move(name));
+    auto& play = start.GetObject().Add<multiplayer::PlaySkinnedButton>();
+    play.button = start;
+    play.gameMode = GameMode::Multiplayer;
+    play.skin = commerce::SkinsProvider::Find(skin);
+    return {start, play};
+}
+
 /// A speech bubble with a badge, a title and a line, shown or hidden as a whole.
 Object& AddGreeting(ui::Group& place, std::string name, std::string_view icon, Color badge, const std::string& title,
                     const std::string& text) {
@@ -81,26 +92,16 @@ void AddGameModes(Object& scene, ui::Layout& row) {
     versus.gameMode = GameMode::Multiplayer;
 
     // The same match in the guards' terminal, whose lines bring bombs to every gate, where the toggle offers it.
-    auto& bombCard = AddModeCard(list, "security", "lobby.bomb_match", "lobby.bomb_match_text");
-    bombCard.GetObject().Parent()->Add<app_services::FeatureToggleFixtureEnabler>(
-        app_services::FeatureTogglesIds::IsStvMultiplayerEnabled);
-    auto& bombMatch = AddStart(bombCard, "Bomb squad match");
-    auto& squad = bombMatch.GetObject().Add<multiplayer::PlaySkinnedButton>();
-    squad.button = bombMatch;
-    squad.gameMode = GameMode::Multiplayer;
-    squad.skin = commerce::SkinsProvider::Find(BombSquadSkin);
+    const MatchStart squad =
+        AddToggledMatch(AddModeCard(list, "security", "lobby.bomb_match", "lobby.bomb_match_text"),
+                        app_services::FeatureTogglesIds::IsStvMultiplayerEnabled, "Bomb squad match", BombSquadSkin);
 
     // The match in the haunted terminal, where the toggle offers it, for the officers whose expansion it is.
     auto& hauntedCard = AddModeCard(list, "nights_stay", "lobby.zombie_match", "lobby.zombie_match_text");
-    hauntedCard.GetObject().Parent()->Add<app_services::FeatureToggleFixtureEnabler>(
-        app_services::FeatureTogglesIds::IsZombieMultiplayerEnabled);
-    auto& hauntedMatch = AddStart(hauntedCard, "Haunted match");
-    auto& haunted = hauntedMatch.GetObject().Add<multiplayer::PlaySkinnedButton>();
-    haunted.button = hauntedMatch;
-    haunted.gameMode = GameMode::Multiplayer;
-    haunted.skin = commerce::SkinsProvider::Find(HauntedSkin);
-    AddSale(hauntedCard, zombies, "Modes").whileOwned = {hauntedMatch.GetObject()};
-    AddMatchClosedNotice(scene, {{match, versus}, {bombMatch, squad}, {hauntedMatch, haunted}});
+    const MatchStart haunted = AddToggledMatch(hauntedCard, app_services::FeatureTogglesIds::IsZombieMultiplayerEnabled,
+                                               "Haunted match", HauntedSkin);
+    AddSale(hauntedCard, zombies, "Modes").whileOwned = {haunted.button.GetObject()};
+    AddMatchClosedNotice(scene, {{match, versus}, squad, haunted});
 
     auto& selection = opener.GetObject().Add<multiplayer::SelectGameModeButton>();
     selection.button = opener;

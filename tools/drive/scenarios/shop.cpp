@@ -51,6 +51,24 @@ void Go(Driver& driver, std::string_view button, std::string_view shot = {}) {
     if (!shot.empty()) driver.Shot(shot);
 }
 
+/// Takes a promoted tool from the inventory, is shown its game's popup (at once, or at `use`), and visits its page,
+/// which unlocks the tool.
+void UnlockPromoted(Driver& driver, std::string_view tool, std::string_view game, const std::string& campaign,
+                    std::string_view use = {}) {
+    Go(driver, "Inventory");
+    Go(driver, fmt::format("Use shop.{}", tool));
+    if (!use.empty()) driver.Tap(use);
+    driver.WaitFor(
+        fmt::format("the {}'s promotion", tool), [&] { return driver.CanTap(fmt::format("Visit {}", game)); }, 5s);
+    driver.Shot(fmt::format("{}_locked", tool));
+    driver.Tap(fmt::format("Visit {}", game));
+    driver.Wait(500ms);
+    driver.Expect(CrossPromoProvider::GetCrossPromoService()->GetCrossPromoActivated(campaign),
+                  fmt::format("the {}'s campaign activated", tool));
+    driver.Shot(fmt::format("{}_unlocking", tool));
+    driver.Tap(fmt::format("{} close", game));
+}
+
 /// Confirms in the device's store, which asks for every product it gives.
 void ConfirmInStore(Driver& driver, std::string_view shot = {}) {
     driver.WaitFor("the store to ask", [&] { return driver.CanTap("Store yes"); }, 10s);
@@ -251,29 +269,10 @@ void PlayZombies(Driver& driver, Officer& officer) {
     driver.WaitFor("the flamethrower to spray", [&] { return flamethrower->IsSpraying().Value(); }, 3s);
     driver.Shot("flamethrower");
 
-    // The other game's glove is locked until its page has been seen.
-    Go(driver, "Inventory");
-    Go(driver, "Use shop.glove");
-    driver.Tap("shop.punch");
-    driver.WaitFor("the glove's promotion", [&] { return driver.CanTap("Visit Tuskaroo"); }, 5s);
-    driver.Shot("glove_locked");
-    driver.Tap("Visit Tuskaroo");
-    driver.Wait(500ms);
-    driver.Expect(CrossPromoProvider::GetCrossPromoService()->GetCrossPromoActivated(CrossPromoCampaignIds::Tuskaroo),
-                  "the glove's campaign activated");
-    driver.Shot("glove_unlocking");
-    driver.Tap("Tuskaroo close");
-
-    // So is the bat, which says so as soon as it is taken.
-    Go(driver, "Inventory");
-    Go(driver, "Use shop.bat");
-    driver.WaitFor("the bat's promotion", [&] { return driver.CanTap("Visit Mirrowack"); }, 5s);
-    driver.Shot("bat_locked");
-    driver.Tap("Visit Mirrowack");
-    driver.Wait(500ms);
-    driver.Expect(CrossPromoProvider::GetCrossPromoService()->GetCrossPromoActivated(CrossPromoCampaignIds::Mirrowack),
-                  "the bat's campaign activated");
-    driver.Tap("Mirrowack close");
+    // The other games' glove and bat are locked until their pages have been seen; the bat says so as soon as it is
+    // taken, the glove at its first punch.
+    UnlockPromoted(driver, "glove", "Tuskaroo", CrossPromoCampaignIds::Tuskaroo, "shop.punch");
+    UnlockPromoted(driver, "bat", "Mirrowack", CrossPromoCampaignIds::Mirrowack);
 
     driver.Tap("settings");
     driver.Tap("common.quit");
