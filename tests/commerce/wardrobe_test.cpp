@@ -50,6 +50,21 @@ std::shared_ptr<const PlayerAvatarList> TestAvatars() {
             .id = 2, .name = "PlayerAvatar_Werewolf", .productId = ProductIds::WerewolfAvatar, .body = body(false)})});
 }
 
+TEST(PlayerHands, AreThoseOfTheAvatarTheirPresenterFollowsUntilItIsDisposed) {
+    struct Hands final : IPlayerHandsView {
+        void ShowHands(const PlayerAvatar& avatar) override { shown.push_back(avatar.id); }
+        std::vector<int> shown;
+    } hands;
+    const ReactiveProperty<PlayerAvatarPtr> selected;
+    const auto presenter = PlayerHandsPresenter::With(hands, selected);
+    selected.Set(std::make_shared<PlayerAvatar>(PlayerAvatar{.id = 3}));
+    selected.Set(nullptr);
+    selected.Set(std::make_shared<PlayerAvatar>(PlayerAvatar{.id = 5}));
+    presenter->Dispose();
+    selected.Set(std::make_shared<PlayerAvatar>(PlayerAvatar{.id = 7}));
+    EXPECT_EQ(hands.shown, (std::vector{3, 5}));
+}
+
 class Wardrobe : public BackendTest {
 protected:
     Wardrobe() {

@@ -54,8 +54,16 @@ void LocalPlayerAvatarView::Load(const PlayerAvatarPtr& avatar) {
     loaded_.OnNext(body_);
 }
 
-PlayerHandsPresenter::PlayerHandsPresenter(IPlayerHandsView& view) {
-    Selected().Subscribe(subscriptions_, [&view](const PlayerAvatarPtr& avatar) { view.ShowHands(*avatar); });
+std::unique_ptr<PlayerHandsPresenter> PlayerHandsPresenter::With(
+    IPlayerHandsView& view, std::optional<ReactiveProperty<PlayerAvatarPtr>> selectedAvatar) {
+    return std::unique_ptr<PlayerHandsPresenter>(
+        new PlayerHandsPresenter(view, selectedAvatar.value_or(PlayerAvatarsProvider::SelectedAvatar())));
+}
+
+PlayerHandsPresenter::PlayerHandsPresenter(IPlayerHandsView& view,
+                                           const ReactiveProperty<PlayerAvatarPtr>& selectedAvatar) {
+    selectedAvatar.Where([](const PlayerAvatarPtr& avatar) { return bool(avatar); })
+        .Subscribe(subscriptions_, [&view](const PlayerAvatarPtr& avatar) { view.ShowHands(*avatar); });
 }
 
 void PlayerHandsView::ShowHands(const PlayerAvatar& avatar) {

@@ -56,11 +56,15 @@ public:
 
 class PlayerHandsPresenter {
 public:
-    explicit PlayerHandsPresenter(IPlayerHandsView& view);
+    /// Unset, the selected avatar is the one the whole game shares.
+    static std::unique_ptr<PlayerHandsPresenter> With(
+        IPlayerHandsView& view, std::optional<ReactiveProperty<PlayerAvatarPtr>> selectedAvatar = std::nullopt);
 
     void Dispose() { subscriptions_.Dispose(); }
 
 private:
+    PlayerHandsPresenter(IPlayerHandsView& view, const ReactiveProperty<PlayerAvatarPtr>& selectedAvatar);
+
     CompositeDisposable subscriptions_;
 };
 
@@ -73,7 +77,7 @@ public:
     void ShowHands(const PlayerAvatar& avatar) override;
 
 private:
-    void Start() override { presenter_ = std::make_unique<PlayerHandsPresenter>(*this); }
+    void Start() override { presenter_ = PlayerHandsPresenter::With(*this); }
     void OnDestroyed() override;
 
     std::unique_ptr<PlayerHandsPresenter> presenter_;

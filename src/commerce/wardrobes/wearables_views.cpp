@@ -280,7 +280,21 @@ void PlayerWearablePurchasableView::ReturnToShelf() {
     if (renderer) renderer->SetEnabled(true);
 }
 
-WearableStandPresenter::WearableStandPresenter(IWearableStandView& view) : view_(view) {
+std::unique_ptr<WearableStandPresenter> WearableStandPresenter::With(IWearableStandView& view, Services services) {
+    if (!services.getWearableProductStand)
+        services.getWearableProductStand = WardrobesProvider::GetWearableProductStand();
+    if (!services.equipWearable) services.equipWearable = WardrobesProvider::EquipWearable();
+    if (!services.unequipWearable) services.unequipWearable = WardrobesProvider::UnequipWearable();
+    if (!services.exchangeProductAction) services.exchangeProductAction = ShopProvider::ExchangeProductAction();
+    if (!services.onClearWearables) services.onClearWearables = WardrobesProvider::OnClearEquippedWearables();
+    if (!services.onEquipWearable) services.onEquipWearable = WardrobesProvider::OnEquipWearable();
+    if (!services.onUnequipWearable) services.onUnequipWearable = WardrobesProvider::OnUnequipWearable();
+    if (!services.onNoEnoughCoins) services.onNoEnoughCoins = ShopProvider::OnNoEnoughCoins();
+    return std::unique_ptr<WearableStandPresenter>(new WearableStandPresenter(view, std::move(services)));
+}
+
+WearableStandPresenter::WearableStandPresenter(IWearableStandView& view, Services services)
+    : view_(view), services_(std::move(services)) {
     view.GetWearable().Subscribe(subscriptions_, [this](const Ref<PlayerWearablePurchasableView>& item) {
         Refresh(item->ProductId());
         item->OnTaken().Subscribe(subscriptions_, [this, item] {
@@ -290,13 +304,13 @@ WearableStandPresenter::WearableStandPresenter(IWearableStandView& view) : view_
     const auto refresh = [this] {
         if (const auto& stand = view_.ProductStand(); stand && stand->HasProduct()) Refresh(stand->productId);
     };
-    WardrobesProvider::OnClearEquippedWearables().Subscribe(subscriptions_, refresh);
-    WardrobesProvider::OnEquipWearable().Subscribe(subscriptions_, refresh);
-    WardrobesProvider::OnUnequipWearable().Subscribe(subscriptions_, refresh);
+    services_.onClearWearables->Subscribe(subscriptions_, refresh);
+    services_.onEquipWearable->Subscribe(subscriptions_, refresh);
+    services_.onUnequipWearable->Subscribe(subscriptions_, refresh);
 }
 
 void WearableStandPresenter::Refresh(const std::string& productId) {
-    WardrobesProvider::GetWearableProductStand()->Execute(productId).Subscribe(
+    services_.getWearableProductStand->Execute(productId).Subscribe(
         subscriptions_, [this](const WearableProductStand& stand) { Show(stand); });
 }
 
@@ -317,10 +331,10 @@ void WearableStandPresenter::Take(IPlayerWearableView& item) {
     if (!stand) {
         item.ReturnToShelf();
     } else if (stand->isPurchased && stand->isEquipped) {
-        WardrobesProvider::UnequipWearable()->Execute(wearable.Type());
+        services_.unequipWearable->Execute(wearable.Type());
         item.ReturnToShelf();
     } else if (stand->isPurchased) {
-        WardrobesProvider::EquipWearable()->Execute(wearable);
+        services_.equipWearable->Execute(wearable);
         view_.PutOn();
         item.ReturnToShelf();
     } else if (!stand->HasProduct()) {
@@ -334,17 +348,16 @@ void WearableStandPresenter::Buy(IPlayerWearableView& item, const WearableProduc
     const auto productId = stand.productId;
     const auto source = view_.Source();
     // The item lives under the stand, and so as long as this presenter.
-    ShopProvider::ExchangeProductAction()
-        ->Execute(productId, source)
+    services_.exchangeProductAction->Execute(productId, source)
         .Subscribe(
             subscriptions_,
             [this, &item, productId, source](ExchangePurchaseResult result) {
                 item.ReturnToShelf();
                 if (result == ExchangePurchaseResult::NotEnoughCoins) {
-                    ShopProvider::OnNoEnoughCoins().OnNext({source});
+                    services_.onNoEnoughCoins->OnNext({source});
                 } else if (result == ExchangePurchaseResult::Success) {
                     view_.Bought();
-                    WardrobesProvider::EquipWearable()->Execute(PlayerWearable::Create(item.ProductId()));
+                    services_.equipWearable->Execute(PlayerWearable::Create(item.ProductId()));
                     Refresh(productId);
                 }
             },

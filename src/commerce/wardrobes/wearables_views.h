@@ -190,17 +190,32 @@ public:
 /// Sells a wearable for coins, puts it on, or takes it off, by what the player has.
 class WearableStandPresenter {
 public:
-    explicit WearableStandPresenter(IWearableStandView& view);
+    /// What the stand works with; each one left unset is the one the whole game shares.
+    struct Services {
+        std::shared_ptr<IGetWearableProductStand> getWearableProductStand;
+        std::shared_ptr<IEquipWearable> equipWearable;
+        std::shared_ptr<IUnequipWearable> unequipWearable;
+        std::shared_ptr<IExchangeProductAction> exchangeProductAction;
+        std::optional<Subject<ClearEquippedWearablesEvent>> onClearWearables;
+        std::optional<Subject<EquipWearableEvent>> onEquipWearable;
+        std::optional<Subject<UnequipWearableEvent>> onUnequipWearable;
+        std::optional<Subject<NoEnoughCoinsEvent>> onNoEnoughCoins;
+    };
+
+    static std::unique_ptr<WearableStandPresenter> With(IWearableStandView& view, Services services = {});
 
     void Dispose() { subscriptions_.Dispose(); }
 
 private:
+    WearableStandPresenter(IWearableStandView& view, Services services);
+
     void Refresh(const std::string& productId);
     void Show(const WearableProductStand& stand);
     void Take(IPlayerWearableView& item);
     void Buy(IPlayerWearableView& item, const WearableProductStand& stand);
 
     IWearableStandView& view_;
+    Services services_;
     CompositeDisposable subscriptions_;
 };
 
@@ -231,7 +246,7 @@ public:
     void PutOn() override;
 
 private:
-    void OnCreated() override { presenter_ = std::make_unique<WearableStandPresenter>(*this); }
+    void OnCreated() override { presenter_ = WearableStandPresenter::With(*this); }
     void OnDestroyed() override { presenter_->Dispose(); }
 
     std::unique_ptr<WearableStandPresenter> presenter_;
