@@ -183,6 +183,38 @@ TEST_F(ExpansionSales, AnExchangeThatCostNothingSucceedsAtNoPrice) {
     EXPECT_EQ(Tagged("tec_error"), 0u);
 }
 
+TEST_F(ExpansionSales, ASaleThatFailsInTheStoreOrInTheExchangeIsAWarningAndTheButtonStaysForAnotherTry) {
+    const auto isFailedSale = [](const std::string& message) {
+        return message.starts_with("The expansion was not obtained");
+    };
+    purse->IncrementBy(UserResourceConstants::Coins, 300, "test");
+    Settle();
+    const auto synchronize = UserResourcesProvider::GetSynchronizeUserResources();
+    Provider::Set<ISynchronizeUserResources>(std::make_shared<UnreachableResources>());
+    auto& forCoins = HoldCard(ProductIds::PremiumTools, PurchaseType::Exchange);
+    Hold(forCoins);
+    Provider::Set<ISynchronizeUserResources>(synchronize);
+
+    const auto catalogue = ShopProvider::GetPurchaseService();
+    Provider::Set<IPurchaseService>(std::make_shared<GiftCatalogue>(), "ShopProvider.PurchaseServiceWrapper");
+    auto& inTheStore = HoldCard(ProductIds::ZombieApocalypse, PurchaseType::InAppPurchase);
+    Hold(inTheStore);
+    Provider::Set<IPurchaseService>(catalogue, "ShopProvider.PurchaseServiceWrapper");
+
+    EXPECT_EQ(std::ranges::count_if(Logged(LogType::Warning), isFailedSale), 2);
+    EXPECT_EQ(std::ranges::count_if(Logged(LogType::Error), isFailedSale), 0);
+    EXPECT_TRUE(forCoins.GetObject().IsActiveSelf());
+    EXPECT_TRUE(inTheStore.GetObject().IsActiveSelf());
+    EXPECT_THAT(announced, IsEmpty());
+
+    // The store answers again, and the same button sells.
+    Advance(1s);
+    Hold(inTheStore);
+    ConfirmInStore();
+    ASSERT_THAT(announced, SizeIs(1));
+    EXPECT_FALSE(inTheStore.GetObject().IsActiveSelf());
+}
+
 TEST_F(ExpansionSales, AHeldButtonInStoreModeAsksTheStoreAndAPriceMissingFromTheCatalogueStaysUnwritten) {
     auto& card = HoldCard(ProductIds::ZombieApocalypse, PurchaseType::InAppPurchase);
     EXPECT_EQ(PriceOn(card), "");

@@ -26,7 +26,8 @@ BuyExpansionButtonPresenter::BuyExpansionButtonPresenter(IBuyExpansionButtonView
 
 void BuyExpansionButtonPresenter::Buy() {
     TagEvent(EventCategories::Conversion, ConversionEvents::BuyItemButton, {{"item", productId_}, {"source", source_}});
-    const auto warn = [](const Error& error) { Log::Error("The expansion was not obtained: {}", error.Message()); };
+    // The button stays, to be tried again.
+    const auto warn = [](const Error& error) { Log::Warning("The expansion was not obtained: {}", error.ToString()); };
     if (purchaseType_ == PurchaseType::Exchange) {
         ShopProvider::ExchangeProductAction()
             ->Execute(productId_, source_)
