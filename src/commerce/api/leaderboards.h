@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct LeaderboardScore {
     bool isLocalPlayer = false;
 
     bool HasUser() const { return !nickname.empty(); }
+    LeaderboardScore UpdateIndex(int newPosition) const {
+        LeaderboardScore moved = *this;
+        moved.position = newPosition;
+        return moved;
+    }
     bool operator==(const LeaderboardScore&) const = default;
 };
 
@@ -24,6 +30,19 @@ struct LeaderboardScores {
     LeaderboardScore playerScore;
     LeaderboardScore upperPlayerScore;
     LeaderboardScore lowerPlayerScore;
+
+    /// Each part left out is kept.
+    LeaderboardScores With(std::optional<std::vector<LeaderboardScore>> newScores,
+                           std::optional<LeaderboardScore> newPlayerScore = {},
+                           std::optional<LeaderboardScore> newUpperPlayerScore = {},
+                           std::optional<LeaderboardScore> newLowerPlayerScore = {}) const {
+        return {newScores ? std::move(*newScores) : scores, newPlayerScore.value_or(playerScore),
+                newUpperPlayerScore.value_or(upperPlayerScore), newLowerPlayerScore.value_or(lowerPlayerScore)};
+    }
+    LeaderboardScores WithScores(std::vector<LeaderboardScore> newScores) const { return With(std::move(newScores)); }
+    LeaderboardScores WithPlayerScore(LeaderboardScore newPlayerScore) const {
+        return With({}, std::move(newPlayerScore));
+    }
 };
 
 struct LeaderboardTopScores {
@@ -71,8 +90,13 @@ public:
     virtual Observable<Unit> Execute(int score) = 0;
 };
 
+class ILeaderboardScoreDTOToDomain;
+class ILeaderboardTopScoresDTOToDomain;
+
 struct LeaderboardProvider {
     static std::shared_ptr<ILeaderboardService> GetLeaderboardService();
+    static std::shared_ptr<ILeaderboardScoreDTOToDomain> LeaderboardScoreDTOToDomain();
+    static std::shared_ptr<ILeaderboardTopScoresDTOToDomain> LeaderboardTopScoresDTOToDomain();
     static std::shared_ptr<ILeaderboardScopesService> GetLeaderboardScopesService();
     static std::shared_ptr<ILeaderboardScopesService> GetLeaderboardMultiplayerScopesService();
     static std::shared_ptr<IGetScores> GetScoresAction();

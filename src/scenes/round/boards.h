@@ -28,7 +28,8 @@ constexpr Vec2 ResultBoardUnits{600, 400};
 round::ScreenLeaderboard& AddLeaderboardPage(kit::Parent canvas, Bombs bombs);
 round::DudivizaBreachView& AddBreachPage(kit::Parent canvas);
 round::ProgressionBoard& AddProgressionPages(kit::Parent canvas);
-/// A row for a column of a leaderboard. It carries a RankingItemView.
-ObjectTemplate RankingRow(bool isLocalPlayer);
+/// A row for a column of a leaderboard. It carries a RankingItemView. The local player's may show his picture before
+/// his name, where the row is wide enough for both.
+ObjectTemplate RankingRow(bool isLocalPlayer, bool showsOwnPicture = false);
 
 }  // namespace velmora::scenes

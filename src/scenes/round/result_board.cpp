@@ -1,3 +1,4 @@
+#include "commerce/leaderboards/display_own_picture.h"
 #include "engine/render/particles.h"
 #include "foundation/audio/sounds.h"
 #include "round/environment/scenery_views.h"
@@ -8,6 +9,7 @@
 #include "round/screens/flight_screens.h"
 #include "round/screens/leaderboard_screen.h"
 #include "scenes/items/effects.h"
+#include "scenes/lobby/avatars.h"
 #include "scenes/round/boards.h"
 #include "scenes/round/page.h"
 #include "waves/api/character_theme.h"
@@ -28,6 +30,8 @@ constexpr int ConfettiBurst = 120;
 /// Pieces a second after the first burst, for as long as the page is up.
 constexpr float ConfettiRain = 45;
 constexpr int ItemSlots = 12;
+/// The local player's picture in his ranking row, a little under the row's height.
+constexpr float OwnPictureSize = 30;
 
 /// A page that is heard to turn.
 ui::Layout& AddResultPage(kit::Parent canvas, std::string name, std::string_view sound = "fx/board_flip") {
@@ -120,13 +124,19 @@ void AddConfetti(ui::Layout& page, Object& board) {
 
 }  // namespace
 
-ObjectTemplate RankingRow(bool isLocalPlayer) {
-    return {"RankingRow", [isLocalPlayer](Object& object) {
+ObjectTemplate RankingRow(bool isLocalPlayer, bool showsOwnPicture) {
+    return {"RankingRow", [isLocalPlayer, showsOwnPicture](Object& object) {
                 const kit::TextStyle style{Line.size, Line.typeface, isLocalPlayer ? palette::Navy : palette::Paper};
                 object.Add<ui::Image>(isLocalPlayer ? palette::Yellow : palette::NavyLight, 10);
                 object.Add<ui::Layout>(ui::Layout::Kind::Row, 8).Padded(10, 0).Tall(39);
                 auto& row = isLocalPlayer ? object.Add<LocalPlayerRankingItemView>() : object.Add<RankingItemView>();
                 row.rank = kit::Text(object, {}, style).OneLine().AtLeast(24, 0);
+                if (isLocalPlayer && showsOwnPicture) {
+                    // The officer's own face, or the picture of his profile where he has one.
+                    auto& face = kit::Picture(object, Vec2(OwnPictureSize), OwnPictureSize / 2);
+                    face.texture = AvatarPortrait(*AvatarCatalogue()->avatars.front());
+                    object.Add<commerce::DisplayOwnPicture>().image = face;
+                }
                 row.playerName = kit::Name(object, style).Aligned(ui::Left).Growing();
                 row.points = kit::Text(object, {}, style).OneLine();
             }};
@@ -156,7 +166,8 @@ ScreenLeaderboard& AddLeaderboardPage(kit::Parent canvas, Bombs bombs) {
     auto& ranking = kit::Column(halves, 6).Along(ui::Align::Start).Growing();
     kit::Label(ranking, "round.ranking", kit::Heading).OneLine().Tall(40);
     screen.rankingItemsContainer = kit::Column(ranking, 6).Named("Ranking").GetObject();
-    screen.playerRankingItemView = RankingRow(true);
+    // The page is wide enough for the player's picture beside his name; the lobby's boards are not.
+    screen.playerRankingItemView = RankingRow(true, true);
     screen.otherPlayerRankingItemView = RankingRow(false);
     return screen;
 }
