@@ -102,6 +102,7 @@ public:
     /// Runs the steps, in which the game is expected to log exceptions. Returns them.
     std::vector<std::string> AllowingExceptions(const std::function<void()>& steps);
     void SetShotPrefix(std::string prefix) { shotPrefix_ = std::move(prefix); }
+    const std::string& ShotPrefix() const { return shotPrefix_; }
     /// Bytes of memory the process holds now.
     static std::size_t MemoryInUse();
     /// The figures of the run, as one JSON object.

@@ -46,6 +46,7 @@
 #include "scenes/player/player_rig.h"
 #include "scenes/round/boards.h"
 #include "scenes/round/round.h"
+#include "scenes/shop/play_shop.h"
 #include "waves/state/set_game_mode_on_awake.h"
 
 namespace velmora::scenes {
@@ -413,6 +414,8 @@ void BuildMultiplayer(Object& scene) {
     auto& voices = AddMuteConsole(scene, corner);
     AddMatchWardrobe(scene, rig, corner, seat);
     AddMatchSounds(scene);
+    // It opens on a round's results and closes as the next round starts.
+    AddInGameShop(scene);
     auto& popups = scene.Add<BackAndMuteButtonSwitch>();
     popups.backToLobbyButton = AddLoadingScreen(scene);
     popups.muteButton = voices;

@@ -55,6 +55,8 @@ void AddInventory(const PlayerRig& rig, const Hud& hud, mobile::MobileShopView& 
     opener.openButton = open;
 }
 
+}  // namespace
+
 void AddInGameShop(Object& scene) {
     auto& screen = kit::Screen(scene, "InGameShop", kit::order::Menu);
     auto& view = screen.GetObject().Add<InGameShopView>();
@@ -76,8 +78,6 @@ void AddInGameShop(Object& scene) {
                               ExpansionCard(expansion, false, "InGameShop", sound)});
     }
 }
-
-}  // namespace
 
 void AddPlayShop(Object& scene, Object& booth, const PlayerRig& rig, const Hud& hud, const Inspection& tools) {
     AddCoinCounter(hud.corner, true);

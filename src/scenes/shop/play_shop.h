@@ -9,4 +9,7 @@ namespace velmora::scenes {
 /// in-game shop between flights, the avatar's hands, and the other games' props on the desk.
 void AddPlayShop(Object& scene, Object& booth, const PlayerRig& rig, const Hud& hud, const Inspection& tools);
 
+/// The panel that offers the expansions still to get between flights, or in a match between its rounds.
+void AddInGameShop(Object& scene);
+
 }  // namespace velmora::scenes

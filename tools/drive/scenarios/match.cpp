@@ -3,7 +3,9 @@
 #include <fstream>
 #include <regex>
 
+#include "app_services/api/translate.h"
 #include "commerce/api/skins.h"
+#include "commerce/shop/in_game_shop.h"
 #include "drive/lossy_link.h"
 #include "drive/officer.h"
 #include "drive/scenarios/match_avatars.h"
@@ -115,6 +117,15 @@ public:
         std::vector<std::string> arguments{"vantrel-drive",      "match-guest",  "--no-render",
                                            "--server",           std::move(url), "--seed",
                                            std::to_string(seed), "--data-dir",   directory_.string()};
+        // What the others see is drawn too, beside the host's shots and at his size.
+        if (const auto& shots = host.Options().shots; !shots.empty()) {
+            const auto own = shots / fmt::format("{}-guest-{}", host.ShotPrefix(), seed);
+            fs::create_directories(own);
+            const auto& window = host.Options().window;
+            for (std::string argument : {std::string("--shots"), own.string(), std::string("--size"),
+                                         fmt::format("{}x{}", window.width, window.height)})
+                arguments.push_back(std::move(argument));
+        }
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -153,6 +164,21 @@ private:
     fs::path directory_;
     pid_t pid_ = 0;
 };
+
+constexpr auto ShopOpen = "shop open", ShopClosed = "shop closed";
+/// The in-game shop's panel has sprung up by then, and shrunk away.
+constexpr auto ShopTween = 800ms;
+
+/// Whether the in-game shop stands open, with something to get in it.
+bool IsShopOpen(Driver& driver) {
+    const auto shop = Scenes::FindComponent<commerce::InGameShopView>();
+    if (!shop || !shop->content->IsActive() || !driver.Shows(app_services::Translate("shop.between_flights")))
+        return false;
+    const auto targets = driver.Targets();
+    return std::ranges::any_of(targets, [&](const Target& target) {
+        return target.object->Name().starts_with("Buy ") && target.object->GetInParents<commerce::InGameShopView>();
+    });
+}
 
 /// The round may end while a passenger is still at the desk, and then he is gone before he has left.
 void Judge(Officer& officer) {
@@ -383,6 +409,14 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     MultiplayerMatchProvider::CurrentMultiplayerState().Subscribe(results, [&](const auto& state) {
         if (state.stateName == MultiplayerMatchState::Results)
             rx::Timer(500ms).Subscribe(results, [&] { Tell(driver, Result()); });
+        // The shop between rounds, as this player sees it.
+        if (state.stateName == MultiplayerMatchState::Results)
+            rx::Timer(ShopTween).Subscribe(results, [&] {
+                Tell(driver, IsShopOpen(driver) ? ShopOpen : ShopClosed);
+                driver.Shot("in_game_shop");
+            });
+        if (state.stateName == MultiplayerMatchState::Round)
+            rx::Timer(ShopTween).Subscribe(results, [&] { Tell(driver, IsShopOpen(driver) ? ShopOpen : ShopClosed); });
         if (state.stateName == MultiplayerMatchState::FlightResults) Tell(driver, Result());
         if (state.stateName == MultiplayerMatchState::Round)
             Tell(driver, fmt::format("{} {}", Bombers, BombersAtThisGate()));
@@ -630,6 +664,11 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
         10s);
     PlayRound(driver, officer);
     AwaitResult(driver);
+    // Between rounds each player has the shop before him, on his own screen.
+    driver.WaitFor("the in-game shop", [&] { return IsShopOpen(driver); }, 3s);
+    driver.Shot("in_game_shop");
+    driver.WaitFor("the guest to see the shop", [&] { return squad.Says(ShopOpen); }, 5s);
+    const int closedBefore = squad.TimesSaid(ShopClosed);
     // The flights are short, and the game runs behind the match's clock while it draws.
     driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, 30s);
     driver.Wait(300ms);
@@ -637,6 +676,13 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
     driver.Expect(std::ranges::any_of(effects, [](const auto& effect) { return effect->victoryFeedback->IsActive(); }),
                   "a winner's effect over a gate");
     driver.Shot("flights");
+    // It stays up through the flights and the wait, and is gone once the next round starts.
+    driver.WaitFor("the wait for the next round", [] { return Phase() == MultiplayerMatchState::Waiting; }, 30s);
+    driver.Expect(IsShopOpen(driver), "the shop open until the round starts");
+    driver.WaitFor("the next round", [] { return Phase() == MultiplayerMatchState::Round; }, 30s);
+    driver.Wait(ShopTween);
+    driver.Expect(!Scenes::FindComponent<commerce::InGameShopView>(), "the shop closed once the round has started");
+    driver.WaitFor("the guest to see it close", [&] { return squad.TimesSaid(ShopClosed) > closedBefore; }, 5s);
     squad.Stop();
     driver.RelaunchAgainst("");
 });
