@@ -111,7 +111,8 @@ void LtoPresenter::Show() {
 void LtoPresenter::OnPurchaseClicked() {
     const auto productId = GetProductId(), source = GetSource();
     TagEvent(EventCategories::Conversion, ConversionEvents::BuyItemButton, {{"item", productId}, {"source", source}});
-    // A failed purchase leaves the offer open, to be tried again.
+    // A failed purchase leaves the offer open, to be tried again, and says so: a store that never got its product
+    // list would otherwise leave a button that does nothing.
     GameExpansionsProvider::PurchaseExpansion()
         ->Execute(productId, source)
         .Subscribe(
@@ -120,7 +121,10 @@ void LtoPresenter::OnPurchaseClicked() {
                 SetAsOffered();
                 HidePopup();
             },
-            [](const Error&) {});
+            [this](const Error& error) {
+                Log::Warning("The offer was not obtained: {}", error.ToString());
+                view_.ShowUnavailable();
+            });
 }
 
 void LtoPresenter::OnRejectClicked() {
@@ -140,8 +144,13 @@ void LtoView::OnDestroyed() {
 bool LtoView::ShouldShowOffer() const { return GetObject().IsActive() && presenter_ && presenter_->ShouldShowOffer(); }
 
 void LtoView::Show() {
+    if (unavailableNote) unavailableNote->SetActive(false);
     content->SetActive(true);
     presenter_->Show();
+}
+
+void LtoView::ShowUnavailable() {
+    if (unavailableNote) unavailableNote->SetActive(true);
 }
 
 Observable<Unit> LtoView::OnPurchaseButtonClicked() const {

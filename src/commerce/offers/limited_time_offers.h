@@ -16,6 +16,8 @@ public:
     virtual void Hide() = 0;
     virtual Observable<Unit> OnPurchaseButtonClicked() const = 0;
     virtual Observable<Unit> OnRejectButtonClicked() const = 0;
+    /// Tells the player that the offer cannot be had just now, while it stays open.
+    virtual void ShowUnavailable() = 0;
 };
 
 /// An offer's rule, its analytics and its product. Buying or refusing it marks it as made, for good.
@@ -85,12 +87,15 @@ public:
     Ref<Object> content;
     Ref<ui::Button> purchaseButton;
     Ref<ui::Button> rejectButton;
+    /// Authored inactive: the word that the store could not sell the offer.
+    Ref<Object> unavailableNote;
 
     bool ShouldShowOffer() const override;
     void Show() override;
     void Hide() override { content->SetActive(false); }
     Observable<Unit> OnPurchaseButtonClicked() const override;
     Observable<Unit> OnRejectButtonClicked() const override;
+    void ShowUnavailable() override;
 
 protected:
     virtual std::unique_ptr<LtoPresenter> GetPresenter() = 0;

@@ -70,6 +70,10 @@ Ref<LtoView> AddOffer(Object& offers, const char* name, const char* key, const c
     auto& price = popup.panel.GetObject().Add<IAPShopProductPriceView>();
     price.productId = productId;
     price.priceText = kit::Text(popup.panel, {}, kit::Title).Colored(palette::Yellow).OneLine();
+    auto& unavailable = kit::Row(popup.panel, 8).Named("Offer unavailable").Hidden();
+    kit::Icon(unavailable, "cloud_off", 28, palette::Mist);
+    kit::Label(unavailable, "shop.offer_unavailable").Growing();
+    view.unavailableNote = unavailable.GetObject();
     auto& answers = kit::Row(popup.panel);
     view.rejectButton = kit::Button(answers, "shop.no_thanks").Growing().Named("Offer no");
     view.purchaseButton = kit::MainButton(answers, "shop.get", "redeem").Growing().Named("Offer yes");

@@ -137,9 +137,11 @@ void AddStoreSheet(Object& services) {
     kit::Badge(popup.panel, "storefront", palette::Sky, 80);
     view.priceText = kit::Text(popup.panel, {}, kit::Title).Colored(palette::Yellow).OneLine();
     kit::Label(popup.panel, "shop.store_free");
+    // The answer that gives comes first: what opened the sheet is most often a button on the right of a popup or a
+    // row, and a quick finger's next tap there must not be taken for a yes.
     auto& answers = kit::Row(popup.panel);
-    view.cancelButton = kit::Button(answers, "common.cancel").Growing().Named("Store no");
     view.confirmButton = kit::MainButton(answers, "shop.get", "check").Growing().Named("Store yes");
+    view.cancelButton = kit::Button(answers, "common.cancel").Growing().Named("Store no");
 }
 
 void AddNoEnoughCoinsPopup(Object& scene) {
