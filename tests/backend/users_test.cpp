@@ -104,12 +104,14 @@ TEST_F(Users, ALoginIsAnnouncedInOrderAndAFailedOneChangesNothing) {
     const User user = LogInByEmail();
     EXPECT_THAT(TakeAnnounced(), ElementsAre("logging in", "authenticating", "login", "authenticated"));
     EXPECT_TRUE(user.isNew && user.isNewVelmoraId && user.createdDate != MinimumDate);
-    EXPECT_EQ(Requests("/login").at(0).bearerToken, "");
+    EXPECT_NE(Requests("/login").at(0).bearerToken, "");
 
     EXPECT_THROW(LogInByEmail("wrong"), UnauthorizedException);
     EXPECT_THAT(TakeAnnounced(), ElementsAre("logging in", "authenticating", "login error", "authentication error"));
-    EXPECT_EQ(session->CurrentUser(), user);
-    EXPECT_THAT(Requests("/tokens"), IsEmpty());
+    // The login carries the access token, and a refusal is first taken for a stale one: only the tokens changed.
+    EXPECT_THAT(Requests("/tokens"), SizeIs(1));
+    EXPECT_EQ(session->RequireUser().id, user.id);
+    EXPECT_EQ(session->RequireUser().identities, user.identities);
 
     Await(users->ChangePassword("ada@example.org", "better"));
     Await(users->ResetEmailPassword("ada@example.org", "de"));

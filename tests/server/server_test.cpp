@@ -126,6 +126,23 @@ TEST_F(Service, AnUnknownAddressClaimsOnlyAGuest) {
     }
 }
 
+// Guest ids are public: they stand on every board.
+TEST_F(Service, OnlyTheGuestsOwnTokenGivesHisAccountAnIdentity) {
+    EXPECT_EQ(LogInAs({ada.id}, "mallory@x.org", "pw").status, 401);
+    EXPECT_EQ(LogInAs({ada.id, ada.refreshToken}, "mallory@x.org", "pw").status, 401);
+    EXPECT_EQ(LogInAs({ada.id, bob.token}, "mallory@x.org", "pw").status, 403);
+    EXPECT_EQ(Json::Parse(LogInAs(bob, "mallory@x.org", "pw").body).At("user").At("id"), Json(bob.id));
+    // An identity that exists opens its own account, whoever asks.
+    EXPECT_EQ(Json::Parse(LogInAs({ada.id}, "mallory@x.org", "pw").body).At("user").At("id"), Json(bob.id));
+
+    // A login whose answer was lost has given the account an identity; its holder may still give it another.
+    ASSERT_EQ(LogInAs(ada, "ada_1@x.org", "lost").status, 200);
+    const auto again = Json::Parse(LogInAs(ada, "ada_2@x.org", "heard").body);
+    EXPECT_EQ(again.At("user").At("id"), Json(ada.id));
+    EXPECT_EQ(again.At("user").At("identities").AsArray().size(), 3u);
+    EXPECT_EQ(Json::Parse(LogInAs({"anyone"}, "ada_1@x.org", "lost").body).At("user").At("id"), Json(ada.id));
+}
+
 TEST_F(Service, ABadRequestIsRefusedWithAMessageAndChangesNothing) {
     const std::string updates = "/users/:me/resources/updates";
     const std::string good = R"([{"name":"Coins","action":"INCREMENT","amount":5},)";

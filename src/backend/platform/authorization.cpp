@@ -36,8 +36,10 @@ Observable<HttpWebRequest> RequestAuthorizationProxy::Proxy(HttpWebRequest reque
     return rx::Return(request);
 }
 
+// A login carries the session's token, which is how a guest shows that the account he gives an identity is his; and
+// a token that has expired meanwhile is refreshed like any other.
 bool ResponseAuthorizationProxy::IsWhiteList(const HttpWebRequest& request) {
-    return EndsWithAny(request, {"/users/login", "/:userId/tokens", "/accounts"});
+    return EndsWithAny(request, {"/:userId/tokens", "/accounts"});
 }
 
 Observable<HttpWebResponse> ResponseAuthorizationProxy::Proxy(HttpWebRequest request, HttpWebResponse response) {

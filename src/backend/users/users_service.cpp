@@ -16,7 +16,11 @@ Observable<User> UsersService::CreateNewUser(std::optional<std::string> customUs
 Observable<User> UsersService::SetExistingToBeLoggedUser(const std::string& userId) {
     return CheckUserExists(userId).Select([session = session_, userId](bool exists) {
         if (!exists) throw InvalidUserException(userId);
-        session->ReplaceUser(User::ToBeLoggedUser(userId));
+        // The stand-in tokens are for an account the device holds none of. Its own are kept: a login that gives the
+        // account an identity needs them as the proof that the account is the caller's.
+        const bool isHeld = session->HasUser() && session->UserId() == userId;
+        session->ReplaceUser(isHeld ? User::NewGuest(userId, session->AccessToken(), session->RefreshToken())
+                                    : User::ToBeLoggedUser(userId));
         return session->RequireUser();
     });
 }

@@ -120,19 +120,22 @@ Response LogIn(Database& database, const Request& request) {
     const auto identity = Identity::NamedIn(body);
     const auto secret = SecretOf(identity, body.Object("credentials"));
     const auto guest = body.Text("userId", AccountIdLength);
-    const Refusal wrongCredentials(Status::Unauthorized, "Invalid credentials");
 
     const auto holder = [&] {
         Transaction transaction(database);
         return FindHolder(transaction, identity);
     }();
-    if (holder && !MatchesPassword(holder->secretHash, secret)) throw wrongCredentials;
+    if (holder && !MatchesPassword(holder->secretHash, secret)) {
+        throw Refusal(Status::Unauthorized, "Invalid credentials");
+    }
     const auto hash = holder ? holder->secretHash : HashPassword(secret);
 
     Transaction transaction(database);
     if (!holder) {
         if (!AccountExists(transaction, guest)) throw Refusal(Status::Gone, "There is no such account");
-        if (transaction.Exists("SELECT 1 FROM identities WHERE account = ?", {guest})) throw wrongCredentials;
+        // Guest ids are public, so only the guest's own access token may give his account a way in. With it, an
+        // identity attached by a login whose answer was lost is no obstacle to the next one.
+        RequireOwnAccount(Authenticate(transaction, TokenKind::Access, request.bearerToken), guest);
         Attach(transaction, guest, identity, hash);
     }
     auto session = OpenSession(transaction, holder ? holder->account : guest);
@@ -166,7 +169,7 @@ Response Unlink(Database& database, const Request& request) {
     RequireOwnAccount(request.account, body.Text("userId"));
     const auto identity = Identity::NamedIn(body);
 
-    // Without it the account could become a guest again, which anyone who knows its id may claim.
+    // Without it the account would pass for a guest again.
     if (identity.provider == MakerProvider) throw Refusal(Status::BadRequest, "That identity cannot be unlinked");
 
     Transaction transaction(database);
