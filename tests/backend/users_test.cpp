@@ -229,6 +229,27 @@ TEST_F(Users, ARequestForAnAccountGivenUpMeanwhileIsNotSentInTheNewOnesName) {
     EXPECT_EQ(session->UserId(), ada);
 }
 
+TEST_F(Users, ARequestUnderWayWhenItsAccountIsGivenUpNeverCarriesTheNewGuestsToken) {
+    const auto ada = LogIn();
+    const auto underWay = PlatformServicesProvider::UserResources()->SyncUserResources(ada);
+    WipeServer();
+    EXPECT_THROW(Await(underWay), HttpWebResponseError);
+    Settle();
+    ASSERT_NE(session->UserId(), ada);
+
+    // Sent again, as a caller's retry does, it still goes for the account it was made for.
+    try {
+        Await(underWay);
+        ADD_FAILURE() << "The request went through";
+    } catch (const HttpWebResponseError& refusal) {
+        EXPECT_TRUE(refusal.StatusCodeIs(HttpStatusCode::Unauthorized));
+    }
+    for (const auto& request : Requests("/users/" + ada + "/resources")) {
+        EXPECT_NE(request.bearerToken, session->AccessToken());
+    }
+    EXPECT_NO_THROW(Await(AnyCall()));
+}
+
 TEST_F(Users, ARefreshThatFailsForTheServersSakeKeepsTheAccount) {
     const auto ada = LogIn();
     SpoilAccessToken();

@@ -31,8 +31,12 @@ bool RequestAuthorizationProxy::IsWhiteList(const HttpWebRequest& request) {
            EndsWithAny(request, {"/check/:versionNumber", "/accounts/:userId"});
 }
 
+// A request made for an account that the session has since given up keeps the token it was first sent with, if any:
+// another account's token opens nothing there.
 Observable<HttpWebRequest> RequestAuthorizationProxy::Proxy(HttpWebRequest request) {
-    if (!IsWhiteList(request) && session_->HasUser()) request.AddBearerAuthentication(session_->AccessToken());
+    if (!IsWhiteList(request) && session_->HasUser() && !IsForAnotherUser(request, *session_)) {
+        request.AddBearerAuthentication(session_->AccessToken());
+    }
     return rx::Return(request);
 }
 
