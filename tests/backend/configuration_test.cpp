@@ -55,7 +55,9 @@ TEST_F(Configurations, ASyncReplacesEverythingAndAFailedOneNothing) {
 
     Inject("/parameters-value", 404, "gone fishing");
     EXPECT_THAT([&] { Sync(); }, ThrowsMessage<UnableToSyncConfigurationsException>(HasSubstr("gone fishing")));
-    EXPECT_EQ(Requests("/parameters-value").size(), 4u);
+    Inject("/parameters-value", 500, R"({"accessToken":"a-secret"})", 2);
+    EXPECT_THAT([&] { Sync(); }, ThrowsMessage<UnableToSyncConfigurationsException>(Not(HasSubstr("a-secret"))));
+    EXPECT_EQ(Requests("/parameters-value").size(), 6u);
     EXPECT_EQ(RemoteConfigurationsService(*root).GetConfiguration("n")->value, "2.5");
 
     Preferences::SetString(remote->PlayerPrefsKey, "[{");

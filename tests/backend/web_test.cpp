@@ -54,6 +54,17 @@ TEST_F(Web, TheLogRepeatsTheExchangeWithoutItsSecrets) {
     EXPECT_EQ(StatusName(401), "Unauthorized");
 }
 
+TEST_F(Web, AnErrorShowsTheBodyMaskedAsTheLogDoes) {
+    Inject("/x", 500, R"({"user":{"refreshToken":"r-secret"},"password":"p-secret","reason":"full"})");
+    try {
+        Await(Get("/x").Send());
+        ADD_FAILURE() << "The request went through";
+    } catch (const HttpWebResponseError& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr(R"("reason":"full")"), Not(HasSubstr("-secret"))));
+        EXPECT_THAT(error.response.body, HasSubstr("r-secret"));
+    }
+}
+
 TEST_F(Web, RetriesWaitOnRealTimeAndAreSpentOnce) {
     Inject("/x", 503);
     Time::SetScale(0);

@@ -1,5 +1,6 @@
 #include "backend/configuration/remote_configurations.h"
 
+#include "backend/web/request_log.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -28,8 +29,8 @@ Number ParseNumber(const Configuration& configuration, std::string_view kind) {
 }
 
 Error SyncFailure(const HttpWebResponseError& error) {
-    return UnableToSyncConfigurationsException(
-        fmt::format("Cannot get client configuration, cause: {} Error Message: {}", error.response.body, error.what()));
+    return UnableToSyncConfigurationsException(fmt::format(
+        "Cannot get client configuration, cause: {} Error Message: {}", MaskedBody(error.response.body), error.what()));
 }
 
 /// A null value counts as absent, so that its key falls back to the default.

@@ -27,12 +27,12 @@ bool MaskSecrets(Json& value) {
     return found;
 }
 
+}  // namespace
+
 std::string MaskedBody(const std::string& body) {
     auto parsed = Json::TryParse(body);
     return parsed && MaskSecrets(*parsed) ? parsed->Dump() : body;
 }
-
-}  // namespace
 
 void RequestLog::Sent() const {
     if (!logger_) return;

@@ -23,6 +23,9 @@ private:
     HttpWebRequest request_;
 };
 
+/// The body as the log shows it: in JSON, every member whose name holds "password" or "token" is masked.
+std::string MaskedBody(const std::string& body);
+
 /// Hands the request log to the game's log.
 class EditorWebClientLogger final : public ILogger {
 public:

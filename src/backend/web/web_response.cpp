@@ -1,5 +1,7 @@
 #include "backend/web/web_response.h"
 
+#include "backend/web/request_log.h"
+
 namespace velmora::backend {
 namespace {
 
@@ -22,7 +24,7 @@ std::optional<JsonArray<JsonObject>> HttpWebResponse::BodyAsJsonArray() const {
 HttpWebResponseError::HttpWebResponseError(HttpWebResponse answer, std::string_view url)
     : Exception("Velmora.Web.Client.Error.HttpWebResponseError",
                 fmt::format("The request to {} failed with the following error: {} {} :{}", url, answer.statusCode,
-                            StatusName(answer.statusCode), answer.body)),
+                            StatusName(answer.statusCode), MaskedBody(answer.body))),
       response(std::move(answer)) {}
 
 }  // namespace velmora::backend
