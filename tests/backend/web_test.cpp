@@ -1,7 +1,14 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <thread>
 
 #include "backend/platform/authorization.h"
 #include "backend/platform/platform_services_provider.h"
+#include "engine/core/files.h"
 #include "engine/net/http_transport.h"
 #include "support/backend_test.h"
 
@@ -136,6 +143,73 @@ TEST_F(Web, WhatCannotBeSentSafelyIsNotSent) {
     EXPECT_THROW(Await(Get("/x").Method(HttpMethod::Patch).Send()), HttpMethodNotSupportedException);
     EXPECT_THROW(Await(Get("/x").SetCertificateHandler([](auto) { return true; }).Send()), NetworkException);
     EXPECT_THAT(Requests(), IsEmpty());
+}
+
+/// An https server made of the openssl tool, whose every answer is the file that the path names.
+class HttpsSite {
+public:
+    static constexpr std::string_view Page = "away";
+
+    explicit HttpsSite(const std::string& redirectTo) {
+        const auto folder = directory_.Path().string();
+        WriteFileAtomically(directory_.Path() / Page,
+                            fmt::format("HTTP/1.1 307 Temporary Redirect\r\nLocation: {}\r\nContent-Length: 0\r\n"
+                                        "Connection: close\r\n\r\n",
+                                        redirectTo));
+        port_ = FreePort();
+        isRunning_ = std::system(fmt::format("cd '{0}' && openssl req -x509 -newkey ec -pkeyopt "
+                                             "ec_paramgen_curve:prime256v1 -nodes -keyout key.pem -out cert.pem "
+                                             "-subj /CN=127.0.0.1 -days 1 > /dev/null 2>&1 && "
+                                             "{{ openssl s_server -quiet -HTTP -accept 127.0.0.1:{1} -cert cert.pem "
+                                             "-key key.pem > /dev/null 2>&1 & echo $! > pid; }}",
+                                             folder, port_)
+                                     .c_str()) == 0;
+        for (int i = 0; isRunning_ && !IsListening() && i < 500; ++i) std::this_thread::sleep_for(10ms);
+    }
+    ~HttpsSite() {
+        if (const auto pid = ReadFile(directory_.Path() / "pid")) kill(std::stoi(*pid), SIGTERM);
+    }
+
+    bool IsRunning() const { return isRunning_ && IsListening(); }
+    std::string Url() const { return fmt::format("https://127.0.0.1:{}/{}", port_, Page); }
+
+private:
+    static sockaddr_in Address(int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        return address;
+    }
+    static int FreePort() {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = Address(0);
+        socklen_t size = sizeof address;
+        bind(probe, reinterpret_cast<const sockaddr*>(&address), size);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        close(probe);
+        return ntohs(address.sin_port);
+    }
+    bool IsListening() const {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address = Address(port_);
+        const bool isListening = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return isListening;
+    }
+
+    TemporaryDirectory directory_;
+    int port_ = 0;
+    bool isRunning_ = false;
+};
+
+// The tool answers GET alone; a POST would follow the same redirect with its body.
+TEST_F(Web, ARedirectNeverLeavesHttps) {
+    const HttpsSite site(ServerUrl() + "/cleartext");
+    if (!site.IsRunning()) GTEST_SKIP() << "The openssl tool is missing";
+    const auto anyCertificate = [](std::string_view) { return true; };
+
+    EXPECT_THROW(Await(client.Get(site.Url()).SetCertificateHandler(anyCertificate).Send()), NetworkException);
+    EXPECT_LT(Time::Now(Clock::Real), 5s);
+    EXPECT_THAT(Requests("/cleartext"), IsEmpty());
 }
 
 TEST_F(Web, FeatureServicesOutliveTheRootAndTheLocator) {

@@ -75,7 +75,8 @@ private:
         Set(CURLOPT_URL, request_.url.c_str());
         Set(CURLOPT_PATH_AS_IS, 1L);
         Set(CURLOPT_PROTOCOLS_STR, WebProtocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
+        // A redirect never leaves https: the body, a password perhaps, would go out in the clear.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, text::ToLower(request_.url).starts_with("https:") ? "https" : WebProtocols);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout / 1ms));

@@ -32,7 +32,8 @@ struct HttpResponse {
 /// No answer came: a bad address, no connection, a time-out or an answer too large to take.
 using HttpTransferException = NamedException<"Velmora.Net.HttpTransferException">;
 
-/// Runs HTTP exchanges without ever blocking a frame. It speaks http and https only, also after a redirect.
+/// Runs HTTP exchanges without ever blocking a frame. It speaks http and https only, also after a redirect,
+/// and a redirect from https goes to https alone.
 class HttpTransport final : public System {
 public:
     static HttpTransport& Get() { return World::Get<HttpTransport>(); }
