@@ -97,6 +97,8 @@ class MaterialOffset : public Component {
 public:
     std::vector<Ref<Renderer>> meshes;
     Vec2 offset;
+    /// The texture that is moved.
+    std::string map = "_BaseMap";
 
 private:
     virtual Vec2 ChooseOffset() const { return offset; }
