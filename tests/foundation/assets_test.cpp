@@ -1,3 +1,4 @@
+#include "engine/animation/clip_player.h"
 #include "engine/ui/image.h"
 #include "foundation/assets/before_play_download.h"
 #include "foundation/assets/download_loading_bar.h"
@@ -129,11 +130,13 @@ TEST_F(SharedAssets, OneInstanceServesEveryParentAndItsReleasesAreQueuedOnce) {
     shared[0].Dispose();
     EXPECT_EQ(queue->size(), 3u);
 
-    // A release that goes with its owner: once, when the owner is destroyed.
+    // A release that goes with its owner: once, when the object is destroyed, also when a component of it is named.
     const auto loaded = Assets::Load<int>("seven");
     Step();
     auto& holder = Object::Create("holder");
-    ShelvablesHandleExtensions::AddReleaseTo(loaded, holder);
+    ShelvablesHandleExtensions::AddReleaseTo(loaded, holder.Add<ClipPlayer>());
+    holder.Get<ClipPlayer>()->Remove();
+    Step(2);
     EXPECT_EQ(queue->size(), 3u);
     holder.Destroy();
     Step(2);
