@@ -10,6 +10,7 @@
 #include "app_services/remote_config/remote_config_value_view.h"
 #include "backend/web/request_log.h"
 #include "engine/assets/assets.h"
+#include "engine/net/http_transport.h"
 #include "engine/ui/interface.h"
 #include "foundation/pause/pause.h"
 #include "foundation/pause/pause_runtime.h"
@@ -61,6 +62,14 @@ TEST_F(Notices, ANetworkErrorFromAnyThreadShowsTheNoInternetPopup) {
     EXPECT_EQ(analytics.Events("tec_internet_error").size(), 1u);
 }
 
+TEST_F(Notices, ATimeOutThatTheNetworkSaysShowsTheNoInternetPopupWithoutAnEvent) {
+    std::thread([] { Log::Write({LogType::Warning, "Request timed out", net::NetworkLogChannel}); }).join();
+    Step(2);
+    EXPECT_TRUE(Shows("No connection"));
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(analytics.Events("tec_internet_error").empty());
+}
+
 TEST_F(Notices, LinesAndWarningsThatQuoteAPlayerAreNoNetworkFailure) {
     Log::Info("[Shop Runtime] sync forced products for Kessler");
     Log::Warning("Rosslyn says: the TLS certificate timed out");
@@ -69,7 +78,7 @@ TEST_F(Notices, LinesAndWarningsThatQuoteAPlayerAreNoNetworkFailure) {
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(Notices, BothPopupsLeaveARunningMatch) {
+TEST_F(Notices, OnlyTheErrorPopupLeavesARunningMatch) {
     struct Session final : multiplayer::NetworkRunnerService {
         bool IsRunning() const override { return running; }
         void Shutdown() override { running = false; }
@@ -81,13 +90,14 @@ TEST_F(Notices, BothPopupsLeaveARunningMatch) {
         foundation::scene_names::Multiplayer);
     Advance(1s);
 
-    for (const auto message : {"Boom", "ECONNRESET"}) {
+    for (const auto& [message, leaves] : {std::pair("ECONNRESET", false), {"Boom", true}}) {
         const auto session = std::make_shared<Session>();
         multiplayer::KinetraNetworkingProvider::SetNetworkRunnerService(session);
         Log::Exception(Exception(message));
         Step(2);
-        EXPECT_FALSE(session->running) << message;
+        EXPECT_EQ(session->running, !leaves) << message;
     }
+    EXPECT_TRUE(Shows("No connection"));
     TakeExceptions();
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/assets/before_play_download.h"
+#include "foundation/login/user_runtime.h"
 #include "foundation/runtime/runtime.h"
 #include "foundation/scene_service/scene_service.h"
 #include "support/game_test.h"
@@ -113,6 +114,58 @@ TEST_F(SceneService, ARestartAbandonsALoadThatAPauseHasFrozen) {
     Time::SetScale(1);
     Advance(1s);
     EXPECT_THAT(finished, ElementsAre("Preload"));
+}
+
+/// A back-end that logs anybody in but never says who he is.
+class StartUpLogin : public GameTest {
+protected:
+    struct Nameless final : backend::ILoggedInUserService {
+        Observable<backend::UserCredential> GetUserCredential() override {
+            return rx::Never<backend::UserCredential>();
+        }
+        Observable<std::string> GetOtherUserImageUrl(std::uint64_t) override { return rx::Never<std::string>(); }
+        Observable<Unit> LogInWithCustomEmailCredential(std::string) override { return rx::Return(); }
+    };
+    struct Screen final : Component, backend::ILoginScreenView {
+        void Show() override { isShown = true; }
+        void Hide() override { isShown = false; }
+        Observable<Unit> OnLogin() override { return logins; }
+
+        Subject<> logins;
+        bool isShown = false;
+    };
+
+    StartUpLogin() { Provider::Set<backend::ILoggedInUserService>(std::make_shared<Nameless>()); }
+
+    const std::vector<Unit>& Begin() {
+        auto& object = Object::Create("Login");
+        auto& runtime = object.Add<UserRuntime>();
+        runtime.loginScreenView = screen = object.Add<Screen>();
+        return Record(runtime.Initialize());
+    }
+
+    Ref<Screen> screen;
+};
+
+TEST_F(StartUpLogin, ANewPlayerGoesOnOnceLoggedInWithoutWaitingForHisName) {
+    const auto& finished = Begin();
+    Step();
+    EXPECT_TRUE(screen->isShown);
+    screen->logins.OnNext();
+    EXPECT_THAT(finished, ElementsAre(Unit()));
+    EXPECT_FALSE(screen->isShown);
+    EXPECT_TRUE(backend::UserLoginProvider::GetIsNewUser());
+}
+
+TEST_F(StartUpLogin, AKnownPlayerIsLoggedInAgainASecondLaterWithoutWaitingForHisName) {
+    backend::UserLoginProvider::UserLoginService()->SetNickname("Ada");
+    const auto& finished = Begin();
+    Advance(900ms);
+    EXPECT_THAT(finished, IsEmpty());
+    Advance(200ms);
+    EXPECT_THAT(finished, ElementsAre(Unit()));
+    EXPECT_THAT(Logged(LogType::Warning), ::testing::Contains("ReLogin"));
+    EXPECT_FALSE(screen->isShown);
 }
 
 }  // namespace

@@ -85,6 +85,34 @@ TEST_F(Tweens, AFadeTouchesOnlyTheOpacityAndCanRunBack) {
     EXPECT_EQ(image.color, (Color{0.1f, 0.2f, 0.3f, 0}));
 }
 
+TEST_F(Tweens, AColourRunsItsWholeCurveAndSetsAllFourChannels) {
+    auto& object = Object::Create("Lamp");
+    auto& image = object.Add<ui::Image>(Color{0.5f, 0.5f, 0.5f, 0.5f});
+    auto& tint = object.Add<UIColorTweener>();
+    tint.from = {0, 0, 0, 0};
+    tint.to = {1, 0.5f, 0.25f, 1};
+    // Drawn over two seconds, it is still run through in the tweener's one.
+    tint.curve = Curve::Linear(0, 0, 2, 1);
+    tint.PlayWithSubscription();
+    Advance(500ms);
+    EXPECT_NEAR(image.color.r, 0.5f, 0.05f);
+    EXPECT_NEAR(image.color.a, 0.5f, 0.05f);
+    Advance(1s);
+    EXPECT_EQ(image.color, tint.to);
+
+    // A spring overshoots and settles where it was sent.
+    auto& pop = object.Add<ScaleTweener>();
+    pop.curve = curves::OutBack();
+    pop.PlayWithSubscription();
+    float largest = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        Step();
+        largest = std::max(largest, object.LocalScale().x);
+    }
+    EXPECT_GT(largest, pop.to.x);
+    EXPECT_EQ(object.LocalScale(), pop.to);
+}
+
 TEST_F(Tweens, ACyclicPropertyWrapsRunsItsLoopsAndIsRestoredOnASharedMaterial) {
     const auto material = std::make_shared<Material>();
     material->SetFloat("_OffsetX", -0.25f);
@@ -120,6 +148,27 @@ TEST_F(Tweens, MaterialTweenersStartByIndexAndOffsetsShareOneNewMaterial) {
     EXPECT_EQ(renderers[0]->SharedMaterial(), renderers[1]->SharedMaterial());
     EXPECT_EQ(renderers[0]->SharedMaterial()->textureOffset.x, 0.5f);
     EXPECT_EQ(renderers[2]->SharedMaterial()->glow, 1);
+    EXPECT_EQ(*original, Material());
+}
+
+TEST_F(Tweens, AnOffsetMovesTheNamedTextureOfOneNewMaterialForAll) {
+    const auto original = std::make_shared<Material>();
+    Object::Create("Posters", [&](Object& posters) {
+        auto& offset = posters.Add<MaterialOffset>();
+        offset.meshes = {posters.AddChild("Left").Add<MeshRenderer>(nullptr, original),
+                         posters.AddChild("Right").Add<MeshRenderer>()};
+        offset.offset = {0.25f, 0.5f};
+        auto& other = posters.AddChild("Sign").Add<MaterialOffset>();
+        other.meshes = {other.GetObject().Add<MeshRenderer>(nullptr, original)};
+        other.offset = {0.75f, 0};
+        other.map = "_DetailMap";
+    });
+    Step();
+    const auto left = Scenes::FindObject("Left")->Get<Renderer>()->SharedMaterial();
+    EXPECT_EQ(left, Scenes::FindObject("Right")->Get<Renderer>()->SharedMaterial());
+    EXPECT_NE(left, original);
+    EXPECT_EQ(left->textureOffset, Vec2(0.25f, 0.5f));
+    EXPECT_EQ(Scenes::FindObject("Sign")->Get<Renderer>()->SharedMaterial()->textureOffset, Vec2(0));
     EXPECT_EQ(*original, Material());
 }
 

@@ -115,12 +115,26 @@ TEST_F(Utilities, SingleShotOperatorsSwitchOnlyWhenTheyShould) {
 }
 
 TEST_F(Utilities, MapsAnswerWithOptionalsAndShufflesReachEveryOrder) {
-    auto map = Map<char, int>::Of({{'a', 1}, {'b', 2}, {'a', 3}});
+    using Letters = Map<char, int>;
+    auto map = Letters::Of({{'a', 1}, {'b', 2}, Letters::Entry::Create('a', 3)});
     EXPECT_THAT(map.Values(), ElementsAre(3, 2));
+    const auto keys = map.Keys();
     EXPECT_EQ(map.Remove('a'), 3);
     EXPECT_EQ(map.Remove('a'), std::nullopt);
-    EXPECT_THROW(map['a'], KeyNotFoundException);
+    EXPECT_THROW([[maybe_unused]] const int missing = map['a'], KeyNotFoundException);
     EXPECT_EQ(ToMap(Groups<char, int>{{'x', {5, 6}}})['x'], 5);
+
+    // The keys and a shared dictionary follow every change, also one made through the indexer.
+    const auto dictionary = std::make_shared<Letters::Dictionary>();
+    auto shared = Letters::ToMap(dictionary);
+    shared['c'] = 4;
+    (*dictionary)['d'] = 5;
+    map['e'] = 6;
+    map['e'] = 7;
+    EXPECT_EQ(dictionary->at('c'), 4);
+    EXPECT_TRUE(shared.ContainsKey('d'));
+    EXPECT_THAT(keys, ElementsAre('b', 'e'));
+    EXPECT_EQ(map.Get('e'), 7);
 
     std::set<std::string> orders;
     for (int i = 0; i < 100; ++i) {

@@ -13,12 +13,14 @@
 #include "foundation/headset/vr_hands.h"
 #include "foundation/headset/xr.h"
 #include "foundation/layers.h"
+#include "foundation/palette.h"
 #include "foundation/streams/animation_streams.h"
 #include "foundation/utils/load_sprite_from_url.h"
 #include "scenes/kit/kit.h"
 #include "server/rest/exchange.h"
 #include "server/server.h"
 #include "support/game_test.h"
+#include "support/offscreen_window.h"
 
 namespace velmora::foundation {
 namespace {
@@ -160,6 +162,73 @@ TEST_F(Widgets, TriggersTellTheirAnimatorAndThePlatform) {
     player.SetPosition({5, 0, 0});
     Step(3);
     EXPECT_FALSE(area.Get<Animator>()->GetBool("occupied"));
+}
+
+TEST_F(Widgets, ATriggerIsFiredEachIntervalWhileItsObjectIsEnabled) {
+    auto& object = Object::Create("Plant");
+    auto& animator = AddAnimator(object);
+    auto& ticker = object.Add<SetAnimatorTriggerInterval>();
+    ticker.animator = animator;
+    ticker.parameterName = "rustle";
+    ticker.interval = 2s;
+    // Enabled again, so that the interval set above counts.
+    ticker.SetEnabled(false);
+    ticker.SetEnabled(true);
+
+    int fired = 0;
+    const auto count = [&](Seconds duration) {
+        for (const auto end = Time::Now() + duration; Time::Now() < end;) {
+            Step();
+            if (animator.IsTriggerSet("rustle")) ++fired;
+            animator.ResetTrigger("rustle");
+        }
+        return std::exchange(fired, 0);
+    };
+    EXPECT_EQ(count(1900ms), 0);
+    EXPECT_EQ(count(3900ms), 2);
+    object.SetActive(false);
+    EXPECT_EQ(count(5s), 0);
+    object.SetActive(true);
+    EXPECT_EQ(count(1900ms), 0);
+    EXPECT_EQ(count(200ms), 1);
+    // A tick after this would fire the trigger of an animator that is gone, which throws.
+    object.Destroy();
+    Advance(5s);
+}
+
+TEST_F(Widgets, AShotIsACopyThatLaterDrawingLeavesAloneAndCanBeSaved) {
+    const OffscreenWindow window(320, 180);
+    auto& camera = Object::Create("Studio").Add<Camera>();
+    camera.background = Background::Color;
+    camera.backgroundColor = palette::Sky;
+    camera.target = std::make_shared<RenderTexture>(32, 16);
+    auto& shot = camera.GetObject().Add<RenderTextureToSprite>();
+    shot.renderCamera = camera;
+    shot.renderTexture = camera.target;
+
+    camera.Render();
+    const auto sky = shot.CaptureSprite();
+    camera.backgroundColor = palette::Yellow;
+    camera.Render();
+    const auto sun = ToTexture2D(*camera.target);
+    camera.Render();
+    const auto shows = [](const Texture& picture, Color color) {
+        const glm::ivec4 gap = glm::abs(glm::ivec4(picture.ReadPixels().At(4, 4)) - glm::ivec4(ToPixel(color)));
+        return std::max({gap.r, gap.g, gap.b, gap.a}) <= 24;
+    };
+    ASSERT_EQ(sky->Width(), 32);
+    ASSERT_EQ(sky->Height(), 16);
+    EXPECT_TRUE(shows(*sky, palette::Sky));
+    EXPECT_TRUE(shows(*sun, palette::Yellow));
+
+    TemporaryDirectory folder;
+    const auto file = folder.Path() / "shot.png";
+    WriteFileAtomically(file, "an older picture");
+    shot.SaveToPNG(file);
+    const auto saved = Image::Decode(ReadFile(file).value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(shows(Texture(*saved), palette::Yellow));
+    EXPECT_THAT(Logged(LogType::Log), Contains("Saved to " + file.string()));
 }
 
 using Headset = Widgets;

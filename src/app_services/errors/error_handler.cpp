@@ -7,6 +7,7 @@
 #include "backend/web/request_log.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
+#include "engine/net/http_transport.h"
 #include "foundation/pause/pause.h"
 
 namespace velmora::app_services {
@@ -23,8 +24,9 @@ constexpr std::string_view WhiteList[]{
     "NimbelWebRequestService.Execute",
 };
 
-/// What the web and network stack's failures say. Only errors and exceptions are read for them: plain lines and
-/// warnings quote what players wrote, and a nickname like "Kessler" holds "ssl".
+/// What the web and network stack's failures say. They are read in errors and exceptions, and in any line of the
+/// stack's own channel; other plain lines and warnings quote what players wrote, and a nickname like "Kessler"
+/// holds "ssl".
 constexpr std::string_view NetworkMarkers[]{
     "NetworkNotReachable",
     "Network unreachable",
@@ -44,8 +46,9 @@ bool ContainsAny(std::string_view message, std::span<const std::string_view> pie
     return std::ranges::any_of(pieces, [&](std::string_view piece) { return text::Contains(message, piece); });
 }
 
-bool IsNetworkFailure(LogType type, std::string_view message) {
-    return type >= LogType::Error && ContainsAny(message, NetworkMarkers);
+bool IsNetworkFailure(const LogEntry& entry, std::string_view message) {
+    const bool isBelieved = entry.type >= LogType::Error || entry.channel == net::NetworkLogChannel;
+    return isBelieved && ContainsAny(message, NetworkMarkers);
 }
 
 std::size_t FindStackTrace(std::string_view logged) {
@@ -81,7 +84,7 @@ void ErrorHandler::Process(const LogEntry& entry) {
     const ErrorReceivedEvent error = ExtractMessageAndStack(entry.message);
     if (ContainsAny(error.message, WhiteList)) return;
 
-    const bool isNetworkFailure = IsNetworkFailure(entry.type, error.message);
+    const bool isNetworkFailure = IsNetworkFailure(entry, error.message);
     if (entry.type >= LogType::Error) {
         TagEvent(EventCategories::Technical, isNetworkFailure ? TechnicalEvents::InternetError : TechnicalEvents::Error,
                  {{"type", EnumName(entry.type)}, {"message", error.message}, {"stacktrace", error.stacktrace}});

@@ -18,12 +18,6 @@ void FailurePopupView::Start() {
     exitGameButton->OnClick().Subscribe(*this, [] { Lifecycle::Get().Quit(); });
 }
 
-void FailurePopupView::Show() {
-    errorPopup->SetActive(true);
-    if (multiplayer::MultiplayerMatchProvider::GetIsMultiplayerMatch()->Execute())
-        passengers::PassengersLineProvider::GetDisconnectFromServer()->Execute();
-}
-
 void FailurePopupView::RestartGame() {
     if (const auto runner = VRRuntime::Instance()) runner->GetObject().Destroy();
     errorPopup->SetActive(false);
@@ -42,8 +36,11 @@ void ErrorPopupView::Start() {
                                        !error.stacktrace.empty());
     });
     ErrorHandlerProvider::GetErrorPopupMenuIsOpen().WhereTrue().Subscribe(*this, [this] {
+        // What failed may be the match's own state, so the player leaves it before he sees why.
+        if (multiplayer::MultiplayerMatchProvider::GetIsMultiplayerMatch()->Execute())
+            passengers::PassengersLineProvider::GetDisconnectFromServer()->Execute();
         ClearTheView();
-        Show();
+        errorPopup->SetActive(true);
     });
 }
 
@@ -59,7 +56,7 @@ void ErrorPopupView::Dismiss() { ErrorHandlerProvider::GetErrorPopupMenuIsOpen()
 void NoInternetPopupView::Start() {
     FailurePopupView::Start();
     ErrorHandlerProvider::GetShowNoInternetPopup().Subscribe(*this, [this](ShowNoInternetPopup request) {
-        if (request.show) Show();
+        if (request.show) errorPopup->SetActive(true);
     });
 }
 

@@ -5,7 +5,7 @@
 
 namespace velmora::app_services {
 
-/// A popup that ends the game as it stands: it leaves a running match, and offers to start afresh or to quit.
+/// A popup that offers to start the game afresh or to quit.
 class FailurePopupView : public Component {
 public:
     Ref<Object> errorPopup;
@@ -14,7 +14,6 @@ public:
 
 protected:
     void Start() override;
-    void Show();
 
 private:
     /// Withdraws the request that the popup answered.
@@ -22,6 +21,7 @@ private:
     void RestartGame();
 };
 
+/// Shows an unhandled exception. It takes the player out of a running match first.
 class ErrorPopupView final : public FailurePopupView {
 public:
     Ref<ui::Text> messageText;

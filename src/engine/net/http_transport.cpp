@@ -56,6 +56,8 @@ public:
     bool IsConcluded() const { return outcome_.has_value(); }
 
     void Deliver() {
+        if (*outcome_ == CURLE_OPERATION_TIMEDOUT)
+            Log::Write({LogType::Warning, "Request timed out", NetworkLogChannel});
         if (*outcome_ != CURLE_OK) return observer_.OnError(HttpTransferException(curl_easy_strerror(*outcome_)));
 
         long status = 0;

@@ -29,6 +29,10 @@ struct HttpResponse {
     HttpHeaders headers;
 };
 
+/// The log channel of what the web and network stack says of its own failures. Its lines quote no player, so that
+/// what they say of the connection can be believed.
+inline constexpr std::string_view NetworkLogChannel = "Velmora.Web.Network";
+
 /// No answer came: a bad address, no connection, a time-out or an answer too large to take.
 using HttpTransferException = NamedException<"Velmora.Net.HttpTransferException">;
 

@@ -38,4 +38,8 @@ void Material::SetFloat(std::string_view name, float value) {
     if (float* field = FindFloat(*this, name)) *field = value;
 }
 
+void Material::SetTextureOffset(std::string_view map, Vec2 offset) {
+    if (map == "_BaseMap") textureOffset = offset;
+}
+
 }  // namespace velmora

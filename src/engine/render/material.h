@@ -45,6 +45,8 @@ struct Material {
     void SetColor(std::string_view name, Color value);
     std::optional<float> GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
+    /// The offset of the texture by name: "_BaseMap" is `texture`, and any other name does nothing.
+    void SetTextureOffset(std::string_view map, Vec2 offset);
 
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
     bool IsSeenThrough() const { return transparent || color.a < 1; }

@@ -115,7 +115,7 @@ Disposable ShelvablesHandleExtensions::AddReleaseTo(const OperationHandle& handl
 }
 
 Object& ShelvablesHandleExtensions::ReleaseInstanceOnDestroy(const InstanceHandle& handle) {
-    const Disposable release = ReleaseDisposable(handle);
+    const Disposable release = ReleaseInstanceDisposable(handle);
     handle.Result()->Own(release);
     return *handle.Result();
 }

@@ -58,7 +58,20 @@ struct ShelvablesHandleExtensions {
 
     // These throw unless the handle is valid, done and successful.
     static Disposable ReleaseDisposable(const OperationHandle& handle);
+    /// Released when the target ends: an object when it is destroyed, a collection when it is disposed.
     static Disposable AddReleaseTo(const OperationHandle& handle, Owner& target);
+    /// Released with the component's object, not with the component alone.
+    static Disposable AddReleaseTo(const OperationHandle& handle, const Component& target) {
+        return AddReleaseTo(handle, target.GetObject());
+    }
+    static Disposable ReleaseInstanceDisposable(const InstanceHandle& handle) { return ReleaseDisposable(handle); }
+    static Disposable AddReleaseInstanceTo(const InstanceHandle& handle, Owner& target) {
+        return AddReleaseTo(handle, target);
+    }
+    static Disposable AddReleaseInstanceTo(const InstanceHandle& handle, const Component& target) {
+        return AddReleaseTo(handle, target);
+    }
+    /// Released when the instance is destroyed.
     static Object& ReleaseInstanceOnDestroy(const InstanceHandle& handle);
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "engine/core/error.h"
@@ -15,14 +16,57 @@ template <class K, class V>
 class Map {
 public:
     using Dictionary = std::map<K, V>;
-    using Entry = std::pair<K, V>;
+
+    struct Entry {
+        K Key;
+        V Value;
+
+        static Entry Create(K key, V value) { return {std::move(key), std::move(value)}; }
+    };
+
+    /// Seen through the map's write indexer: assigning to it puts the value, reading it reads the map.
+    class Slot {
+    public:
+        Slot(Map& map, K key) : map_(map), key_(std::move(key)) {}
+        Slot& operator=(V value) {
+            map_.Put(key_, std::move(value));
+            return *this;
+        }
+        /// Throws KeyNotFoundException.
+        operator V() const { return std::as_const(map_)[key_]; }
+
+    private:
+        Map& map_;
+        K key_;
+    };
+
+    /// The keys as they are when it is walked, not as they were when it was asked for.
+    class KeysView {
+        using Keys = decltype(std::views::keys(std::declval<const Dictionary&>()));
+
+    public:
+        using value_type = K;
+        using const_iterator = std::ranges::iterator_t<const Keys>;
+        using iterator = const_iterator;
+
+        explicit KeysView(std::shared_ptr<const Dictionary> dictionary) : dictionary_(std::move(dictionary)) {}
+        const_iterator begin() const { return View().begin(); }
+        const_iterator end() const { return View().end(); }
+        std::size_t size() const { return dictionary_->size(); }
+
+    private:
+        // Its iterators are the dictionary's, so they outlive the view.
+        const Keys View() const { return std::views::keys(*dictionary_); }
+
+        std::shared_ptr<const Dictionary> dictionary_;
+    };
 
     Map() = default;
     static Map Empty() { return {}; }
     /// Of two entries with one key, the later counts.
     static Map Of(std::initializer_list<Entry> values) {
         Map map;
-        for (const auto& [key, value] : values) map.Put(key, value);
+        for (const auto& entry : values) map.Put(entry.Key, entry.Value);
         return map;
     }
     /// Shares the dictionary: a change to either is seen by both.
@@ -44,6 +88,7 @@ public:
         if (auto value = Get(key)) return std::move(*value);
         throw KeyNotFoundException("The given key was not present in the dictionary.");
     }
+    Slot operator[](const K& key) { return Slot(*this, key); }
     void Put(const K& key, V value) { innerDictionary_->insert_or_assign(key, std::move(value)); }
     std::optional<V> Remove(const K& key) {
         auto node = innerDictionary_->extract(key);
@@ -55,11 +100,7 @@ public:
     void ForEach(F action) const {
         for (const auto& [key, value] : *innerDictionary_) action(key, value);
     }
-    std::vector<K> Keys() const {
-        std::vector<K> keys;
-        ForEach([&](const K& key, const V&) { keys.push_back(key); });
-        return keys;
-    }
+    KeysView Keys() const { return KeysView(innerDictionary_); }
     std::vector<V> Values() const {
         std::vector<V> values;
         ForEach([&](const K&, const V& value) { values.push_back(value); });

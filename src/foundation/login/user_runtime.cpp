@@ -15,9 +15,11 @@ Observable<backend::UserCredential> Credential() {
     return UserLoginProvider::LoggedInUserService()->GetUserCredential();
 }
 
-Task<> ReportUserName() {
-    const auto credential = co_await Credential();
-    app_services::AmplitudeProvider::GetAmplitudeService()->SetUserProperty("user_name", credential.displayName);
+/// Sent on its own: the start-up does not wait for it.
+void ReportUserName(Owner& owner) {
+    Credential().Subscribe(owner, [](const backend::UserCredential& credential) {
+        app_services::AmplitudeProvider::GetAmplitudeService()->SetUserProperty("user_name", credential.displayName);
+    });
 }
 
 Task<> ResumeLogIn() {
@@ -25,7 +27,7 @@ Task<> ResumeLogIn() {
     if (const auto hub = app_services::VREventTaggerProvider::GetEventTagger()) hub->SetUserId(credential.userId);
 }
 
-Task<> ReLogin(std::string nickname) {
+Task<> ReLogin(Ref<UserRuntime> self, std::string nickname) {
     co_await rx::Timer(ReLoginDelay);
     try {
         co_await UserLoginProvider::LoggedInUserService()->LogInWithCustomEmailCredential(nickname);
@@ -34,17 +36,17 @@ Task<> ReLogin(std::string nickname) {
         Log::Error("{}= {}", error.ToString(), error.Message());
         throw;
     }
-    co_await ReportUserName();
+    ReportUserName(*self);
     Log::Warning("ReLogin");
 }
 
-Task<> Login(std::string nickname) {
+Task<> Login(Ref<UserRuntime> self, std::string nickname) {
     const auto sessions = UserLoginProvider::UserSessionRepository();
     sessions->SetIsNewUser(false);
     sessions->IncrementSessionCount();
 
     const bool canResume = PlatformLoggedInUserService::IsAMigratedUser() && PlatformLoggedInUserService::HasLoggedIn();
-    return canResume ? ResumeLogIn() : ReLogin(std::move(nickname));
+    return canResume ? ResumeLogIn() : ReLogin(std::move(self), std::move(nickname));
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ Task<> Login(std::string nickname) {
 Observable<Unit> UserRuntime::Initialize() {
     return rx::FromTask([self = Ref(*this)] {
         const auto nickname = UserLoginProvider::UserLoginService()->GetNickname();
-        return nickname ? Login(*nickname) : self->SignIn();
+        return nickname ? Login(self, *nickname) : self->SignIn();
     });
 }
 
@@ -61,7 +63,7 @@ Task<> UserRuntime::SignIn() {
     screen->Show();
     co_await screen->OnLogin().First();
     screen->Hide();
-    co_await ReportUserName();
+    ReportUserName(*this);
     UserLoginProvider::UserSessionRepository()->SetIsNewUser(true);
 }
 

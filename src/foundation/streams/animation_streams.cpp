@@ -13,15 +13,19 @@ bool IsSettledIn(const Animator& animator, const AnimatorStates& states, int lay
 
 }  // namespace
 
+void ObservableAnimationTrigger::OnCreated() {
+    if (const auto player = GetObject().Get<ClipPlayer>()) player->OnClipEnd().Subscribe(*this, [this] { RxEnd(); });
+}
+
 Observable<Unit> PlayAsObservable(ClipPlayer& source, std::string clipName) {
     if (clipName.empty() || !source.FindClip(clipName)) return rx::Return();
-    return rx::Create<Unit>([player = Ref(source), clipName](const Observer<Unit>& out) {
-        player->Play(clipName);
-        player->OnClipEnd().Subscribe(out, [out] { out.Finish({}); });
-        const Disposable onDestroyed([out] { out.OnCompleted(); });
-        player->Own(onDestroyed);
-        out.OnDisposed([onDestroyed] { onDestroyed.Dispose(); });
-    });
+    return rx::Defer(
+        [player = Ref(source), trigger = Ref(source.GetObject().GetOrAdd<ObservableAnimationTrigger>()), clipName] {
+            if (!player || !trigger) return rx::Empty<Unit>();
+            player->Stop();
+            player->Play(clipName);
+            return trigger->OnAnimationEnd();
+        });
 }
 
 Observable<Unit> WaitForAnimationDuration(const ClipPlayer& animation, std::string_view clipName) {
@@ -58,17 +62,30 @@ Observable<Unit> WaitUntilAnimationEndsObservable(Ref<Animator> animator, Animat
     return rx::FromTask([=] { return WaitUntilAnimationEnds(animator, states, layerIndex); });
 }
 
+bool InStateName(const AnimatorStateInfo& state, const std::optional<std::string>& targetStateName) {
+    return !targetStateName || state.IsName(*targetStateName);
+}
+
+bool StateHasChanged(const AnimatorStateInfo& previous, const AnimatorStateInfo& current,
+                     const std::optional<std::string>& targetStateName) {
+    return InStateName(previous, targetStateName) && !InStateName(current, targetStateName);
+}
+
+bool StateHasLooped(const AnimatorStateInfo& current, float lastNormalizedTime) {
+    return current.normalizedTime < lastNormalizedTime;
+}
+
+bool StateHasCompleted(const AnimatorStateInfo& current, float normalizedTimeToConsiderComplete) {
+    return current.normalizedTime >= normalizedTimeToConsiderComplete;
+}
+
 Observable<Unit> OnStateComplete(const Animator& animator, std::optional<std::string> targetStateName,
                                  float normalizedTimeToConsiderComplete) {
-    const auto inStateName = [=](const AnimatorStateInfo& state) {
-        return !targetStateName || state.IsName(*targetStateName);
-    };
     const auto isComplete = [=, lastNormalizedTime = 0.0f](const auto& updates) mutable {
         const auto& [previous, current] = updates;
         lastNormalizedTime = std::max(lastNormalizedTime, current.normalizedTime);
-        const bool stateHasChanged = inStateName(previous) && !inStateName(current);
-        const bool stateHasLooped = current.normalizedTime < lastNormalizedTime;
-        return stateHasChanged || stateHasLooped || current.normalizedTime >= normalizedTimeToConsiderComplete;
+        return StateHasChanged(previous, current, targetStateName) || StateHasLooped(current, lastNormalizedTime) ||
+               StateHasCompleted(current, normalizedTimeToConsiderComplete);
     };
     return animator.OnStateUpdate()
         .Where([](const AnimatorStateInfo& state) { return state.layer == 0; })

@@ -76,7 +76,7 @@ void MultipleMaterialTweeners::StartTweenFor(int tweenerIndex) const {
 void MaterialOffset::Start() {
     if (meshes.empty()) return;
     const auto material = meshes.front()->SharedMaterial()->Copy();
-    material->textureOffset = ChooseOffset();
+    material->SetTextureOffset(map, ChooseOffset());
     for (const auto& mesh : meshes) mesh->SetMaterial(material);
 }
 

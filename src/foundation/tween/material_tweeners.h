@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/curve.h"
 #include "engine/render/renderer.h"
 #include "foundation/tween/rx_tween.h"
 
@@ -45,7 +46,8 @@ public:
     std::vector<ColorTweenProperty> tweenProperties;
     std::vector<FloatTweenProperty> floatTweenProperties;
     Seconds tweenDuration = 1s;
-    Easing tweenCurve = easing::Linear;
+    /// Read at the share of the duration gone by.
+    Curve tweenCurve = Curve::Linear(0, 0, 1, 1);
 
     void StartTween();
 
@@ -63,7 +65,8 @@ struct FloatTweenProperties {
     float PropertyLoopMaxValue = 1;
     /// Whole cycles to run before reaching the target.
     float LoopCount = 0;
-    Easing TweenCurve = easing::Linear;
+    /// Read at the share of the duration gone by.
+    Curve TweenCurve = Curve::Linear(0, 0, 1, 1);
 };
 
 /// Drives a property that repeats, such as a texture's offset, to a place in its cycle.
@@ -97,6 +100,8 @@ class MaterialOffset : public Component {
 public:
     std::vector<Ref<Renderer>> meshes;
     Vec2 offset;
+    /// The texture that is moved.
+    std::string map = "_BaseMap";
 
 private:
     virtual Vec2 ChooseOffset() const { return offset; }

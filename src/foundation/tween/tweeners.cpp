@@ -9,6 +9,18 @@ Easing CurveToFunction(Curve curve) {
     return [curve = std::move(curve)](float t) { return curve.Evaluate(curve.EndTime() * t); };
 }
 
+namespace curves {
+
+Curve Linear() { return Curve({{0, 0, 0, 1}, {1, 1, 1, 0}}); }
+Curve InOut() { return Curve::EaseInOut(0, 0, 1, 1); }
+
+Curve OutBack() {
+    constexpr float PeakTime = 0.58f, Peak = 1.1f, StartSlope = 4.7f;
+    return Curve({{0, 0, 0, StartSlope}, {PeakTime, Peak, 0, 0}, {1, 1, 0, 0}});
+}
+
+}  // namespace curves
+
 template <class T>
 Observable<Unit> Tweener<T>::Applying(const Observable<T>& values) {
     isPlaying_ = true;
@@ -35,8 +47,9 @@ void Tweener<T>::Update() {
 
 template <class T>
 Observable<T> Tweener<T>::CreateTween() const {
-    auto run = RxTween::Make(from, to, duration, curve);
-    if (pingPong) run = run.Concat(RxTween::Make(from, to, duration, [ease = curve](float t) { return ease(1 - t); }));
+    const Easing ease = CurveToFunction(curve);
+    auto run = RxTween::Make(from, to, duration, ease);
+    if (pingPong) run = run.Concat(RxTween::Make(from, to, duration, [ease](float t) { return ease(1 - t); }));
     return loop ? run.Repeat() : run;
 }
 
@@ -45,7 +58,8 @@ template class Tweener<Vec3>;
 template class Tweener<Color>;
 
 void AlphaTweener::PlayReverse() {
-    Restart(Applying(RxTween::BeginWith(to, startDelay).Concat(RxTween::Make(to, from, duration, curve))));
+    Restart(
+        Applying(RxTween::BeginWith(to, startDelay).Concat(RxTween::Make(to, from, duration, CurveToFunction(curve)))));
 }
 
 void AlphaTweener::Apply(const float& value) {

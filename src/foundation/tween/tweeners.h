@@ -13,13 +13,23 @@ namespace velmora::foundation {
 /// Runs through the whole curve, whatever the time of its last key.
 Easing CurveToFunction(Curve curve);
 
+/// Curves for the tweeners, as a designer draws them, from 0 at time 0 to 1 at time 1.
+namespace curves {
+/// Straight.
+Curve Linear();
+/// Slow at both ends.
+Curve InOut();
+/// Overshoots by a tenth and settles, like a spring.
+Curve OutBack();
+}  // namespace curves
+
 /// Animates one property of its object, with no code but its settings.
 template <class T>
 class Tweener : public Component {
 public:
     T from;
     T to;
-    Easing curve = easing::Linear;
+    Curve curve = curves::Linear();
     /// Runs back after each run forward.
     bool pingPong = false;
     bool loop = false;

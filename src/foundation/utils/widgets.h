@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/content.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -58,11 +59,15 @@ class BillboardObject final : public Component {
 /// A copy that later drawing does not change.
 std::shared_ptr<Texture> ToTexture2D(const RenderTexture& renderTexture);
 
+/// Keeps what a camera drew into a texture as a picture of its own, or as a PNG file.
 class RenderTextureToSprite final : public Component {
 public:
+    /// The camera that draws into the texture. The scene names it; nothing here reads it.
+    Ref<Camera> renderCamera;
     std::shared_ptr<RenderTexture> renderTexture;
 
     std::shared_ptr<Texture> CaptureSprite() const { return ToTexture2D(*renderTexture); }
+    /// Replaces any file there.
     void SaveToPNG(const std::filesystem::path& path) const;
 };
 

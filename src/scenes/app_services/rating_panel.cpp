@@ -32,7 +32,7 @@ void PopOnShow(ui::Layout& page, kit::Parent picture) {
     auto& pop = picture->Add<foundation::ScaleTweener>();
     pop.from = Vec3(PoppedFrom);
     pop.to = Vec3(1);
-    pop.curve = foundation::easing::OutBack;
+    pop.curve = foundation::curves::OutBack();
     pop.duration = PopTime;
     pop.playOnAwake = false;
     page.GetObject().Add<foundation::PlayTweensOnEnable>().vectorTweeners = {pop};
@@ -71,7 +71,7 @@ void RegisterRatingReward() {
         auto& sway = stand.Add<foundation::Vector3RotationTweener>();
         sway.from = {0, -RewardSway, 0};
         sway.to = {0, RewardSway, 0};
-        sway.curve = foundation::easing::InOutCubic;
+        sway.curve = foundation::curves::InOut();
         sway.duration = RewardSwayTime;
         sway.loop = sway.pingPong = true;
         stand.AddChild("Taser", {0, -bottom, 0}, turn).SetLocalScale(RewardScale).With(Model(RewardModel));

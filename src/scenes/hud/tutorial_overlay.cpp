@@ -34,7 +34,7 @@ Tweener& Sway(kit::Parent element, decltype(Tweener::from) from, decltype(Tweene
     auto& tweener = element->Add<Tweener>();
     tweener.from = from;
     tweener.to = to;
-    tweener.curve = foundation::easing::InOutCubic;
+    tweener.curve = foundation::curves::InOut();
     tweener.duration = 450ms;
     tweener.loop = tweener.pingPong = true;
     return tweener;

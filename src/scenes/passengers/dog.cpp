@@ -32,7 +32,7 @@ foundation::ScaleTweener& AddEmoji(Object& anchor, const std::string& name) {
     pop.from = Vec3(0.01f);
     pop.to = Vec3(1);
     pop.duration = 350ms;
-    pop.curve = foundation::easing::OutBack;
+    pop.curve = foundation::curves::OutBack();
     pop.playOnAwake = false;
     return pop;
 }

@@ -79,5 +79,31 @@ TEST_F(Http, AnEndlessAnswerIsCutOff) {
     EXPECT_THAT(Fetch(flood.url).substr(0, 80), StartsWith("Failed writing"));
 }
 
+TEST_F(Http, ATimeOutIsAlsoSaidOnTheNetworksOwnChannel) {
+    // It is let in but never answered.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(silent, 1);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+
+    std::vector<LogEntry> said;
+    const LogHook hook([&](const LogEntry& entry) {
+        if (entry.channel == NetworkLogChannel) said.push_back(entry);
+    });
+    const auto& outcome = Record(
+        HttpTransport::Send({.url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)), .timeout = 300ms})
+            .Catch([](const Error&) { return rx::Return(HttpResponse{}); }));
+    while (outcome.empty()) {
+        HttpTransport::Get().WaitForAnswers();
+        Step();
+    }
+    close(silent);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].type, LogType::Warning);
+    EXPECT_EQ(said[0].message, "Request timed out");
+}
+
 }  // namespace
 }  // namespace velmora::net
