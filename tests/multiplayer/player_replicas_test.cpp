@@ -5,7 +5,10 @@
 #include "engine/assets/assets.h"
 #include "engine/interaction/grab_interactable.h"
 #include "engine/net/network_runner.h"
+#include "engine/ui/text.h"
 #include "mobile/hands/body_pose.h"
+#include "multiplayer/api/match_provider.h"
+#include "multiplayer/boards/result_feedback.h"
 #include "multiplayer/players/hands_replica.h"
 #include "multiplayer/players/player_replica.h"
 #include "scenes/lobby/avatars.h"
@@ -118,6 +121,41 @@ TEST_F(PlayerReplicas, TheOthersSeeHimTurnToWhereHeLooksAndHisHandTakeHoldAndLet
     EXPECT_TRUE(Soon([&] { return glm::distance(piece->Position(), Seat + LeftHandRest) < 0.01f; }));
     EXPECT_FALSE(fingers->LeftHand().Value().mrp);
     EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(PlayerReplicas, TheOthersReadOverHisHeadWhetherHisFlightLeftOnceTheFlightsAreBack) {
+    const auto result = theirs->GetInChildren<MultiplayerResultText>(Inactive::Include);
+    ASSERT_TRUE(result);
+    const Object& shown = result->resultText->GetObject();
+    const std::string name = theirs->Get<NetworkPlayerReplica>()->ShownName();
+    ASSERT_FALSE(name.empty());
+    const auto flightsBack = [&](std::uint8_t approvedCriminals) {
+        MultiplayerMatchProvider::GetMatchStateInformation().Set(
+            {.players = {"Bo", name, ""},
+             .passengersTypeProcessed = {
+                 PassengersTypeProcessed{.approvedCriminals = 1},
+                 PassengersTypeProcessed{.safePassengers = 3, .approvedCriminals = approvedCriminals},
+                 PassengersTypeProcessed{}}});
+        MultiplayerMatchProvider::CurrentMultiplayerState().Set({MultiplayerMatchState::FlightResults});
+        Step();
+    };
+    EXPECT_FALSE(shown.IsActiveSelf());
+
+    flightsBack(0);
+    EXPECT_TRUE(shown.IsActiveSelf());
+    EXPECT_EQ(result->resultText->GetText(), "SUCCESS") << "his own seat's, not the first seat's";
+    EXPECT_EQ(result->resultText->color, result->successColor);
+
+    MultiplayerMatchProvider::CurrentMultiplayerState().Set({MultiplayerMatchState::Waiting});
+    Step();
+    EXPECT_FALSE(shown.IsActiveSelf());
+
+    flightsBack(1);
+    EXPECT_TRUE(shown.IsActiveSelf());
+    EXPECT_EQ(result->resultText->GetText(), "FAIL");
+    EXPECT_EQ(result->resultText->color, result->failColor);
+    const auto& his = runners[0]->Find(theirs->Get<net::NetworkObject>()->Id())->GetObject();
+    EXPECT_FALSE(his.GetInChildren<MultiplayerResultText>(Inactive::Include)) << "he reads his on his own boards";
 }
 
 /// Players whose scene spawns each one's replica as he joins, where there are no seats to wait for.

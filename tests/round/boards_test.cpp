@@ -1,3 +1,4 @@
+#include "scenes/round/boards.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -115,6 +116,33 @@ TEST_F(Boards, ABreachTooBigForTheBoardIsOnlyAWarning) {
     view->ShowApprovedIllegalItems({nullptr});
     view->ShowFailedCriminals(std::vector<waves::PassengerFailedData>(7));
     EXPECT_THAT(Logged(LogType::Warning), ElementsAre("More than 0 illegal items", "More than 6 criminals"));
+}
+
+TEST_F(Boards, APassengersResultMarksInRedEachWayHeCouldHaveBeenCaught) {
+    auto& card = scenes::CharacterResultCard().Instantiate(booth);
+    Step();
+    const auto view = card.Get<CharacterResultView>();
+    EXPECT_FALSE(card.IsActiveSelf());
+
+    const Color red{1, 0, 0, 1}, white{1, 1, 1, 1};
+    const auto photo = std::make_shared<Texture>(4, 4);
+    auto smuggler = std::make_shared<waves::PassengerData>();
+    smuggler->hasIllegalItem = smuggler->hasIllegalFace = true;
+    view->ShowWith({photo, smuggler});
+    EXPECT_TRUE(card.IsActiveSelf());
+    EXPECT_EQ(view->picture->texture, photo);
+    EXPECT_EQ(view->scanner->color, red);
+    EXPECT_EQ(view->luggage->color, white);
+    EXPECT_EQ(view->face->color, red);
+
+    auto packer = std::make_shared<waves::PassengerData>();
+    packer->hasIllegalLuggage = true;
+    view->ShowWith({photo, packer});
+    EXPECT_EQ(view->scanner->color, white);
+    EXPECT_EQ(view->luggage->color, red);
+    EXPECT_EQ(view->face->color, white);
+    view->Hide();
+    EXPECT_FALSE(card.IsActiveSelf());
 }
 
 TEST_F(Boards, TheInstructorPraisesOneFindAndTheEndOfTheTutorial) {

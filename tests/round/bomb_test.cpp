@@ -8,6 +8,7 @@
 #include "passengers/api/stamp.h"
 #include "round/bomb/bomb_reactions.h"
 #include "round/bomb/bomb_view.h"
+#include "round/bomb/cable_cutter.h"
 #include "round/bomb/defuse.h"
 #include "round/states/bomb_states.h"
 #include "round/states/core_states.h"
@@ -16,6 +17,7 @@
 #include "round_test.h"
 #include "scenes/game.h"
 #include "scenes/items/bomb_device.h"
+#include "scenes/play/bomb_mode.h"
 
 namespace velmora::round {
 namespace {
@@ -413,6 +415,91 @@ TEST_F(BombDevice, ReachingForItInATerroristsHandIsReportedOnceInTwoSeconds) {
     Advance(1100ms);
     terrorists->TryToTakeIt();
     EXPECT_EQ(reached.size(), 2u);
+}
+
+TEST_F(BombDevice, TheBangOutlivesTheBombForTheLengthOfItsClipAndNoLonger) {
+    const Ref<foundation::LocalizedAudioResource> bang = view->audio.bombExplosion;
+    const Seconds length = bang->Length();
+    ASSERT_GT(length, 0s);
+    view->Explode();
+    Step();
+    EXPECT_FALSE(view) << "the bomb goes at once";
+    ASSERT_TRUE(bang) << "its sound does not go with it";
+    Advance(length - 100ms);
+    EXPECT_TRUE(bang);
+    Advance(200ms);
+    EXPECT_FALSE(bang) << "nor does it stay behind for the rest of the match";
+}
+
+/// The desk's cutter beside the bomb, within reach of both the officer's hands.
+class WireCutter : public BombDevice {
+protected:
+    WireCutter() {
+        view->GetObject().Get<RigidBody>()->SetKinematic(true);
+        Object::Create("Desk", [this](Object& desk) {
+            left = desk.AddChild("Left hand").Add<Hand>(HandSide::Left);
+            right = desk.AddChild("Right hand").Add<Hand>(HandSide::Right);
+            cutter = scenes::AddWireCutter(desk, *left, *right).Get<CableCutterView>();
+        });
+        Step();
+    }
+
+    /// 0 open, 1 shut.
+    float Closure() const {
+        return 1 - EulerAngles(cutter->upperPart->LocalRotation()).y / scenes::WireCutterJawOpenYaw;
+    }
+    /// Brings the held cutter's jaws round a wire, and lets the physics see it there.
+    void HoldJawsAt(Hand& hand, int wire) {
+        const Object& cable = view->cables[std::size_t(wire)]->GetObject();
+        hand.GetObject().SetPosition(cable.Position() + cable.Rotation() * Vec3(0, 0.0175f, 0) - cutter->jawOffset);
+        Advance(200ms);
+    }
+    void Pull(Hand& hand) {
+        hand.Activate();
+        Step();
+        hand.Deactivate();
+        Step();
+    }
+    bool IsCut(int wire) const { return view->cables[std::size_t(wire)]->IsCut(); }
+
+    Ref<Hand> left, right;
+    Ref<CableCutterView> cutter;
+};
+
+TEST_F(WireCutter, TheJawsFollowTheTriggerOfTheHandThatHoldsItEveryFrame) {
+    right->Select(*cutter->interactable);
+    for (const auto& [pulled, closure] : {std::pair(0.5f, 0.5f), {0.25f, 0.25f}, {1.5f, 1.f}, {0.f, 0.f}}) {
+        right->trigger.Set(pulled);
+        Step();
+        EXPECT_NEAR(Closure(), closure, 1e-3f) << pulled;
+    }
+    left->trigger.Set(1);
+    Step();
+    EXPECT_NEAR(Closure(), 0, 1e-3f) << "the empty hand's trigger does nothing";
+
+    right->trigger.Set(0.8f);
+    Step();
+    right->ReleaseAll();
+    Step();
+    EXPECT_NEAR(Closure(), 0, 1e-3f) << "let go, it lies open";
+    left->Select(*cutter->interactable);
+    Step();
+    EXPECT_NEAR(Closure(), 1, 1e-3f) << "the other hand takes it with its trigger pulled";
+}
+
+TEST_F(WireCutter, ASecondPullWithinASecondCutsNothing) {
+    right->Select(*cutter->interactable);
+    HoldJawsAt(*right, 0);
+    Pull(*right);
+    EXPECT_TRUE(IsCut(0));
+
+    HoldJawsAt(*right, 1);
+    Pull(*right);
+    EXPECT_FALSE(IsCut(1)) << "within the second of the last pull";
+    Advance(1s);
+    Pull(*right);
+    EXPECT_TRUE(IsCut(1));
+    EXPECT_FALSE(IsCut(2) || IsCut(3));
 }
 
 }  // namespace

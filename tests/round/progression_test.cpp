@@ -82,6 +82,24 @@ TEST_F(Progression, EachGroupIsUnlockedOnceAndSurvivesARestart) {
     EXPECT_EQ(WavesProgressionProvider::ProgressionListConfigRepository()->Get(-1), nullptr);
 }
 
+TEST_F(Progression, AResetForgetsOnlyThePassengersOfTheLevelUnderWay) {
+    PlayRound(7);
+    const auto before = State();
+    ASSERT_EQ(before.currentWave, 1);
+    ASSERT_EQ(before.currentPassengers, 2);
+    const auto& shared = Record(WavesProgressionProvider::ProgressionService()->GetProgressionUpdate());
+
+    Object::Create("Reset").Add<ProgressionReset>();
+    Step();
+    EXPECT_EQ(State().currentPassengers, 0);
+    EXPECT_EQ(State().currentWave, 1);
+    EXPECT_EQ(State().currentUnlockedWaves, before.currentUnlockedWaves);
+    EXPECT_EQ(Preferences::GetInt("ProgressionPassengers"), 0);
+    EXPECT_EQ(Preferences::GetInt("ProgressionWave"), 1);
+    ASSERT_EQ(shared.size(), 1u) << "the shared state is left as it was";
+    EXPECT_EQ(shared.back().currentPassengers, 2);
+}
+
 TEST_F(Progression, UnreadableLevelsAreNoLevels) {
     for (const auto values : {"", "many,10"}) {
         remote.Set("progression_wave_values", values);

@@ -17,7 +17,8 @@ void GiveMultiplayerRewards::Execute(const PassengersTypeProcessed& tally) {
 }
 
 void SettleLocalSeat(const MatchStateInformation& match) {
-    if (!IsSeat(match.localPlayerSlot)) return;
+    // A seat that has lost its player has nobody left to pay.
+    if (!IsSeat(match.localPlayerSlot) || match.players[match.localPlayerSlot].empty()) return;
     const auto tally = match.passengersTypeProcessed[match.localPlayerSlot];
     round::WavesProgressionProvider::ProcessProgressionFinishRound()->Execute(tally.approvedCriminals == 0);
     Provider::Service<GiveMultiplayerRewards>()->Execute(tally);

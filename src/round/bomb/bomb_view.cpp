@@ -184,7 +184,11 @@ Observable<Unit> BombView::PreExplode() {
 }
 
 void BombView::Explode() {
-    foundation::Play(audio.bombExplosion);
+    if (const auto& sound = audio.bombExplosion) {
+        // It leaves the bomb as it plays, so it is the sound's own object that has to go once the bang is over.
+        foundation::Play(sound);
+        rx::Timer(sound->Length()).Subscribe(*sound, [sound] { sound->GetObject().Destroy(); });
+    }
     bombExplodeEffect.Instantiate(Pose{GetObject().Position(), {}});
     GetObject().Destroy();
 }

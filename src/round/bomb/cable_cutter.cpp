@@ -36,6 +36,16 @@ void CableCutterView::OnCreated() {
 
 void CableCutterView::Start() { ApplySqueeze(0); }
 
+void CableCutterView::Update() {
+    const auto holder = interactable->Holder();
+    if (!holder || isReaching_) return;
+    switch (holder->side) {
+        case HandSide::Left: return ApplySqueeze(leftInput.ReadValue());
+        case HandSide::Right: return ApplySqueeze(rightInput.ReadValue());
+        case HandSide::None: return ApplySqueeze(0);
+    }
+}
+
 void CableCutterView::OnDestroyed() {
     reaching_.Dispose();
     if (presenter_) presenter_->Dispose();
@@ -63,6 +73,7 @@ void CableCutterView::Cut() {
 void CableCutterView::ReachFor(CableView& cable) {
     if (reaching_.HasEnded() || cable.IsCut()) return;
     reaching_.Clear();
+    isReaching_ = true;
     // The jaws close across the wire, from in front of it.
     const Object& wire = cable.GetObject();
     // A held bomb is shown smaller than it is, and the cutter with it.
@@ -85,6 +96,7 @@ void CableCutterView::ReachFor(CableView& cable) {
         Cut();
         rx::Timer(ReachTime).Subscribe(reaching_, [this] {
             reaching_.Clear();
+            isReaching_ = false;
             ApplySqueeze(0);
             GetObject().SetLocalPose(home_).SetLocalScale(1);
         });

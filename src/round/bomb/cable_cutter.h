@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input_action.h"
 #include "engine/scene/component.h"
 #include "round/bomb/cable_view.h"
 
@@ -41,6 +42,9 @@ public:
     Ref<GrabInteractable> interactable;
     Ref<Object> upperPart;
     Ref<Object> lowerPart;
+    /// How far each hand squeezes the handles, read from the hand that holds it.
+    InputAction leftInput;
+    InputAction rightInput;
     /// The jaw angles when open.
     Vec3 defaultUpperPartLocalEulerAngles;
     Vec3 defaultLowerPartLocalEulerAngles;
@@ -57,6 +61,7 @@ public:
 private:
     void OnCreated() override;
     void Start() override;
+    void Update() override;
     void OnDestroyed() override;
     void Cut();
     void AddTarget(const Ref<CableView>& cable);
@@ -66,6 +71,8 @@ private:
     Subject<std::vector<Ref<CableView>>> onCutCable_;
     Pose home_;
     CompositeDisposable reaching_;
+    /// While it closes on a tapped wire by itself, the hands' squeeze waits.
+    bool isReaching_ = false;
 };
 
 }  // namespace velmora::round

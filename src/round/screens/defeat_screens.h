@@ -61,4 +61,7 @@ public:
     void Hide() { GetObject().SetActive(false); }
 };
 
+/// Marks a slot that shows a thing a criminal got aboard with.
+class ItemResultView final : public Component {};
+
 }  // namespace velmora::round

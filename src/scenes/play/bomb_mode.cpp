@@ -35,12 +35,14 @@ void AddReactions(const BombDressing& dressing) {
 
 }  // namespace
 
-Object& AddWireCutter(Object& booth) {
+Object& AddWireCutter(Object& booth, const Hand& leftHand, const Hand& rightHand) {
     auto& cutter = booth.AddChild("Wire cutter").SetLocalPose(layout::WireCutter.ToPose());
     cutter.AddTag(std::string(foundation::tags::CableCutter));
     cutter.Add<RigidBody>(0.3f).SetKinematic(true);
     auto& view = cutter.Add<CableCutterView>();
     view.interactable = cutter.Add<GrabInteractable>();
+    view.leftInput = InputAction(leftHand.trigger);
+    view.rightInput = InputAction(rightHand.trigger);
     view.upperPart = cutter.AddChild("Upper").With(Model("things/cutter/upper"));
     view.lowerPart = cutter.AddChild("Lower").With(Model("things/cutter/lower"));
     view.defaultUpperPartLocalEulerAngles = {0, WireCutterJawOpenYaw, 0};
@@ -95,7 +97,7 @@ void AddNews(Object& scene, const PlayerRig& rig, const Hud& hud) {
 
 void AddBombMode(Object& scene, Object& booth, const PlayerRig& rig, const Hud& hud, GameStateController& round) {
     AddReactions(AddBombEnvironment(scene, booth));
-    AddWireCutter(booth);
+    AddWireCutter(booth, *rig.secondaryHand.handInteractor, *rig.primaryHand.handInteractor);
     AddRadio(booth, round);
     AddNews(scene, rig, hud);
 }

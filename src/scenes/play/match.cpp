@@ -402,7 +402,7 @@ void BuildMultiplayer(Object& scene) {
         AddGateFeedback(scene, seats[slot], slot);
     }
 
-    for (int slot = 0; slot < SeatCount; ++slot) AddSeatReplicas(scene, *seats[slot].booth, slot, rig.camera);
+    for (int slot = 0; slot < SeatCount; ++slot) AddSeatReplicas(scene, *seats[slot].booth, slot, rig);
     auto& seat = rig.root.Add<RepositionOnConfirmPosition>();
     seat.prefab = PlayerReplica;
     auto& blinded = rig.root.Add<PlayerAppliedSabotagesView>();

@@ -60,18 +60,19 @@ void BuildBingoReplica(Object& replica) {
 
 }  // namespace
 
-void AddSeatReplicas(Object& scene, Object& booth, int slot, Camera& eye) {
+void AddSeatReplicas(Object& scene, Object& booth, int slot, const PlayerRig& rig) {
     auto& feedback = scene.AddChild(fmt::format("Bomb feedback {}", slot), booth.Position());
     feedback.Add<net::NetworkObject>(fmt::format("BombFeedback{}", slot));
     auto& blast = feedback.Add<NetworkMultiplayerBombFeedback>();
     blast.slot = slot;
     blast.explosion = AddBlast(feedback, OverTheDesk);
 
-    auto& cutter = AddWireCutter(booth).Add<CableCutterMultiplayerView>();
+    auto& cutter = AddWireCutter(booth, *rig.secondaryHand.handInteractor, *rig.primaryHand.handInteractor)
+                       .Add<CableCutterMultiplayerView>();
     cutter.slot = slot;
     cutter.replicaPrefab = CutterReplicaKey;
 
-    auto& board = AddBingoBoard(booth, eye);
+    auto& board = AddBingoBoard(booth, rig.camera);
     auto& bingo = board.Add<BingoMultiplayerView>();
     bingo.slot = slot;
     bingo.targetTransform = board;

@@ -27,6 +27,9 @@ constexpr Vec2 ResultBoardUnits{600, 400};
 
 round::ScreenLeaderboard& AddLeaderboardPage(kit::Parent canvas, Bombs bombs);
 round::DudivizaBreachView& AddBreachPage(kit::Parent canvas);
+/// A passenger's photo over the three ways he could have been caught: the wand, the suitcase and the face. It carries
+/// a CharacterResultView, and starts hidden.
+ObjectTemplate CharacterResultCard();
 round::ProgressionBoard& AddProgressionPages(kit::Parent canvas);
 /// A row for a column of a leaderboard. It carries a RankingItemView. The local player's may show his picture before
 /// his name, where the row is wide enough for both.

@@ -172,6 +172,20 @@ ScreenLeaderboard& AddLeaderboardPage(kit::Parent canvas, Bombs bombs) {
     return screen;
 }
 
+ObjectTemplate CharacterResultCard() {
+    return {"CharacterResult", [](Object& object) {
+                object.Add<ui::Image>(palette::Sky, 10);
+                object.Add<ui::Layout>(ui::Layout::Kind::Column, 6).Padded(8, 8);
+                auto& view = object.Add<CharacterResultView>();
+                view.picture = kit::Picture(object, Vec2(84));
+                auto& marks = kit::Row(object, 6);
+                view.scanner = kit::Icon(marks, "sensors", 24);
+                view.luggage = kit::Icon(marks, "luggage", 24);
+                view.face = kit::Icon(marks, "face", 24);
+                object.SetActive(false);
+            }};
+}
+
 DudivizaBreachView& AddBreachPage(kit::Parent canvas) {
     auto& page = AddResultPage(canvas, "Breach");
     auto& view = page.GetObject().Add<DudivizaBreachView>();
@@ -183,6 +197,7 @@ DudivizaBreachView& AddBreachPage(kit::Parent canvas) {
     kit::Label(items, "round.breach.items", Note).OneLine();
     auto& tray = kit::Grid(kit::Card(items, "Tray", palette::Wall).Padded(8, 4), Vec2(56), ItemSlots / 2, 2);
     view.illegalItems = AddPictures(tray, ItemSlots, 56);
+    for (const auto& slot : view.illegalItems) slot->GetObject().Add<ItemResultView>();
     view.illegalItemsSection = items.GetObject();
     return view;
 }
