@@ -17,9 +17,19 @@ struct LoggedInWithErrorsEvent : AuthenticationEvent {
     Error exception;
 };
 
+/// An account that came to this game through another of the maker's games.
+struct SharedSessionEvent {
+    User user;
+    std::string referralGameId;
+
+    bool operator==(const SharedSessionEvent&) const = default;
+};
+
 /// What happens to the session. No stream ever ends: a failure is a value of its own stream.
 struct SessionEvents {
     Subject<User> onUserCreated;
+    /// Nothing in this game raises it: no account arrives here from another game.
+    Subject<SharedSessionEvent> onCreateSharedUser;
 
     Subject<> onLoggingIn;
     Subject<AuthenticationEvent> onAuthenticating;
@@ -51,8 +61,10 @@ public:
 
     const std::optional<User>& CurrentUser() const { return repository_.Get(); }
     const std::optional<User>& PreviousUser() const { return repository_.GetPreviousUser(); }
+    bool HasPreviousUser() const { return PreviousUser().has_value(); }
     bool HasUser() const { return CurrentUser().has_value(); }
     bool IsAuthenticated() const { return HasUser() && CurrentUser()->IsAuthenticated(); }
+    bool IsNotAuthenticated() const { return !IsAuthenticated(); }
 
     // Without a user these throw UserNotFoundException.
     const User& RequireUser() const;
@@ -70,6 +82,8 @@ public:
     // The commands of the users service.
     void SetNewUser(const User& user);
     void ReplaceUser(User user) { repository_.Put(std::move(user)); }
+    /// Takes in a user that the session already stands for, such as the same one with a new profile.
+    void SetExistingUser(User user) { ReplaceUser(std::move(user)); }
     /// Throws NotSameUserException for a user with another id.
     void UpdateUser(User user);
     void UpdateCredentials(Credentials credentials) { ReplaceUser(RequireUser().WithCredentials(credentials)); }
@@ -81,7 +95,13 @@ public:
 
     Observable<Unit> LoggingOut() const;
     void Logout(const User& newUser);
+    void LogoutError(const Error& error) { events.onLogoutError.OnNext(error); }
+
+    void ReLoggingIn(const User& user) { events.onReloggingIn.OnNext(user); }
     void ReLogin(const User& user);
+    void ReLoginError(const Error& error) { events.onReloginError.OnNext(ReLoginException(error.Message())); }
+
+    void LinkError(const LinkWithProviderException& error) { events.onLinkError.OnNext(error); }
 
 private:
     PlayerPrefsUserRepository repository_;
