@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(StartUpLogin, ANewPlayerIsAskedUntilHisNicknameWillDo) {
+    const auto& attempts = Record(UserLoginScreenProvider::OnLoginAttempt());
     const auto& finished = Record(runtime->Initialize());
     Advance(1s);
     window.Shoot("login");
@@ -84,6 +85,11 @@ TEST_F(StartUpLogin, ANewPlayerIsAskedUntilHisNicknameWillDo) {
     EXPECT_EQ(analytics.User()["user_name"], Json(nickname));
     EXPECT_TRUE(UserLoginProvider::GetIsNewUser());
     EXPECT_EQ(UserLoginProvider::GetSessionCount()->Execute(), 1);
+
+    // Attempts go to analytics only. The shared stream is there for whoever would publish one.
+    EXPECT_THAT(attempts, IsEmpty());
+    UserLoginScreenProvider::OnLoginAttempt().OnNext({nickname, {}});
+    EXPECT_THAT(attempts, ElementsAre(Field(&LoginAttempt::nickname, nickname)));
 }
 
 TEST(NicknameRule, RefusesInTheOrderEmptyTooLongInvalid) {
