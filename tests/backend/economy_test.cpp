@@ -83,6 +83,9 @@ TEST_F(Economy, ARefillIsEstimatedFromTheLastSync) {
     const DateTime synced = Calendar::UtcNow();
     EXPECT_THROW(Await(lives), ResourceConfigurationNotFound);
     configure(60'000);
+    // The rules are asked for by the back-end's spelling, while the refill finds them whatever the case.
+    EXPECT_EQ(Await(resources->GetResourceConfiguration("Lives")).maximumAmount, 9);
+    EXPECT_THROW(Await(resources->GetResourceConfiguration("lives")), ResourceConfigurationNotFound);
 
     const std::pair<TimeSpan, UserResource> cases[] = {
         {400ms, {"Lives", 3, 600ms}}, {1s, {"Lives", 4, 60s}}, {181s, {"Lives", 5}}};
