@@ -144,6 +144,14 @@ TEST_F(Economy, TheCatalogueWaitsForTheStoreAndSurvivesItsFailure) {
     store->ready.OnNext();
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Store not initialized")));
     EXPECT_EQ(Await(purchases->GetAllProducts()), before);
+
+    store->price = rx::Throw<LocalizedPrice>(CannotLocalizePriceException());
+    purchases->InitializePurchases(userId).Subscribe(subscriptions);
+    Settle();
+    store->ready.OnNext();
+    EXPECT_THAT(TakeExceptions(),
+                ElementsAre(StartsWith("Velmora.Platform.Purchases.Domain.CannotLocalizePriceException")));
+    EXPECT_EQ(Await(purchases->GetAllProducts()), before);
 }
 
 TEST_F(Economy, AnUnknownWayToPayIsDroppedAndABadProductFailsTheList) {
