@@ -101,5 +101,22 @@ TEST(JsonModel, CamelCaseLowersTheLeadingRunOfCapitals) {
     for (const auto& [name, expected] : cases) EXPECT_EQ(CamelCase(name), expected);
 }
 
+struct Entry {
+    bool IsNew = true;
+    std::map<std::string, int> PerURLPath{{"ShopURL", 1}};
+
+    void Members(auto&& member) {
+        member("IsNew", IsNew);
+        member("PerURLPath", PerURLPath);
+    }
+};
+
+TEST(JsonModel, TheLowerCaseRuleLowersWholeNamesAllTheWayDown) {
+    const std::vector<Entry> entries(1);
+    EXPECT_EQ(ToJson(entries, DateFormat::Shortest, LowercaseContractResolver).Dump(),
+              R"([{"isnew":true,"perurlpath":{"shopurl":1}}])");
+    EXPECT_EQ(ToJson(entries).Dump(), R"([{"isNew":true,"perURLPath":{"shopURL":1}}])");
+}
+
 }  // namespace
 }  // namespace velmora::backend
