@@ -78,6 +78,26 @@ TEST_F(Web, AMissingServerIsANetworkErrorUnderItsDottedName) {
     EXPECT_THAT(*log, Contains("Could not reach " + ServerUrl() + "/x .Check connection.").Times(2));
 }
 
+TEST_F(Web, AFailureOfAnotherKindIsLoggedAsUnknownAndPassedOn) {
+    const auto sendThrough = [&](EngineWebRequestService::Transport transport) {
+        ReactiveWebClient other{{.requestService = std::make_shared<EngineWebRequestService>(std::move(transport))}};
+        return other.Get(ServerUrl() + "/x").Send();
+    };
+    EXPECT_THROW(Await(sendThrough([](auto) { return rx::Throw<net::HttpResponse>(net::HttpTransferException()); })),
+                 NetworkException);
+    EXPECT_THAT(Logged(LogType::Error), IsEmpty());
+
+    EXPECT_THROW(Await(sendThrough([](auto) { return rx::Empty<net::HttpResponse>(); })), net::HttpTransferException);
+    EXPECT_THAT(Logged(LogType::Error), ElementsAre("Unknown Request error"));
+
+    const auto broken = [](auto) { return rx::Throw<net::HttpResponse>(InvalidOperationException("No transfers")); };
+    EXPECT_THROW(Await(sendThrough(broken)), InvalidOperationException);
+    EXPECT_EQ(
+        Logged(LogType::Error).back(),
+        "Unknown error: {\n  \"type\": \"Velmora.InvalidOperationException\",\n  \"message\": \"No transfers\"\n}");
+    EXPECT_THAT(Requests(), IsEmpty());
+}
+
 TEST_F(Web, AStalledRequestStallsNoFrameAndTimesOut) {
     Stall("/geoip/json/");
     const auto& answers = Record(Get("/geoip/json/").Send());

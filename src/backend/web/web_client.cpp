@@ -1,8 +1,8 @@
 #include "backend/web/web_client.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/net/http_transport.h"
 
 namespace velmora::backend {
 namespace {
@@ -29,23 +29,44 @@ net::HttpRequest ToTransfer(const HttpWebRequest& request) {
     return transfer;
 }
 
-Task<HttpWebResponse> Exchange(HttpWebRequest request) {
+/// The failure as the log shows it, so that it can be told apart from the ones the request knows.
+std::string Described(const Error& failure) {
+    constexpr int Indent = 2;
+    return Json(Json::Object{{"type", failure.TypeName()}, {"message", failure.Message()}}).Dump(Indent);
+}
+
+Task<HttpWebResponse> Exchange(HttpWebRequest request, EngineWebRequestService::Transport transport) {
+    const net::HttpRequest transfer = ToTransfer(request);
+    std::optional<net::HttpResponse> answer;
     try {
-        auto answer = co_await net::HttpTransport::Send(ToTransfer(request));
-        HttpWebResponse response{answer.status};
-        (request->useRawData ? response.rawData.emplace() : response.body) = std::move(answer.body);
-        if (request->useResponseHeaders) response.headers = std::move(answer.headers);
-        co_return response;
+        answer = co_await transport(transfer)
+                     .Select([](const net::HttpResponse& answered) { return std::optional(answered); })
+                     .DefaultIfEmpty(std::nullopt);
     } catch (const net::HttpTransferException& failure) {
         if (!net::IsNetworkReachable(request.GetUrl())) throw NetworkNotReachable();
         throw NetworkException(failure.what());
+    } catch (...) {
+        Log::Error("Unknown error: {}", Described(Error::Current()));
+        throw;
     }
+    if (!answer) {
+        Log::Error("Unknown Request error");
+        throw net::HttpTransferException("The exchange ended without an answer");
+    }
+
+    HttpWebResponse response{answer->status};
+    (request->useRawData ? response.rawData.emplace() : response.body) = std::move(answer->body);
+    if (request->useResponseHeaders) response.headers = std::move(answer->headers);
+    co_return response;
 }
 
 }  // namespace
 
+EngineWebRequestService::EngineWebRequestService(Transport transport)
+    : transport_(transport ? std::move(transport) : Transport(net::HttpTransport::Send)) {}
+
 Observable<HttpWebResponse> EngineWebRequestService::Execute(HttpWebRequest request) {
-    return rx::FromTask([request] { return Exchange(request); });
+    return rx::FromTask([request, transport = transport_] { return Exchange(request, transport); });
 }
 
 ReactiveWebClient::ReactiveWebClient(WebPipeline pipeline) : pipeline_(std::move(pipeline)) {

@@ -1,13 +1,23 @@
 #pragma once
 
 #include "backend/web/web_request.h"
+#include "engine/net/http_transport.h"
 
 namespace velmora::backend {
 
-/// Makes exchanges with the engine's HTTP transport, and tells a missing network from a missing server.
+/// Makes exchanges with the engine's HTTP transport, and tells a missing network from a missing server. What fails in
+/// another way goes to the error log before it is passed on.
 class EngineWebRequestService final : public IRequestService {
 public:
+    using Transport = std::function<Observable<net::HttpResponse>(net::HttpRequest request)>;
+
+    /// The engine's transport unless another is given.
+    explicit EngineWebRequestService(Transport transport = {});
+
     Observable<HttpWebResponse> Execute(HttpWebRequest request) override;
+
+private:
+    Transport transport_;
 };
 
 /// The factory of requests. Each gets the pipeline as it stands then; later changes do not reach it.
