@@ -148,7 +148,7 @@ TEST_F(Users, ANewAccountIsAnnouncedAndNoneComesFromAnotherGame) {
     const auto guest = CreateGuest();
     LogIn();
     Await(users->LogoutUser());
-    EXPECT_THAT(created, ElementsAre(Field(&User::id, guest)));
+    EXPECT_THAT(created, ElementsAre(Field(&CreateUserEvent::user, Field(&User::id, guest))));
     EXPECT_THAT(shared, IsEmpty());
 
     // It is the session's own announcement that the service hands out.

@@ -6,10 +6,26 @@
 
 namespace velmora::backend {
 
-/// A login through an identity provider, as it begins or ends.
+/// A new account that the game made for the session.
+struct CreateUserEvent {
+    User user;
+};
+
+/// A login through an identity provider, as it ends: with the user who logged in.
 struct AuthenticationEvent {
     std::optional<User> user;
     Identity identity;
+};
+/// The same as a login begins: with the user who is about to log in, if there is one.
+using AuthenticatingEvent = AuthenticationEvent;
+
+/// A return to the previous user, as it begins.
+struct ReloggingEvent {
+    User user;
+};
+/// The same once the previous user is the session's again.
+struct ReLoginEvent {
+    User user;
 };
 
 /// The login succeeded, but something that follows it did not.
@@ -27,12 +43,12 @@ struct SharedSessionEvent {
 
 /// What happens to the session. No stream ever ends: a failure is a value of its own stream.
 struct SessionEvents {
-    Subject<User> onUserCreated;
+    Subject<CreateUserEvent> onUserCreated;
     /// Nothing in this game raises it: no account arrives here from another game.
     Subject<SharedSessionEvent> onCreateSharedUser;
 
     Subject<> onLoggingIn;
-    Subject<AuthenticationEvent> onAuthenticating;
+    Subject<AuthenticatingEvent> onAuthenticating;
     Subject<User> onLogin;
     Subject<AuthenticationEvent> onAuthenticated;
     Subject<LoggedInWithErrorsEvent> onLoggedInWithErrors;
@@ -43,8 +59,8 @@ struct SessionEvents {
     Subject<User> onLogout;  ///< Carries the new guest, not the user who left.
     Subject<Error> onLogoutError;
 
-    Subject<User> onReloggingIn;
-    Subject<User> onReLogin;
+    Subject<ReloggingEvent> onReloggingIn;
+    Subject<ReLoginEvent> onReLogin;
     Subject<ReLoginException> onReloginError;
 
     Subject<LinkWithProviderException> onLinkError;
@@ -97,7 +113,7 @@ public:
     void Logout(const User& newUser);
     void LogoutError(const Error& error) { events.onLogoutError.OnNext(error); }
 
-    void ReLoggingIn(const User& user) { events.onReloggingIn.OnNext(user); }
+    void ReLoggingIn(const User& user) { events.onReloggingIn.OnNext({user}); }
     void ReLogin(const User& user);
     void ReLoginError(const Error& error) { events.onReloginError.OnNext(ReLoginException(error.Message())); }
 

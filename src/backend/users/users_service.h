@@ -20,15 +20,15 @@ public:
     SessionManager& Session() const { return *session_; }
 
     // The session's announcements, for those outside the library.
-    Observable<User> OnUserCreated() const { return session_->events.onUserCreated; }
+    Observable<CreateUserEvent> OnUserCreated() const { return session_->events.onUserCreated; }
     Observable<SharedSessionEvent> OnUserCreatedWithSharedSession() const {
         return session_->events.onCreateSharedUser;
     }
-    Observable<AuthenticationEvent> OnAuthenticating() const { return session_->events.onAuthenticating; }
+    Observable<AuthenticatingEvent> OnAuthenticating() const { return session_->events.onAuthenticating; }
     Observable<AuthenticationEvent> OnAuthenticated() const { return session_->events.onAuthenticated; }
     Observable<AuthenticationException> OnAuthenticationError() const { return session_->events.onAuthenticationError; }
-    Observable<User> OnReLoggingIn() const { return session_->events.onReloggingIn; }
-    Observable<User> OnReLogin() const { return session_->events.onReLogin; }
+    Observable<ReloggingEvent> OnReLoggingIn() const { return session_->events.onReloggingIn; }
+    Observable<ReLoginEvent> OnReLogin() const { return session_->events.onReLogin; }
     Observable<ReLoginException> OnReLoginError() const { return session_->events.onReloginError; }
     Observable<LoggedInWithErrorsEvent> OnLoggedInWithErrors() const { return session_->events.onLoggedInWithErrors; }
 
