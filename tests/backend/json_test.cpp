@@ -15,7 +15,7 @@ TEST(JsonModel, ViewsShareOneTreeAndKeepItsOrder) {
     const auto outer = JsonObject::Create().Add("Z", 5.0f).Add("inner", inner);
     outer.Add("m", std::map<std::string, float>{{"Price", 4.99f}});
     inner.Add("a", 1);
-    outer.GetJsonObject("inner").Add("b", "x");
+    JsonObject::CreateFrom(outer.GetJsonObject("inner").GetJObject()).Add("b", "x");
     EXPECT_EQ(outer.ToString(), R"({"Z":5.0,"inner":{"a":1,"b":"x"},"m":{"price":4.99}})");
 
     const auto list = ToJsonArray<JsonObject>({inner});
