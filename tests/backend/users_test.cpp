@@ -63,6 +63,27 @@ TEST_F(Users, OverlappingRequestsShareOneGuest) {
     EXPECT_THROW(Await(users->CreateNewUser()), UserAlreadyExistsException);
 }
 
+TEST_F(Users, OnlyTheCredentialOfNobodyIsEmptyAndTheUserIdIsTheSessionsAtEachAsking) {
+    const auto userId = PlatformServicesProvider::GetUserId();
+    EXPECT_EQ(userId, PlatformServicesProvider::GetUserId());
+    EXPECT_THROW(userId->Execute(), UserNotFoundException);
+
+    EXPECT_TRUE(UserCredential::IsEmpty(UserCredential::Empty()));
+    for (const UserCredential& someone : {UserCredential{.userId = "u"}, UserCredential{.displayName = "Ann"},
+                                          UserCredential{.appUserId = 1}, UserCredential{.imageUrl = "i"}}) {
+        EXPECT_FALSE(UserCredential::IsEmpty(someone));
+    }
+
+    const auto guest = Await(Credential());
+    EXPECT_FALSE(UserCredential::IsEmpty(guest));
+    EXPECT_EQ(guest.GetUserName(), "");
+    EXPECT_EQ(userId->Execute(), guest.userId);
+    LogIn("Ann Lee");
+    EXPECT_EQ(Await(Credential()).GetUserName(), "Ann Lee");
+    session->ReplaceUser(User::NewGuest("other", "a", "r"));
+    EXPECT_EQ(userId->Execute(), "other");
+}
+
 TEST_F(Users, AFailedGuestCreationIsTriedAgainByTheNextRequest) {
     Inject("/accounts", 500, "{}", 1);
     EXPECT_THROW(CreateGuest(), HttpWebResponseError);
