@@ -164,6 +164,19 @@ TEST_F(Economy, AnUnknownWayToPayIsDroppedAndABadProductFailsTheList) {
     EXPECT_THROW(Await(shop.GetProducts()), InvalidObjectTypeException);
 }
 
+TEST(ResourceErrors, EachGoesByItsDottedNameAndTheRuleErrorsNameTheirRule) {
+    const std::pair<Error, std::string> cases[] = {
+        {InvalidResourceAmountException("-5 coins"),
+         "Velmora.Platform.UserResources.InvalidResourceAmountException: -5 coins"},
+        {InvalidResourceIdException("no id"), "Velmora.Platform.UserResources.InvalidResourceIdException: no id"},
+        {UserResourceRuleAlreadyExistsException("refill"),
+         "Velmora.Platform.UserResources.UserResourceRuleAlreadyExistsException: Rule with id: refill already exists"},
+        {UserResourceRuleNotFoundException("refill"),
+         "Velmora.Platform.UserResources.UserResourceRuleNotFoundException: Rule with id: refill was not found"},
+    };
+    for (const auto& [error, text] : cases) EXPECT_EQ(error.ToString(), text);
+}
+
 TEST_F(Economy, ATradeIsMadeWholeOrNotAtAll) {
     Await(purchases->InitializePurchases(userId));
     Sync();

@@ -13,6 +13,20 @@ using ResourceConfigurationAlreadyExists =
     NamedException<"Velmora.Platform.UserResources.ResourceConfigurationAlreadyExists">;
 using OperationActionNotFoundException =
     NamedException<"Velmora.Platform.UserResources.OperationActionNotFoundException">;
+using InvalidResourceAmountException = NamedException<"Velmora.Platform.UserResources.InvalidResourceAmountException">;
+using InvalidResourceIdException = NamedException<"Velmora.Platform.UserResources.InvalidResourceIdException">;
+
+// The errors of a resource rule are made from the rule's id alone.
+struct UserResourceRuleAlreadyExistsException
+    : NamedException<"Velmora.Platform.UserResources.UserResourceRuleAlreadyExistsException"> {
+    explicit UserResourceRuleAlreadyExistsException(std::string_view ruleId)
+        : NamedException("Rule with id: " + std::string(ruleId) + " already exists") {}
+};
+struct UserResourceRuleNotFoundException
+    : NamedException<"Velmora.Platform.UserResources.UserResourceRuleNotFoundException"> {
+    explicit UserResourceRuleNotFoundException(std::string_view ruleId)
+        : NamedException("Rule with id: " + std::string(ruleId) + " was not found") {}
+};
 
 /// A counter that the back-end keeps for the player, such as "Coins".
 struct UserResource {
