@@ -53,11 +53,19 @@ TEST_F(Configurations, ASyncReplacesEverythingAndAFailedOneNothing) {
     EXPECT_EQ(Value("is_shop_enabled"), "False");
     EXPECT_EQ(Preferences::GetString(remote->PlayerPrefsKey), R"([{"Key":"n","Value":"2.5"}])");
 
+    // The attempts are counted as they stood at the first sync.
+    remote->SetRequestRetryAttempts(5);
     Inject("/parameters-value", 404, "gone fishing");
     EXPECT_THAT([&] { Sync(); }, ThrowsMessage<UnableToSyncConfigurationsException>(HasSubstr("gone fishing")));
+    EXPECT_EQ(Requests("/parameters-value").size(), 4u);
+    const auto once = std::make_shared<RemoteConfigurationsService>(*root);
+    once->SetRequestRetryAttempts(1);
+    EXPECT_THROW(Await(once->SyncConfigurations(userId, PlatformType::Android, "1.0", "US", "mobile")),
+                 UnableToSyncConfigurationsException);
+    EXPECT_EQ(Requests("/parameters-value").size(), 5u);
     Inject("/parameters-value", 500, R"({"accessToken":"a-secret"})", 2);
     EXPECT_THAT([&] { Sync(); }, ThrowsMessage<UnableToSyncConfigurationsException>(Not(HasSubstr("a-secret"))));
-    EXPECT_EQ(Requests("/parameters-value").size(), 6u);
+    EXPECT_EQ(Requests("/parameters-value").size(), 7u);
     EXPECT_EQ(RemoteConfigurationsService(*root).GetConfiguration("n")->value, "2.5");
 
     Preferences::SetString(remote->PlayerPrefsKey, "[{");

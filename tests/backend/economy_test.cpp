@@ -83,6 +83,9 @@ TEST_F(Economy, ARefillIsEstimatedFromTheLastSync) {
     const DateTime synced = Calendar::UtcNow();
     EXPECT_THROW(Await(lives), ResourceConfigurationNotFound);
     configure(60'000);
+    // The rules are asked for by the back-end's spelling, while the refill finds them whatever the case.
+    EXPECT_EQ(Await(resources->GetResourceConfiguration("Lives")).maximumAmount, 9);
+    EXPECT_THROW(Await(resources->GetResourceConfiguration("lives")), ResourceConfigurationNotFound);
 
     const std::pair<TimeSpan, UserResource> cases[] = {
         {400ms, {"Lives", 3, 600ms}}, {1s, {"Lives", 4, 60s}}, {181s, {"Lives", 5}}};
@@ -141,6 +144,14 @@ TEST_F(Economy, TheCatalogueWaitsForTheStoreAndSurvivesItsFailure) {
     store->ready.OnNext();
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Store not initialized")));
     EXPECT_EQ(Await(purchases->GetAllProducts()), before);
+
+    store->price = rx::Throw<LocalizedPrice>(CannotLocalizePriceException());
+    purchases->InitializePurchases(userId).Subscribe(subscriptions);
+    Settle();
+    store->ready.OnNext();
+    EXPECT_THAT(TakeExceptions(),
+                ElementsAre(StartsWith("Velmora.Platform.Purchases.Domain.CannotLocalizePriceException")));
+    EXPECT_EQ(Await(purchases->GetAllProducts()), before);
 }
 
 TEST_F(Economy, AnUnknownWayToPayIsDroppedAndABadProductFailsTheList) {
@@ -151,6 +162,19 @@ TEST_F(Economy, AnUnknownWayToPayIsDroppedAndABadProductFailsTheList) {
     EXPECT_THROW(Await(shop.GetProducts()).at(0).GetPaymentMethod(""), PaymentMethodNotSupportedException);
     Inject("/products", 200, product + R"("items":[{"id":"i","quantity":1,"extra":0}]}])");
     EXPECT_THROW(Await(shop.GetProducts()), InvalidObjectTypeException);
+}
+
+TEST(ResourceErrors, EachGoesByItsDottedNameAndTheRuleErrorsNameTheirRule) {
+    const std::pair<Error, std::string> cases[] = {
+        {InvalidResourceAmountException("-5 coins"),
+         "Velmora.Platform.UserResources.InvalidResourceAmountException: -5 coins"},
+        {InvalidResourceIdException("no id"), "Velmora.Platform.UserResources.InvalidResourceIdException: no id"},
+        {UserResourceRuleAlreadyExistsException("refill"),
+         "Velmora.Platform.UserResources.UserResourceRuleAlreadyExistsException: Rule with id: refill already exists"},
+        {UserResourceRuleNotFoundException("refill"),
+         "Velmora.Platform.UserResources.UserResourceRuleNotFoundException: Rule with id: refill was not found"},
+    };
+    for (const auto& [error, text] : cases) EXPECT_EQ(error.ToString(), text);
 }
 
 TEST_F(Economy, ATradeIsMadeWholeOrNotAtAll) {

@@ -15,7 +15,7 @@ TEST(JsonModel, ViewsShareOneTreeAndKeepItsOrder) {
     const auto outer = JsonObject::Create().Add("Z", 5.0f).Add("inner", inner);
     outer.Add("m", std::map<std::string, float>{{"Price", 4.99f}});
     inner.Add("a", 1);
-    outer.GetJsonObject("inner").Add("b", "x");
+    JsonObject::CreateFrom(outer.GetJsonObject("inner").GetJObject()).Add("b", "x");
     EXPECT_EQ(outer.ToString(), R"({"Z":5.0,"inner":{"a":1,"b":"x"},"m":{"price":4.99}})");
 
     const auto list = ToJsonArray<JsonObject>({inner});
@@ -99,6 +99,23 @@ TEST(JsonModel, CamelCaseLowersTheLeadingRunOfCapitals) {
     const std::pair<const char*, const char*> cases[] = {{"IsNew", "isNew"}, {"ID", "id"},     {"URLPath", "urlPath"},
                                                          {"ABc", "aBc"},     {"AB C", "ab C"}, {"aB", "aB"}};
     for (const auto& [name, expected] : cases) EXPECT_EQ(CamelCase(name), expected);
+}
+
+struct Entry {
+    bool IsNew = true;
+    std::map<std::string, int> PerURLPath{{"ShopURL", 1}};
+
+    void Members(auto&& member) {
+        member("IsNew", IsNew);
+        member("PerURLPath", PerURLPath);
+    }
+};
+
+TEST(JsonModel, TheLowerCaseRuleLowersWholeNamesAllTheWayDown) {
+    const std::vector<Entry> entries(1);
+    EXPECT_EQ(ToJson(entries, DateFormat::Shortest, LowercaseContractResolver).Dump(),
+              R"([{"isnew":true,"perurlpath":{"shopurl":1}}])");
+    EXPECT_EQ(ToJson(entries).Dump(), R"([{"isNew":true,"perURLPath":{"shopURL":1}}])");
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(StartUpLogin, ANewPlayerIsAskedUntilHisNicknameWillDo) {
+    const auto& attempts = Record(UserLoginScreenProvider::OnLoginAttempt());
     const auto& finished = Record(runtime->Initialize());
     Advance(1s);
     window.Shoot("login");
@@ -82,8 +83,13 @@ TEST_F(StartUpLogin, ANewPlayerIsAskedUntilHisNicknameWillDo) {
     EXPECT_FALSE(view->screenContainer->IsActive());
     EXPECT_EQ(UserLoginProvider::UserLoginService()->GetNickname(), nickname);
     EXPECT_EQ(analytics.User()["user_name"], Json(nickname));
-    EXPECT_TRUE(UserLoginProvider::GetIsNewUser());
+    EXPECT_TRUE(UserLoginProvider::GetIsNewUser()->Execute());
     EXPECT_EQ(UserLoginProvider::GetSessionCount()->Execute(), 1);
+
+    // Attempts go to analytics only. The shared stream is there for whoever would publish one.
+    EXPECT_THAT(attempts, IsEmpty());
+    UserLoginScreenProvider::OnLoginAttempt().OnNext({nickname, {}});
+    EXPECT_THAT(attempts, ElementsAre(Field(&LoginAttempt::nickname, nickname)));
 }
 
 TEST(NicknameRule, RefusesInTheOrderEmptyTooLongInvalid) {
@@ -135,6 +141,7 @@ TEST_F(StartUpLogin, AKnownPlayerIsResumedWithoutAWord) {
     EXPECT_THAT(Record(runtime->Initialize()), SizeIs(1));
     EXPECT_EQ(Requests().size(), requests);
     EXPECT_EQ(UserLoginProvider::GetSessionCount()->Execute(), 5);
+    EXPECT_FALSE(UserLoginProvider::GetIsNewUser()->Execute());
     EXPECT_FALSE(analytics.User().ContainsKey("user_name"));
 }
 

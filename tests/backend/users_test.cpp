@@ -17,19 +17,20 @@ using namespace testing;
 class Users : public BackendTest {
 protected:
     Users() {
+        // What the users service hands out is heard through it, the rest from the session.
         Note("logging in", session->events.onLoggingIn);
-        Note("authenticating", session->events.onAuthenticating);
+        Note("authenticating", users->OnAuthenticating());
         Note("login", session->events.onLogin);
-        Note("authenticated", session->events.onAuthenticated);
-        Note("logged in with errors", session->events.onLoggedInWithErrors);
+        Note("authenticated", users->OnAuthenticated());
+        Note("logged in with errors", users->OnLoggedInWithErrors());
         Note("login error", session->events.onLoginError);
-        Note("authentication error", session->events.onAuthenticationError);
+        Note("authentication error", users->OnAuthenticationError());
         Note("before logout", session->events.onBeforeLogout);
         Note("logout", session->events.onLogout);
         Note("logout error", session->events.onLogoutError);
-        Note("relogging in", session->events.onReloggingIn);
-        Note("relogin", session->events.onReLogin);
-        Note("relogin error", session->events.onReloginError);
+        Note("relogging in", users->OnReLoggingIn());
+        Note("relogin", users->OnReLogin());
+        Note("relogin error", users->OnReLoginError());
         Note("link error", session->events.onLinkError);
     }
 
@@ -60,6 +61,27 @@ TEST_F(Users, OverlappingRequestsShareOneGuest) {
     EXPECT_EQ(Requests().size(), 1u);
     EXPECT_TRUE(PlatformLoggedInUserService::IsAMigratedUser());
     EXPECT_THROW(Await(users->CreateNewUser()), UserAlreadyExistsException);
+}
+
+TEST_F(Users, OnlyTheCredentialOfNobodyIsEmptyAndTheUserIdIsTheSessionsAtEachAsking) {
+    const auto userId = PlatformServicesProvider::GetUserId();
+    EXPECT_EQ(userId, PlatformServicesProvider::GetUserId());
+    EXPECT_THROW(userId->Execute(), UserNotFoundException);
+
+    EXPECT_TRUE(UserCredential::IsEmpty(UserCredential::Empty()));
+    for (const UserCredential& someone : {UserCredential{.userId = "u"}, UserCredential{.displayName = "Ann"},
+                                          UserCredential{.appUserId = 1}, UserCredential{.imageUrl = "i"}}) {
+        EXPECT_FALSE(UserCredential::IsEmpty(someone));
+    }
+
+    const auto guest = Await(Credential());
+    EXPECT_FALSE(UserCredential::IsEmpty(guest));
+    EXPECT_EQ(guest.GetUserName(), "");
+    EXPECT_EQ(userId->Execute(), guest.userId);
+    LogIn("Ann Lee");
+    EXPECT_EQ(Await(Credential()).GetUserName(), "Ann Lee");
+    session->ReplaceUser(User::NewGuest("other", "a", "r"));
+    EXPECT_EQ(userId->Execute(), "other");
 }
 
 TEST_F(Users, AFailedGuestCreationIsTriedAgainByTheNextRequest) {
@@ -121,6 +143,7 @@ TEST_F(Users, ALoginIsAnnouncedInOrderAndAFailedOneChangesNothing) {
 
 TEST_F(Users, LogoutGivesANewGuestAndReloginTheOldUser) {
     CreateGuest();
+    EXPECT_TRUE(session->IsNotAuthenticated());
     EXPECT_THROW(Await(users->LogoutUser()), UserNotAuthenticatedException);
     EXPECT_THROW(Await(users->ReLoginWithPreviousUser()), PreviousUserNotFoundException);
     EXPECT_THAT(TakeAnnounced(), ElementsAre("logout error", "relogin error"));
@@ -131,13 +154,30 @@ TEST_F(Users, LogoutGivesANewGuestAndReloginTheOldUser) {
     EXPECT_THAT(Record(users->LogoutUser()), IsEmpty());
     veto.Dispose();
 
+    EXPECT_FALSE(session->IsNotAuthenticated() || session->HasPreviousUser());
     const User guest = Await(users->LogoutUser());
     EXPECT_EQ(Await(Credential()).userId, guest.id);
     EXPECT_NE(guest.id, ada);
+    EXPECT_TRUE(session->HasPreviousUser() && session->IsNotAuthenticated());
 
     Await(users->ReLoginWithPreviousUser());
     EXPECT_EQ(Await(Credential()).userId, ada);
     EXPECT_THAT(TakeAnnounced(), ElementsAre("before logout", "before logout", "logout", "relogging in", "relogin"));
+}
+
+TEST_F(Users, ANewAccountIsAnnouncedAndNoneComesFromAnotherGame) {
+    const auto& created = Record(users->OnUserCreated());
+    const auto& shared = Record(users->OnUserCreatedWithSharedSession());
+    const auto guest = CreateGuest();
+    LogIn();
+    Await(users->LogoutUser());
+    EXPECT_THAT(created, ElementsAre(Field(&CreateUserEvent::user, Field(&User::id, guest))));
+    EXPECT_THAT(shared, IsEmpty());
+
+    // It is the session's own announcement that the service hands out.
+    const SharedSessionEvent arrival{session->RequireUser(), "another-game"};
+    session->events.onCreateSharedUser.OnNext(arrival);
+    EXPECT_THAT(shared, ElementsAre(arrival));
 }
 
 TEST_F(Users, EachProviderLogsInWithItsOwnCredentials) {
@@ -315,6 +355,21 @@ TEST_F(Users, TheHeadsetLoginKeepsItsRandomPasswordAndFallsBackToTheOlderDomain)
     Inject("/login", 400, "Mismatch", 1);
     Await(UserRuntimeOculus::Initialize());
     EXPECT_THAT(Requests("/login").back().body, HasSubstr("@headset-players."));
+}
+
+TEST(UserErrors, EachIsKnownByItsDottedNameAndSaysWhatWentWrong) {
+    const std::pair<Error, std::string> cases[] = {
+        {UserAlreadyAuthenticatedException(std::nullopt),
+         "UserAlreadyAuthenticatedException: User is already authenticated"},
+        {SharedAccountNotFoundException(), "SharedAccountNotFoundException: SharedAccount not found"},
+        {SharedAccountVersionMismatchException(),
+         "SharedAccountVersionMismatchException: Local version of shared account is different from global shared "
+         "account"},
+        {AlreadySharedAccountException(), "AlreadySharedAccountException"},
+    };
+    for (const auto& [error, expected] : cases) {
+        EXPECT_EQ(error.ToString(), "Velmora.Platform.Users.Domain.Errors." + expected);
+    }
 }
 
 TEST(UserIds, EmailsAreJudgedByThePattern) {

@@ -23,6 +23,10 @@ protected:
         void Write(std::string_view, std::string_view message) override { emplace_back(message); }
     };
 
+    struct AcceptAll final : ICertificateHandler {
+        bool ValidateCertificate(std::string_view) override { return true; }
+    };
+
     HttpWebRequest Get(const std::string& path) { return client.Get(ServerUrl() + path); }
 
     std::shared_ptr<Lines> log = std::make_shared<Lines>();
@@ -96,6 +100,26 @@ TEST_F(Web, AMissingServerIsANetworkErrorUnderItsDottedName) {
     EXPECT_THAT(*log, Contains("Could not reach " + ServerUrl() + "/x .Check connection.").Times(2));
 }
 
+TEST_F(Web, AFailureOfAnotherKindIsLoggedAsUnknownAndPassedOn) {
+    const auto sendThrough = [&](EngineWebRequestService::Transport transport) {
+        ReactiveWebClient other{{.requestService = std::make_shared<EngineWebRequestService>(std::move(transport))}};
+        return other.Get(ServerUrl() + "/x").Send();
+    };
+    EXPECT_THROW(Await(sendThrough([](auto) { return rx::Throw<net::HttpResponse>(net::HttpTransferException()); })),
+                 NetworkException);
+    EXPECT_THAT(Logged(LogType::Error), IsEmpty());
+
+    EXPECT_THROW(Await(sendThrough([](auto) { return rx::Empty<net::HttpResponse>(); })), net::HttpTransferException);
+    EXPECT_THAT(Logged(LogType::Error), ElementsAre("Unknown Request error"));
+
+    const auto broken = [](auto) { return rx::Throw<net::HttpResponse>(InvalidOperationException("No transfers")); };
+    EXPECT_THROW(Await(sendThrough(broken)), InvalidOperationException);
+    EXPECT_EQ(
+        Logged(LogType::Error).back(),
+        "Unknown error: {\n  \"type\": \"Velmora.InvalidOperationException\",\n  \"message\": \"No transfers\"\n}");
+    EXPECT_THAT(Requests(), IsEmpty());
+}
+
 TEST_F(Web, AStalledRequestStallsNoFrameAndTimesOut) {
     Stall("/geoip/json/");
     const auto& answers = Record(Get("/geoip/json/").Send());
@@ -141,7 +165,7 @@ TEST_F(Web, WhatCannotBeSentSafelyIsNotSent) {
     EXPECT_THROW(Await(client.Get("file:///etc/passwd").Send()), Exception);
     EXPECT_THROW(Await(Get("/x").AddBearerAuthentication("t\r\nEvil: 1").Send()), NetworkException);
     EXPECT_THROW(Await(Get("/x").Method(HttpMethod::Patch).Send()), HttpMethodNotSupportedException);
-    EXPECT_THROW(Await(Get("/x").SetCertificateHandler([](auto) { return true; }).Send()), NetworkException);
+    EXPECT_THROW(Await(Get("/x").SetCertificateHandler(std::make_shared<AcceptAll>()).Send()), NetworkException);
     EXPECT_THAT(Requests(), IsEmpty());
 }
 
@@ -205,11 +229,148 @@ private:
 TEST_F(Web, ARedirectNeverLeavesHttps) {
     const HttpsSite site(ServerUrl() + "/cleartext");
     if (!site.IsRunning()) GTEST_SKIP() << "The openssl tool is missing";
-    const auto anyCertificate = [](std::string_view) { return true; };
 
-    EXPECT_THROW(Await(client.Get(site.Url()).SetCertificateHandler(anyCertificate).Send()), NetworkException);
+    EXPECT_THROW(Await(client.Get(site.Url()).SetCertificateHandler(std::make_shared<AcceptAll>()).Send()),
+                 NetworkException);
     EXPECT_LT(Time::Now(Clock::Real), 5s);
     EXPECT_THAT(Requests("/cleartext"), IsEmpty());
+}
+
+/// Puts "a" on the bearer token.
+struct StreamStamp final : IRequestProxy {
+    Observable<Unit> Proxy(const IHttpWebRequest& request) override {
+        request.AddBearerAuthentication("a");
+        return rx::Return();
+    }
+};
+
+/// Adds "b" to whatever bearer token there is.
+struct TaskStamp final : IRequestProxyAsync {
+    Task<> Proxy(const IHttpWebRequest& request) override {
+        const auto& headers = request.GetHeaders();
+        const auto bearer = std::ranges::find(headers, "Authorization", &NamedTexts::value_type::first);
+        request.AddBearerAuthentication((bearer == headers.end() ? "" : bearer->second.substr(7)) + "b");
+        return Done();
+    }
+    static Task<> Done() { co_return; }
+};
+
+/// Answers twice; the second answer counts.
+struct Rewrite final : IResponseProxy {
+    Observable<HttpWebResponse> Proxy(const IHttpWebRequest&, HttpWebResponse response) override {
+        return rx::Return(HttpWebResponse{response.statusCode, "first"})
+            .Concat(rx::Return(HttpWebResponse{response.statusCode, "second"}));
+    }
+};
+
+TEST_F(Web, ProxiesOfBothFormsRunInTheOrderGivenAndAResponseProxysLastAnswerIsTheAnswer) {
+    const auto stamped = ReactiveWebClientBuilder::New()
+                             .AddRequestProxy(std::make_shared<StreamStamp>())
+                             .AddRequestProxy(std::make_shared<TaskStamp>())
+                             .WithResponseProxy(std::make_shared<Rewrite>())
+                             .Build();
+    const auto url = ServerUrl() + "/geoip/json/";
+    EXPECT_EQ(Await(stamped->Get(url).Send()).body, "second");
+    EXPECT_EQ(Requests().back().bearerToken, "ab");
+
+    // A request's own proxies follow the client's, and a wrapper without a proxy lets the answer through.
+    const auto answer = Await(stamped->Get(url)
+                                  .SetRequestProxy(std::make_shared<StreamStamp>())
+                                  .SetResponseProxy(std::make_shared<ResponseProxyWrapper>(nullptr))
+                                  .Send());
+    EXPECT_EQ(Requests().back().bearerToken, "a");
+    EXPECT_TRUE(answer.BodyAsJsonObject());
+}
+
+TEST_F(Web, AProxyThatFailsOrEndsEmptyFailsTheSendAndNothingAfterItRuns) {
+    struct Silent final : IRequestProxy {
+        Observable<Unit> Proxy(const IHttpWebRequest&) override { return rx::Empty<Unit>(); }
+    };
+    struct Late final : IResponseProxy {
+        Observable<HttpWebResponse> Proxy(const IHttpWebRequest&, HttpWebResponse) override {
+            return rx::Throw<HttpWebResponse>(TimeoutException("late"));
+        }
+    };
+    EXPECT_THROW(Await(Get("/x").SetRequestProxy(std::make_shared<Silent>()).Send()), InvalidOperationException);
+    EXPECT_THAT(Requests(), IsEmpty());
+    EXPECT_THAT(*log, IsEmpty());
+
+    EXPECT_THROW(Await(Get("/x").SetResponseProxy(std::make_shared<Late>()).Send()), TimeoutException);
+    EXPECT_THAT(Requests(), SizeIs(1));
+    EXPECT_THAT(*log, ElementsAre(StartsWith("[REQ]>>> GET")));
+}
+
+TEST_F(Web, AnEmptyLoggerHearsNothingEvenWhenItWouldListen) {
+    struct Eavesdropper final : EmptyLogger, std::vector<std::string> {
+        void Write(std::string_view, std::string_view message) override { emplace_back(message); }
+    };
+    const auto eavesdropper = std::make_shared<Eavesdropper>();
+    Inject("/x", 503);
+    StopServer();
+    const ReactiveWebClient quiet{{.logger = eavesdropper}};
+    const auto url = ServerUrl() + "/x";
+    EXPECT_THROW(Await(quiet.Get(url).SetRetries(1, 0s, HttpStatusCode::Any500).Send()), NetworkException);
+    StartServer();
+    EXPECT_THROW(Await(quiet.Post(url).SetRetries(1, 0s, HttpStatusCode::Any500).Send(R"({"password":"p"})")),
+                 HttpWebResponseError);
+    EXPECT_THAT(Requests("/x"), SizeIs(2));
+    EXPECT_THAT(*eavesdropper, IsEmpty());
+
+    // A client made without a logger gets an empty one.
+    EXPECT_THROW(Await(ReactiveWebClient::Create()->Get(url).Send()), HttpWebResponseError);
+}
+
+TEST_F(Web, ATaskSendRunsTheSamePipelineWhenAwaited) {
+    Inject("/x", 404, "gone");
+    const auto url = ServerUrl() + "/x";
+    auto sending = client.Post(url).SendAsync(R"({"a":1})");
+    EXPECT_THAT(Requests(), IsEmpty());
+    EXPECT_THAT([&] { Await(std::move(sending).ToObservable()); },
+                ThrowsMessage<HttpWebResponseError>(EndsWith("404 NotFound :gone")));
+    EXPECT_EQ(Requests("/x").at(0).body, R"({"a":1})");
+    EXPECT_THAT(*log, ElementsAre(StartsWith("[REQ]>>> POST"), StartsWith("[RES]<<< POST")));
+    EXPECT_TRUE(Await(Get("/geoip/json/").SendAsync().ToObservable()).BodyAsJsonObject());
+}
+
+TEST_F(Web, ACertificateIsJudgedByTheRequestsHandlerAndOtherwiseByTheSystem) {
+    struct Judge final : ICertificateHandler, std::vector<std::string> {
+        bool ValidateCertificate(std::string_view certificate) override {
+            emplace_back(certificate);
+            return certificate == "trusted";
+        }
+    };
+    /// Keeps the exchanges its default transport is asked for, and answers each at once.
+    struct Recording final : ReactiveWebClientBuilder {
+        std::shared_ptr<std::vector<net::HttpRequest>> transfers = std::make_shared<std::vector<net::HttpRequest>>();
+
+        std::shared_ptr<IRequestService> DefaultRequestService() const override {
+            return std::make_shared<EngineWebRequestService>([transfers = transfers](net::HttpRequest transfer) {
+                transfers->push_back(std::move(transfer));
+                return rx::Return(net::HttpResponse{.status = 200});
+            });
+        }
+    };
+    Recording builder;
+    const auto web = builder.Build();
+    const auto judge = std::make_shared<Judge>();
+    Await(web->Get("https://elsewhere/x").SetCertificateHandler(judge).Send());
+    Await(web->Get("https://elsewhere/y").Send());
+
+    const auto& transfers = *builder.transfers;
+    ASSERT_THAT(transfers, SizeIs(2));
+    EXPECT_TRUE(transfers[0].acceptCertificate("trusted"));
+    EXPECT_FALSE(transfers[0].acceptCertificate("forged"));
+    EXPECT_THAT(*judge, ElementsAre("trusted", "forged"));
+    EXPECT_FALSE(transfers[1].acceptCertificate);
+
+    // A transport given to the builder takes the place of the default one.
+    EXPECT_THROW(Await(builder.WithRequestService(std::make_shared<EngineWebRequestService>())
+                           .Build()
+                           ->Get(ServerUrl() + "/x")
+                           .Method(HttpMethod::Patch)
+                           .Send()),
+                 HttpMethodNotSupportedException);
+    EXPECT_THAT(transfers, SizeIs(2));
 }
 
 TEST_F(Web, FeatureServicesOutliveTheRootAndTheLocator) {

@@ -32,7 +32,7 @@ Observable<Unit> AmplitudeRuntime::Initialize() {
 
     Credentials().Subscribe(*this, [hub](const auto& credential) {
         hub->SetUserId(credential.GetUserAppId());
-        hub->SetUserProperty("user_name", credential.displayName);
+        hub->SetUserProperty("user_name", credential.GetUserName());
     });
     hub->SetUserProperty(UserPropertyKeys::Environment, EnvironmentName());
     return rx::Return();

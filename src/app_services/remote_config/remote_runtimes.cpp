@@ -70,8 +70,8 @@ Task<> PostulateUserForCampaign(std::string userId) {
     try {
         const std::string country = co_await GetCountryCode();
         const auto campaign = co_await ABTesterProvider::AbTesterService()->PostulateUser(
-            userId, Device::GameVersion(), SystemLanguageName(), country, backend::UserLoginProvider::GetIsNewUser(),
-            backend::TargetPlatform::Android);
+            userId, Device::GameVersion(), SystemLanguageName(), country,
+            backend::UserLoginProvider::GetIsNewUser()->Execute(), backend::TargetPlatform::Android);
         if (campaign)
             Log::Info("[ABTesterRuntime] Successfully postulated user for campaign: {} - {} - Segment: {}",
                       campaign->id, campaign->tag, campaign->segment);

@@ -18,9 +18,9 @@ Error ErrorFor(const std::string& body) {
 Task<> Fetch(PlatformTranslatorUpdater updater, std::string language) {
     const auto current = co_await updater.webClient->Get(updater.baseUrl + LocalizationEndpoint)
                              .ReplacePathParam("gameId", updater.gameId)
-                             .Send();
+                             .SendAsync();
     const std::string folder = Json::Parse(current.body).At("localizationsUrl").AsString();
-    const auto texts = co_await updater.webClient->Get(folder + "/" + language + ".csv").Send();
+    const auto texts = co_await updater.webClient->Get(folder + "/" + language + ".csv").SendAsync();
     TranslatorFactory::AddExtraLanguageData(*TranslatorServiceProvider::GetTranslatorService(), {texts.body});
 }
 

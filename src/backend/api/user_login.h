@@ -16,8 +16,13 @@ struct UserCredential {
     std::uint64_t appUserId = 0;
     std::string imageUrl;
 
+    /// Nobody: what there is before a player is known.
+    static UserCredential Empty() { return {}; }
+    static bool IsEmpty(const UserCredential& credential) { return credential == Empty(); }
+
     /// The id that requests name him by: the user id in the touch edition, the numeric one on a headset.
     std::string GetUserAppId() const;
+    const std::string& GetUserName() const { return displayName; }
 
     bool operator==(const UserCredential&) const = default;
 };
@@ -69,6 +74,14 @@ public:
     virtual int SessionCount() const = 0;
 };
 
+/// Whether this run is the player's first, as the start-up login found it.
+class IGetIsNewUser {
+public:
+    virtual ~IGetIsNewUser() = default;
+
+    virtual bool Execute() const = 0;
+};
+
 /// How many times the game has started for this player, counting this run.
 class IGetSessionCount {
 public:
@@ -92,7 +105,7 @@ struct UserLoginProvider {
     static std::shared_ptr<IUserLoginService> UserLoginService();
     static std::shared_ptr<IUserSessionRepository> UserSessionRepository();
 
-    static bool GetIsNewUser() { return UserSessionRepository()->IsNewUser(); }
+    static std::shared_ptr<IGetIsNewUser> GetIsNewUser();
     static std::shared_ptr<IGetSessionCount> GetSessionCount();
 };
 

@@ -74,6 +74,7 @@ Observable<std::vector<Configuration>> RemoteConfigurationsService::SyncConfigur
                           .Add("platform", text::ToLower(EnumName(platform)))
                           .Add("country", countryIso)
                           .Add("tag", tag);
+    hasSynced_ = true;
     const auto request = root_.Request(HttpMethod::Post, "/games/:gameId/users/:userId/parameters-value", userId);
     const auto answer = ThrowOn(request.Send(body), {{HttpStatusCode::AnyError, SyncFailure}}).Retry(attempts_);
     return ReadBody(answer, ReadConfigurations).Do([self = shared_from_this()](const auto& all) { self->Store(all); });

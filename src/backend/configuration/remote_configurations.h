@@ -42,8 +42,10 @@ public:
     Observable<std::vector<Configuration>> SyncConfigurations(const std::string& userId, PlatformType platform,
                                                               std::string_view version, std::string_view countryIso,
                                                               std::string_view tag);
-    /// Counts the first attempt.
-    void SetRequestRetryAttempts(int attempts) { attempts_ = attempts; }
+    /// Counts the first attempt. The count is settled by the first sync, and later changes are not heard.
+    void SetRequestRetryAttempts(int attempts) {
+        if (!hasSynced_) attempts_ = attempts;
+    }
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -53,6 +55,7 @@ private:
 
     PlatformServices root_;
     int attempts_ = 2;
+    bool hasSynced_ = false;
     Values synced_;
     Values defaults_;
 };

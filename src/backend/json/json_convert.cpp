@@ -95,6 +95,8 @@ std::string CamelCase(std::string_view name) {
     return result;
 }
 
+std::string LowercaseContractResolver(std::string_view name) { return text::ToLower(name); }
+
 std::string FormatDate(DateTime date, DateFormat format) {
     const auto midnight = floor<days>(date);
     const year_month_day day(midnight);

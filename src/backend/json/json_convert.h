@@ -23,8 +23,13 @@ using TimeSpan = std::chrono::milliseconds;
 /// The date of something that has none. It is written without a zone.
 constexpr DateTime MinimumDate = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
 
+/// How a record's member names and a map's keys are written.
+using NamingRule = std::string (*)(std::string_view name);
+
 /// IsNew becomes isNew, ID becomes id, URLPath becomes urlPath.
 std::string CamelCase(std::string_view name);
+/// The whole name in lower case: IsNew becomes isnew.
+std::string LowercaseContractResolver(std::string_view name);
 
 enum class DateFormat { Shortest, SevenFractionDigits };
 std::string FormatDate(DateTime date, DateFormat format = DateFormat::Shortest);
@@ -56,24 +61,25 @@ bool IsSameName(std::string_view a, std::string_view b);
 
 }  // namespace json
 
-/// Member names and map keys are written in camel case, and an absent value as null.
+/// Member names and map keys are written by the naming rule, camel case unless another is given, and an absent value
+/// as null.
 template <class T>
-Json ToJson(const T& value, DateFormat dates = DateFormat::Shortest) {
+Json ToJson(const T& value, DateFormat dates = DateFormat::Shortest, NamingRule naming = CamelCase) {
     if constexpr (json::Record<T>) {
         Json object = Json::Object();
         T(value).Members(
-            [&](std::string_view name, auto& member) { object.Set(CamelCase(name), ToJson(member, dates)); });
+            [&](std::string_view name, auto& member) { object.Set(naming(name), ToJson(member, dates, naming)); });
         return object;
     } else if constexpr (json::IsA<T, std::map>) {
         Json object = Json::Object();
-        for (const auto& [key, element] : value) object.Set(CamelCase(key), ToJson(element, dates));
+        for (const auto& [key, element] : value) object.Set(naming(key), ToJson(element, dates, naming));
         return object;
     } else if constexpr (json::IsA<T, std::vector>) {
         Json::Array array;
-        for (const auto& element : value) array.push_back(ToJson(element, dates));
+        for (const auto& element : value) array.push_back(ToJson(element, dates, naming));
         return array;
     } else if constexpr (json::IsA<T, std::optional>) {
-        return value ? ToJson(*value, dates) : Json();
+        return value ? ToJson(*value, dates, naming) : Json();
     } else if constexpr (std::same_as<T, DateTime>) {
         return FormatDate(value, dates);
     } else if constexpr (std::same_as<T, TimeSpan>) {

@@ -91,6 +91,8 @@ class JsonObject : public JsonView {
 public:
     static JsonObject Create() { return CreateFrom(Json::Object()); }
     static JsonObject Create(const json::Record auto& record) { return CreateFrom(backend::ToJson(record)); }
+    /// Views the object itself, not a copy.
+    static JsonObject CreateFrom(NodePtr object) { return JsonObject(std::move(object)); }
     static JsonObject CreateFrom(const Json& object) { return JsonObject(Grow(object)); }
     static JsonObject FromJson(std::string_view text) { return CreateFrom(Json::Parse(text)); }
     /// Straight into a record, ignoring the members it lacks.
@@ -113,6 +115,8 @@ public:
     JsonObject AddUnlessEmpty(std::string_view key, std::string_view text) const {
         return text.empty() ? *this : Add(key, text);
     }
+    /// The object itself, not a copy.
+    NodePtr GetJObject() const { return Root(); }
     bool ContainsKey(std::string_view key) const;
     void Remove(std::string_view key) const;
 

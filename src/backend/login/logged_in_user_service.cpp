@@ -74,7 +74,7 @@ Observable<User> LogInWithNewIdentity(const std::string& nickname) {
 
 Task<> LogInWithNickname(std::string nickname) {
     const auto session = SessionManager::Default();
-    if (!session->IsAuthenticated()) co_await LogInWithNewIdentity(nickname);
+    if (session->IsNotAuthenticated()) co_await LogInWithNewIdentity(nickname);
     ProcessWide<SessionSetUp>::Get()->isDone = true;
     if (const auto hub = VREventTaggerProvider::GetEventTagger()) hub->SetUserId(session->UserId());
 
@@ -82,7 +82,7 @@ Task<> LogInWithNickname(std::string nickname) {
     co_await PlatformServicesProvider::ProfileService()->UpdateProfile(session->UserId(), profile);
     User user = session->RequireUser();
     user.profile = profile;
-    session->ReplaceUser(user);
+    session->SetExistingUser(user);
     MarkAsMigrated();
 }
 

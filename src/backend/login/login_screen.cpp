@@ -6,6 +6,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "foundation/locator/provider.h"
 
 namespace velmora::backend {
 namespace {
@@ -30,6 +31,10 @@ Task<LoginResult> Attempt(std::string nickname) {
 }
 
 }  // namespace
+
+Subject<LoginAttempt> UserLoginScreenProvider::OnLoginAttempt() {
+    return Provider::Shared<Subject<LoginAttempt>>("UserLoginProvider.OnLoginAttempt");
+}
 
 std::optional<LoginError> LoginScreenPresenter::Check(std::string_view nickname) {
     if (nickname.empty()) return LoginError::Empty;

@@ -14,6 +14,17 @@ struct LoginResult {
     bool Success() const { return !loginError; }
 };
 
+/// A nickname tried at the login screen, and what became of it.
+struct LoginAttempt {
+    std::string nickname;
+    LoginResult loginResult;
+};
+
+struct UserLoginScreenProvider {
+    /// Attempts are reported to analytics, so nothing in this game publishes one here.
+    static Subject<LoginAttempt> OnLoginAttempt();
+};
+
 /// Checks a nickname, logs in with it, keeps it, and reports the attempt.
 struct LoginScreenPresenter {
     static constexpr std::size_t MaxNicknameLength = 20;

@@ -37,6 +37,10 @@ private:
     bool isNewUser_ = false;
 };
 
+struct GetIsNewUserAction final : IGetIsNewUser {
+    bool Execute() const override { return UserLoginProvider::UserSessionRepository()->IsNewUser(); }
+};
+
 struct GetSessionCountAction final : IGetSessionCount {
     int Execute() const override { return UserLoginProvider::UserSessionRepository()->SessionCount(); }
 };
@@ -53,6 +57,10 @@ std::shared_ptr<IUserLoginService> UserLoginProvider::UserLoginService() {
 
 std::shared_ptr<IUserSessionRepository> UserLoginProvider::UserSessionRepository() {
     return Provider::Service<IUserSessionRepository, SessionCounter>();
+}
+
+std::shared_ptr<IGetIsNewUser> UserLoginProvider::GetIsNewUser() {
+    return Provider::Service<IGetIsNewUser, GetIsNewUserAction>("UserLoginProvider.IGetIsNewUser");
 }
 
 std::shared_ptr<IGetSessionCount> UserLoginProvider::GetSessionCount() {

@@ -9,8 +9,8 @@ class RequestAuthorizationProxy final : public IRequestProxy {
 public:
     explicit RequestAuthorizationProxy(std::shared_ptr<SessionManager> session) : session_(std::move(session)) {}
 
-    static bool IsWhiteList(const HttpWebRequest& request);
-    Observable<HttpWebRequest> Proxy(HttpWebRequest request) override;
+    static bool IsWhiteList(const IHttpWebRequest& request);
+    Observable<Unit> Proxy(const IHttpWebRequest& request) override;
 
 private:
     std::shared_ptr<SessionManager> session_;
@@ -21,8 +21,8 @@ class ResponseAuthorizationProxy final : public IResponseProxy {
 public:
     explicit ResponseAuthorizationProxy(const std::shared_ptr<UsersService>& users) : users_(users) {}
 
-    static bool IsWhiteList(const HttpWebRequest& request);
-    Observable<HttpWebResponse> Proxy(HttpWebRequest request, HttpWebResponse response) override;
+    static bool IsWhiteList(const IHttpWebRequest& request);
+    Observable<HttpWebResponse> Proxy(const IHttpWebRequest& request, HttpWebResponse response) override;
 
 private:
     static constexpr int MaxRetry = 3;
@@ -36,8 +36,9 @@ class TokenProxy final : public IRequestProxy {
 public:
     explicit TokenProxy(std::string token) : token_(std::move(token)) {}
 
-    Observable<HttpWebRequest> Proxy(HttpWebRequest request) override {
-        return rx::Return(request.AddBearerAuthentication(token_));
+    Observable<Unit> Proxy(const IHttpWebRequest& request) override {
+        request.AddBearerAuthentication(token_);
+        return rx::Return();
     }
 
 private:

@@ -19,14 +19,24 @@ std::shared_ptr<PlatformServices> PlatformServicesProvider::GetPlatformServices(
 
 std::shared_ptr<ReactiveWebClient> PlatformServicesProvider::GetWebClient() {
     return Provider::GetOrInstanciate<ReactiveWebClient>([] {
-        return std::make_shared<ReactiveWebClient>(WebPipeline{
-            .logger = std::make_shared<EditorWebClientLogger>(true),
-            .requestProxies = {std::make_shared<RequestAuthorizationProxy>(SessionManager::Default())},
-        });
+        return ReactiveWebClientBuilder::New()
+            .AddRequestProxy(std::make_shared<RequestAuthorizationProxy>(SessionManager::Default()))
+            .WithLogger(std::make_shared<EditorWebClientLogger>(true))
+            .Build();
     });
 }
 
-std::string PlatformServicesProvider::GetUserId() { return SessionManager::Default()->UserId(); }
+namespace {
+
+struct GetUserIdAction final : IGetUserId {
+    std::string Execute() const override { return SessionManager::Default()->UserId(); }
+};
+
+}  // namespace
+
+std::shared_ptr<IGetUserId> PlatformServicesProvider::GetUserId() {
+    return Provider::Service<IGetUserId, GetUserIdAction>();
+}
 
 Observable<GeoipInformation> PlatformServicesProvider::GetCounty() {
     return GetPlatformServices()->Geoip()->SynchronizeGeoipInformation();

@@ -5,6 +5,14 @@
 
 namespace velmora::backend {
 
+/// The id of the back-end's session user, read at each call. Throws when there is none.
+class IGetUserId {
+public:
+    virtual ~IGetUserId() = default;
+
+    virtual std::string Execute() const = 0;
+};
+
 /// The root as the application settings describe it, with authorization in place, and the services on it.
 struct PlatformServicesProvider {
     static std::shared_ptr<PlatformServices> GetPlatformServices();
@@ -17,8 +25,7 @@ struct PlatformServicesProvider {
         return GetPlatformServices()->RemoteConfigurations();
     }
 
-    /// The session user's id. Throws when there is none.
-    static std::string GetUserId();
+    static std::shared_ptr<IGetUserId> GetUserId();
     /// Asks the back-end anew each time.
     static Observable<GeoipInformation> GetCounty();
 };

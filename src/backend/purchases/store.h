@@ -10,6 +10,8 @@ namespace velmora::backend {
 
 using IAPProductIdNotRegisteredException =
     NamedException<"Velmora.Platform.Purchases.Domain.IAPProductIdNotRegisteredException">;
+/// For a store that cannot tell a product's price. The game's own store never fails so: it shows every product as free.
+using CannotLocalizePriceException = NamedException<"Velmora.Platform.Purchases.Domain.CannotLocalizePriceException">;
 
 enum class ProductType { Consumable, Subscription };
 

@@ -94,7 +94,7 @@ Observable<Unit> UserResourcesServices::SyncResourcesConfigurations() {
     const auto replaceAll = [self = shared_from_this()](const Configurations& reported) {
         std::map<std::string, UserResourceConfiguration> table;
         for (const auto& configuration : reported) {
-            if (!table.emplace(text::ToLower(configuration.name), configuration).second) {
+            if (!table.emplace(configuration.name, configuration).second) {
                 throw ResourceConfigurationAlreadyExists("ResourceConfiguration " + configuration.name +
                                                          " is listed twice.");
             }
@@ -135,9 +135,21 @@ UserResource& UserResourcesServices::Stored(const std::string& resourceId) {
 }
 
 const UserResourceConfiguration& UserResourcesServices::ConfigurationOf(const std::string& resourceId) const {
-    const auto found = configurations_.find(text::ToLower(resourceId));
+    const auto found = configurations_.find(resourceId);
     if (found != configurations_.end()) return found->second;
     throw ResourceConfigurationNotFound("ResourceConfiguration " + resourceId + " was not found.");
+}
+
+// The stored record is named in lower case, so its rules are found by the back-end's own spelling, or else by a name
+// that differs only in case.
+const UserResourceConfiguration& UserResourcesServices::RulesOf(const UserResource& stored,
+                                                                const UserResource& reported) const {
+    if (configurations_.contains(reported.name)) return configurations_.at(reported.name);
+    const auto isAlike = [&](const auto& entry) { return text::ToLower(entry.first) == stored.name; };
+    if (const auto alike = std::ranges::find_if(configurations_, isAlike); alike != configurations_.end()) {
+        return alike->second;
+    }
+    return ConfigurationOf(stored.name);
 }
 
 void UserResourcesServices::Store(const UserResource& reported) {
@@ -160,8 +172,8 @@ void UserResourcesServices::Apply(const UserResourceOperation& operation) {
 
 UserResource UserResourcesServices::Estimate(const std::string& resourceId) {
     const UserResource& stored = Stored(resourceId);
-    const auto& rules = ConfigurationOf(stored.name);
     const auto& [reported, takenAt] = snapshots_.at(stored.name);
+    const auto& rules = RulesOf(stored, reported);
     return reported.remainingTime ? LapseTime(reported, Calendar::UtcNow() - takenAt, rules) : stored;
 }
 

@@ -13,6 +13,20 @@ using ResourceConfigurationAlreadyExists =
     NamedException<"Velmora.Platform.UserResources.ResourceConfigurationAlreadyExists">;
 using OperationActionNotFoundException =
     NamedException<"Velmora.Platform.UserResources.OperationActionNotFoundException">;
+using InvalidResourceAmountException = NamedException<"Velmora.Platform.UserResources.InvalidResourceAmountException">;
+using InvalidResourceIdException = NamedException<"Velmora.Platform.UserResources.InvalidResourceIdException">;
+
+// The errors of a resource rule are made from the rule's id alone.
+struct UserResourceRuleAlreadyExistsException
+    : NamedException<"Velmora.Platform.UserResources.UserResourceRuleAlreadyExistsException"> {
+    explicit UserResourceRuleAlreadyExistsException(std::string_view ruleId)
+        : NamedException("Rule with id: " + std::string(ruleId) + " already exists") {}
+};
+struct UserResourceRuleNotFoundException
+    : NamedException<"Velmora.Platform.UserResources.UserResourceRuleNotFoundException"> {
+    explicit UserResourceRuleNotFoundException(std::string_view ruleId)
+        : NamedException("Rule with id: " + std::string(ruleId) + " was not found") {}
+};
 
 /// A counter that the back-end keeps for the player, such as "Coins".
 struct UserResource {
@@ -60,8 +74,8 @@ private:
     PlatformServices root_;
 };
 
-/// The player's resources as last synchronised, with the changes made since. Names match whatever their case, and the
-/// stored records carry theirs in lower case.
+/// The player's resources as last synchronised, with the changes made since. Names of resources match whatever their
+/// case, and the stored records carry theirs in lower case.
 class UserResourcesServices : public std::enable_shared_from_this<UserResourcesServices> {
 public:
     explicit UserResourcesServices(PlatformServices root) : backend_(std::move(root)) {}
@@ -73,6 +87,7 @@ public:
 
     Observable<UserResource> GetResource(const std::string& resourceId);
     Observable<std::vector<UserResource>> GetResources();
+    /// Here the name is matched as the back-end spells it.
     Observable<UserResourceConfiguration> GetResourceConfiguration(const std::string& resourceId);
     /// With what it must have refilled since the last synchronisation.
     Observable<UserResource> GetTimedResource(const std::string& resourceId);
@@ -91,6 +106,7 @@ private:
 
     UserResource& Stored(const std::string& resourceId);
     const UserResourceConfiguration& ConfigurationOf(const std::string& resourceId) const;
+    const UserResourceConfiguration& RulesOf(const UserResource& stored, const UserResource& reported) const;
     void Store(const UserResource& reported);
     void Apply(const UserResourceOperation& operation);
     UserResource Estimate(const std::string& resourceId);

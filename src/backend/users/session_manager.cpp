@@ -25,7 +25,7 @@ Disposable SessionManager::AddOnBeforeLogoutCallback(Owner& owner, BeforeLogoutC
 }
 
 void SessionManager::SetNewUser(const User& user) {
-    events.onUserCreated.OnNext(user);
+    events.onUserCreated.OnNext({user});
     ReplaceUser(user);
 }
 
@@ -75,7 +75,7 @@ void SessionManager::Logout(const User& newUser) {
 
 void SessionManager::ReLogin(const User& user) {
     ReplaceUser(user);
-    events.onReLogin.OnNext(user);
+    events.onReLogin.OnNext({user});
 }
 
 }  // namespace velmora::backend

@@ -6,10 +6,26 @@
 
 namespace velmora::backend {
 
-/// A login through an identity provider, as it begins or ends.
+/// A new account that the game made for the session.
+struct CreateUserEvent {
+    User user;
+};
+
+/// A login through an identity provider, as it ends: with the user who logged in.
 struct AuthenticationEvent {
     std::optional<User> user;
     Identity identity;
+};
+/// The same as a login begins: with the user who is about to log in, if there is one.
+using AuthenticatingEvent = AuthenticationEvent;
+
+/// A return to the previous user, as it begins.
+struct ReloggingEvent {
+    User user;
+};
+/// The same once the previous user is the session's again.
+struct ReLoginEvent {
+    User user;
 };
 
 /// The login succeeded, but something that follows it did not.
@@ -17,12 +33,22 @@ struct LoggedInWithErrorsEvent : AuthenticationEvent {
     Error exception;
 };
 
+/// An account that came to this game through another of the maker's games.
+struct SharedSessionEvent {
+    User user;
+    std::string referralGameId;
+
+    bool operator==(const SharedSessionEvent&) const = default;
+};
+
 /// What happens to the session. No stream ever ends: a failure is a value of its own stream.
 struct SessionEvents {
-    Subject<User> onUserCreated;
+    Subject<CreateUserEvent> onUserCreated;
+    /// Nothing in this game raises it: no account arrives here from another game.
+    Subject<SharedSessionEvent> onCreateSharedUser;
 
     Subject<> onLoggingIn;
-    Subject<AuthenticationEvent> onAuthenticating;
+    Subject<AuthenticatingEvent> onAuthenticating;
     Subject<User> onLogin;
     Subject<AuthenticationEvent> onAuthenticated;
     Subject<LoggedInWithErrorsEvent> onLoggedInWithErrors;
@@ -33,8 +59,8 @@ struct SessionEvents {
     Subject<User> onLogout;  ///< Carries the new guest, not the user who left.
     Subject<Error> onLogoutError;
 
-    Subject<User> onReloggingIn;
-    Subject<User> onReLogin;
+    Subject<ReloggingEvent> onReloggingIn;
+    Subject<ReLoginEvent> onReLogin;
     Subject<ReLoginException> onReloginError;
 
     Subject<LinkWithProviderException> onLinkError;
@@ -51,8 +77,10 @@ public:
 
     const std::optional<User>& CurrentUser() const { return repository_.Get(); }
     const std::optional<User>& PreviousUser() const { return repository_.GetPreviousUser(); }
+    bool HasPreviousUser() const { return PreviousUser().has_value(); }
     bool HasUser() const { return CurrentUser().has_value(); }
     bool IsAuthenticated() const { return HasUser() && CurrentUser()->IsAuthenticated(); }
+    bool IsNotAuthenticated() const { return !IsAuthenticated(); }
 
     // Without a user these throw UserNotFoundException.
     const User& RequireUser() const;
@@ -70,6 +98,8 @@ public:
     // The commands of the users service.
     void SetNewUser(const User& user);
     void ReplaceUser(User user) { repository_.Put(std::move(user)); }
+    /// Takes in a user that the session already stands for, such as the same one with a new profile.
+    void SetExistingUser(User user) { ReplaceUser(std::move(user)); }
     /// Throws NotSameUserException for a user with another id.
     void UpdateUser(User user);
     void UpdateCredentials(Credentials credentials) { ReplaceUser(RequireUser().WithCredentials(credentials)); }
@@ -81,7 +111,13 @@ public:
 
     Observable<Unit> LoggingOut() const;
     void Logout(const User& newUser);
+    void LogoutError(const Error& error) { events.onLogoutError.OnNext(error); }
+
+    void ReLoggingIn(const User& user) { events.onReloggingIn.OnNext({user}); }
     void ReLogin(const User& user);
+    void ReLoginError(const Error& error) { events.onReloginError.OnNext(ReLoginException(error.Message())); }
+
+    void LinkError(const LinkWithProviderException& error) { events.onLinkError.OnNext(error); }
 
 private:
     PlayerPrefsUserRepository repository_;

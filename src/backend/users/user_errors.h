@@ -20,6 +20,7 @@ private:
     }
 };
 
+using AlreadySharedAccountException = UserError<"AlreadySharedAccountException">;
 using CannotLinkIdentityException = UserError<"CannotLinkIdentityException">;
 using IdentityAlreadyExists = UserError<"IdentityAlreadyExists", "Identity already exists.">;
 using IdentityNotFoundException = UserError<"IdentityNotFoundException">;
@@ -31,6 +32,10 @@ using NotSameUserException = UserError<"NotSameUserException", "You are trying t
 using PreviousUserNotFoundException =
     UserError<"PreviousUserNotFoundException", "Cannot re login because there is no previous user logged in.">;
 using ReLoginException = UserError<"ReLoginException">;
+using SharedAccountNotFoundException = UserError<"SharedAccountNotFoundException", "SharedAccount not found">;
+using SharedAccountVersionMismatchException =
+    UserError<"SharedAccountVersionMismatchException",
+              "Local version of shared account is different from global shared account">;
 using UnauthorizedException = UserError<"UnauthorizedException", "Invalid Credentials">;
 using UserAlreadyExistsException =
     UserError<"UserAlreadyExistsException", "You are trying to create a user but you already have one">;
@@ -39,6 +44,13 @@ using UserNotFoundException = UserError<"UserNotFoundException", "User not found
 struct UserNotAuthenticatedException
     : UserError<"UserNotAuthenticatedException", "You are trying to log out a non authenticated user"> {
     explicit UserNotAuthenticatedException(std::optional<User> user) : user(std::move(user)) {}
+
+    std::optional<User> user;
+};
+
+struct UserAlreadyAuthenticatedException
+    : UserError<"UserAlreadyAuthenticatedException", "User is already authenticated"> {
+    explicit UserAlreadyAuthenticatedException(std::optional<User> user) : user(std::move(user)) {}
 
     std::optional<User> user;
 };

@@ -79,27 +79,25 @@ Observable<User> UsersService::LogoutUser() {
     const auto self = shared_from_this();
     return session_->LoggingOut()
         .DoOnSubscribe([session = session_] {
-            if (!session->IsAuthenticated()) throw UserNotAuthenticatedException(session->CurrentUser());
+            if (session->IsNotAuthenticated()) throw UserNotAuthenticatedException(session->CurrentUser());
         })
         .SelectMany([self] { return self->client_.CreateUser({}); })
         .Do([self](const User& guest) {
             self->unificationMode_ = UnificationMode::None;
             self->session_->Logout(guest);
         })
-        .DoOnError([session = session_](const Error& error) { session->events.onLogoutError.OnNext(error); });
+        .DoOnError([session = session_](const Error& error) { session->LogoutError(error); });
 }
 
 Observable<User> UsersService::ReLoginWithPreviousUser() {
     const auto restore = [session = session_] {
-        if (!session->PreviousUser()) throw PreviousUserNotFoundException();
+        if (!session->HasPreviousUser()) throw PreviousUserNotFoundException();
         const User previous = *session->PreviousUser();
-        session->events.onReloggingIn.OnNext(previous);
+        session->ReLoggingIn(previous);
         session->ReLogin(previous);
         return previous;
     };
-    return rx::Call(restore).DoOnError([session = session_](const Error& error) {
-        session->events.onReloginError.OnNext(ReLoginException(error.Message()));
-    });
+    return rx::Call(restore).DoOnError([session = session_](const Error& error) { session->ReLoginError(error); });
 }
 
 // Several requests are often refused together, and one new guest is enough.
@@ -136,7 +134,7 @@ Observable<User> UsersService::LinkWithFacebook(const FacebookLoginInfo& info) {
     const auto linked = client_.Link(session_->UserId(), ProviderLogin::Facebook(info));
     return UpdateSession(linked).DoOnError([session = session_](const Error& error) {
         if (!error.Is<IdentityAlreadyExists>()) return;
-        session->events.onLinkError.OnNext({IdentityProviders::Facebook, error.Message()});
+        session->LinkError({IdentityProviders::Facebook, error.Message()});
     });
 }
 

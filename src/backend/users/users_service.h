@@ -19,6 +19,19 @@ public:
 
     SessionManager& Session() const { return *session_; }
 
+    // The session's announcements, for those outside the library.
+    Observable<CreateUserEvent> OnUserCreated() const { return session_->events.onUserCreated; }
+    Observable<SharedSessionEvent> OnUserCreatedWithSharedSession() const {
+        return session_->events.onCreateSharedUser;
+    }
+    Observable<AuthenticatingEvent> OnAuthenticating() const { return session_->events.onAuthenticating; }
+    Observable<AuthenticationEvent> OnAuthenticated() const { return session_->events.onAuthenticated; }
+    Observable<AuthenticationException> OnAuthenticationError() const { return session_->events.onAuthenticationError; }
+    Observable<ReloggingEvent> OnReLoggingIn() const { return session_->events.onReloggingIn; }
+    Observable<ReLoginEvent> OnReLogin() const { return session_->events.onReLogin; }
+    Observable<ReLoginException> OnReLoginError() const { return session_->events.onReloginError; }
+    Observable<LoggedInWithErrorsEvent> OnLoggedInWithErrors() const { return session_->events.onLoggedInWithErrors; }
+
     /// Makes a guest the session user. A session that has one needs `replace`.
     Observable<User> CreateNewUser(std::optional<std::string> customUserId = {}, bool replace = false);
     Observable<bool> CheckUserExists(const std::string& userId) const { return client_.CheckUserExists(userId); }

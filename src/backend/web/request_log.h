@@ -10,8 +10,10 @@ public:
     /// Begins every line, and is the log channel of those that reach the game's log.
     static constexpr std::string_view Tag = "Velmora.Web.Client";
 
+    /// An EmptyLogger is as good as none: no line is even built.
     RequestLog(std::shared_ptr<ILogger> logger, HttpWebRequest request)
-        : logger_(std::move(logger)), request_(std::move(request)) {}
+        : logger_(dynamic_cast<EmptyLogger*>(logger.get()) ? nullptr : std::move(logger)),
+          request_(std::move(request)) {}
 
     void Sent() const;
     void Answered(const HttpWebResponse& response) const;

@@ -22,7 +22,7 @@ std::string PercentEncode(std::string_view value, std::string_view alsoKept = ""
 
 auto Find(auto& texts, std::string_view name) { return std::ranges::find(texts, name, &NamedTexts::value_type::first); }
 
-void Put(NamedTexts& texts, std::string_view name, std::string value) {
+void PutNamed(NamedTexts& texts, std::string_view name, std::string value) {
     if (const auto known = Find(texts, name); known != texts.end()) {
         known->second = std::move(value);
     } else {
@@ -30,7 +30,26 @@ void Put(NamedTexts& texts, std::string_view name, std::string value) {
     }
 }
 
+/// A stream that ends without a value fails the task.
+template <class T>
+Task<T> AwaitLast(Observable<T> stream) {
+    co_return co_await stream;
+}
+
+Task<> AwaitLast(Observable<Unit> stream) {
+    const auto last = co_await stream.Select([] { return std::optional(Unit()); }).DefaultIfEmpty(std::nullopt);
+    if (!last) throw InvalidOperationException("The request proxy ended without a value");
+}
+
 }  // namespace
+
+Task<> RequestProxyWrapper::Proxy(const IHttpWebRequest& request) {
+    return AwaitLast(observableProxy ? observableProxy->Proxy(request) : rx::Return());
+}
+
+Task<HttpWebResponse> ResponseProxyWrapper::Proxy(const IHttpWebRequest& request, HttpWebResponse response) {
+    return AwaitLast(observableProxy ? observableProxy->Proxy(request, response) : rx::Return(std::move(response)));
+}
 
 struct HttpWebRequest::State : Description {
     WebPipeline pipeline;
@@ -41,7 +60,22 @@ struct HttpWebRequest::State : Description {
 };
 
 HttpWebRequest::HttpWebRequest(HttpMethod method, std::string url, WebPipeline pipeline)
-    : state_(std::make_shared<State>(State{{method, std::move(url)}, std::move(pipeline)})) {}
+    : state_(std::make_shared<State>(State{{method, std::move(url)}, std::move(pipeline)})) {
+    if (!state_->pipeline.logger) state_->pipeline.logger = std::make_shared<EmptyLogger>();
+}
+
+HttpWebRequest HttpWebRequest::Get(std::string url, WebPipeline pipeline) {
+    return {HttpMethod::Get, std::move(url), std::move(pipeline)};
+}
+HttpWebRequest HttpWebRequest::Put(std::string url, WebPipeline pipeline) {
+    return {HttpMethod::Put, std::move(url), std::move(pipeline)};
+}
+HttpWebRequest HttpWebRequest::Delete(std::string url, WebPipeline pipeline) {
+    return {HttpMethod::Delete, std::move(url), std::move(pipeline)};
+}
+HttpWebRequest HttpWebRequest::Post(std::string url, WebPipeline pipeline) {
+    return {HttpMethod::Post, std::move(url), std::move(pipeline)};
+}
 
 const HttpWebRequest::Description* HttpWebRequest::operator->() const { return state_.get(); }
 
@@ -71,70 +105,82 @@ std::string HttpWebRequest::GetAbsUrl() const {
 }
 
 template <class T, class Value>
-HttpWebRequest HttpWebRequest::With(T Description::* field, Value value) const {
+const HttpWebRequest& HttpWebRequest::With(T Description::* field, Value value) const {
     (*state_).*field = std::move(value);
     return *this;
 }
 
-HttpWebRequest HttpWebRequest::Url(std::string url) const { return With(&Description::rawUrl, std::move(url)); }
-HttpWebRequest HttpWebRequest::Method(HttpMethod method) const { return With(&Description::method, method); }
-HttpWebRequest HttpWebRequest::Timeout(std::chrono::seconds timeout) const {
+const HttpWebRequest& HttpWebRequest::Url(std::string url) const { return With(&Description::rawUrl, std::move(url)); }
+const HttpWebRequest& HttpWebRequest::Method(HttpMethod method) const { return With(&Description::method, method); }
+const HttpWebRequest& HttpWebRequest::Timeout(std::chrono::seconds timeout) const {
     return With(&Description::timeout, timeout);
 }
-HttpWebRequest HttpWebRequest::UseHttpContinue() const { return With(&Description::useHttpContinue, true); }
-HttpWebRequest HttpWebRequest::RequireRawData() const { return With(&Description::useRawData, true); }
-HttpWebRequest HttpWebRequest::RequireHeaders() const { return With(&Description::useResponseHeaders, true); }
-HttpWebRequest HttpWebRequest::SetCertificateHandler(CertificateHandler handler) const {
+const HttpWebRequest& HttpWebRequest::UseHttpContinue() const { return With(&Description::useHttpContinue, true); }
+const HttpWebRequest& HttpWebRequest::RequireRawData() const { return With(&Description::useRawData, true); }
+const HttpWebRequest& HttpWebRequest::RequireHeaders() const { return With(&Description::useResponseHeaders, true); }
+const HttpWebRequest& HttpWebRequest::SetCertificateHandler(std::shared_ptr<ICertificateHandler> handler) const {
     return With(&Description::certificateHandler, std::move(handler));
 }
 
-HttpWebRequest HttpWebRequest::ReplacePathParam(std::string_view key, std::string value) const {
+const HttpWebRequest& HttpWebRequest::ReplacePathParam(std::string_view key, std::string value) const {
     if (!text::Contains(state_->rawUrl, key)) {
         throw PathParamInUrlNotFoundException(fmt::format("Param: {} is not present in the url", key));
     }
-    Put(state_->pathParams, key.substr(key.starts_with(':') ? 1 : 0), std::move(value));
+    PutNamed(state_->pathParams, key.substr(key.starts_with(':') ? 1 : 0), std::move(value));
     return *this;
 }
 
-HttpWebRequest HttpWebRequest::AddQueryParam(std::string_view name, std::string value) const {
-    Put(state_->queryParams, name, std::move(value));
+const HttpWebRequest& HttpWebRequest::AddQueryParam(std::string_view name, std::string value) const {
+    PutNamed(state_->queryParams, name, std::move(value));
     return *this;
 }
 
-HttpWebRequest HttpWebRequest::PutHeaders(std::string_view name, std::string value) const {
-    Put(state_->headers, name, std::move(value));
+const HttpWebRequest& HttpWebRequest::PutHeaders(std::string_view name, std::string value) const {
+    PutNamed(state_->headers, name, std::move(value));
     return *this;
 }
 
-HttpWebRequest HttpWebRequest::PutHeaders(const NamedTexts& headers) const {
+const HttpWebRequest& HttpWebRequest::PutHeaders(const NamedTexts& headers) const {
     for (const auto& [name, value] : headers) PutHeaders(name, value);
     return *this;
 }
 
-HttpWebRequest HttpWebRequest::AddBearerAuthentication(const std::string& token) const {
+const HttpWebRequest& HttpWebRequest::AddBearerAuthentication(const std::string& token) const {
     return PutHeaders("Authorization", "Bearer " + token);
 }
 
-HttpWebRequest HttpWebRequest::SetRetries(int maxRetries, std::chrono::seconds interval,
-                                          HttpStatusCode retryOnCode) const {
+const HttpWebRequest& HttpWebRequest::SetRetries(int maxRetries, std::chrono::seconds interval,
+                                                 HttpStatusCode retryOnCode) const {
     state_->maxRetries = maxRetries;
     state_->retryInterval = interval;
     state_->retryOnCode = retryOnCode;
     return *this;
 }
 
-HttpWebRequest HttpWebRequest::SetRequestProxy(std::shared_ptr<IRequestProxy> proxy) const {
+const HttpWebRequest& HttpWebRequest::SetRequestProxy(std::shared_ptr<IRequestProxy> proxy) const {
+    return SetRequestProxy(std::make_shared<RequestProxyWrapper>(std::move(proxy)));
+}
+
+const HttpWebRequest& HttpWebRequest::SetRequestProxy(std::shared_ptr<IRequestProxyAsync> proxy) const {
     state_->pipeline.requestProxies.push_back(std::move(proxy));
     return *this;
 }
 
-HttpWebRequest HttpWebRequest::SetResponseProxy(std::shared_ptr<IResponseProxy> proxy) const {
+const HttpWebRequest& HttpWebRequest::SetResponseProxy(std::shared_ptr<IResponseProxy> proxy) const {
+    return SetResponseProxy(std::make_shared<ResponseProxyWrapper>(std::move(proxy)));
+}
+
+const HttpWebRequest& HttpWebRequest::SetResponseProxy(std::shared_ptr<IResponseProxyAsync> proxy) const {
     state_->pipeline.responseProxy = std::move(proxy);
     return *this;
 }
 
 Observable<HttpWebResponse> HttpWebRequest::Send(std::string body) const {
-    return rx::FromTask([*this, body] { return RunPipeline(*this, body, state_->pipeline.responseProxy); });
+    return rx::FromTask([*this, body] { return SendAsync(body); });
+}
+
+Task<HttpWebResponse> HttpWebRequest::SendAsync(std::string body) const {
+    return RunPipeline(*this, std::move(body), state_->pipeline.responseProxy);
 }
 
 Observable<HttpWebResponse> HttpWebRequest::Resend() const {
@@ -142,7 +188,7 @@ Observable<HttpWebResponse> HttpWebRequest::Resend() const {
 }
 
 Task<HttpWebResponse> HttpWebRequest::RunPipeline(HttpWebRequest request, std::string body,
-                                                  std::shared_ptr<IResponseProxy> responseProxy) {
+                                                  std::shared_ptr<IResponseProxyAsync> responseProxy) {
     const WebPipeline pipeline = request.state_->pipeline;
     const RequestLog log(pipeline.logger, request);
 

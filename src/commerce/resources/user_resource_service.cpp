@@ -61,7 +61,7 @@ private:
     }
 
     static Observable<Unit> Request(const backend::UserResourceOperation& operation) {
-        const auto userId = PlatformServicesProvider::GetUserId();
+        const auto userId = PlatformServicesProvider::GetUserId()->Execute();
         // After a failed start-up the client has no record to change, but the server still has its own.
         return PlatformServicesProvider::UserResources()
             ->ModifyResource(operation, userId)
@@ -77,7 +77,7 @@ private:
 struct SynchronizeUserResources final : ISynchronizeUserResources {
     Observable<Unit> Execute() override {
         return PlatformServicesProvider::UserResources()
-            ->SyncUserResources(PlatformServicesProvider::GetUserId())
+            ->SyncUserResources(PlatformServicesProvider::GetUserId()->Execute())
             .Do(Store)
             .AsUnit();
     }
