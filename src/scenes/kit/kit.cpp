@@ -160,7 +160,7 @@ ui::Text& Text(Parent parent, std::string text, TextStyle style) {
 }
 
 ui::Text& Name(Parent parent, TextStyle style) {
-    auto& name = Text(parent, {}, style).Named("Name").Plain().OneLine();
+    auto& name = Text(parent, {}, style).Named("Name").Plain();
     name.minScale = 0.8f;
     return name;
 }

@@ -28,7 +28,9 @@ constexpr Vec2 ResultBoardUnits{600, 400};
 round::ScreenLeaderboard& AddLeaderboardPage(kit::Parent canvas, Bombs bombs);
 round::DudivizaBreachView& AddBreachPage(kit::Parent canvas);
 round::ProgressionBoard& AddProgressionPages(kit::Parent canvas);
-/// A row for a column of a leaderboard. It carries a RankingItemView.
+/// A row for a column of a leaderboard. It carries a RankingItemView. Its name takes whatever the rank and the points
+/// leave of the row's width.
 ObjectTemplate RankingRow(bool isLocalPlayer);
+ObjectTemplate RankingRow(bool isLocalPlayer, kit::TextStyle style, float height);
 
 }  // namespace velmora::scenes

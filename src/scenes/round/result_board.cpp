@@ -120,11 +120,13 @@ void AddConfetti(ui::Layout& page, Object& board) {
 
 }  // namespace
 
-ObjectTemplate RankingRow(bool isLocalPlayer) {
-    return {"RankingRow", [isLocalPlayer](Object& object) {
-                const kit::TextStyle style{Line.size, Line.typeface, isLocalPlayer ? palette::Navy : palette::Paper};
+ObjectTemplate RankingRow(bool isLocalPlayer) { return RankingRow(isLocalPlayer, Line, 39); }
+
+ObjectTemplate RankingRow(bool isLocalPlayer, kit::TextStyle words, float height) {
+    return {"RankingRow", [isLocalPlayer, words, height](Object& object) {
+                const kit::TextStyle style{words.size, words.typeface, isLocalPlayer ? palette::Navy : palette::Paper};
                 object.Add<ui::Image>(isLocalPlayer ? palette::Yellow : palette::NavyLight, 10);
-                object.Add<ui::Layout>(ui::Layout::Kind::Row, 8).Padded(10, 0).Tall(39);
+                object.Add<ui::Layout>(ui::Layout::Kind::Row, 4).Padded(6, 0).Tall(height);
                 auto& row = isLocalPlayer ? object.Add<LocalPlayerRankingItemView>() : object.Add<RankingItemView>();
                 row.rank = kit::Text(object, {}, style).OneLine().AtLeast(24, 0);
                 row.playerName = kit::Name(object, style).Aligned(ui::Left).Growing();

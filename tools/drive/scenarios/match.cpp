@@ -115,6 +115,8 @@ public:
         std::vector<std::string> arguments{"vantrel-drive",      "match-guest",  "--no-render",
                                            "--server",           std::move(url), "--seed",
                                            std::to_string(seed), "--data-dir",   directory_.string()};
+        // Named after the host's nickname, if he was given one.
+        if (!host.Options().nickname.empty()) arguments.insert(arguments.end(), {"--nickname", NicknameOf(host, seed)});
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -441,14 +443,14 @@ const Scenario Match("match", [](Driver& driver) {
         driver, Talker, [&](std::string_view line) { return second.Says(line); }, Authority,
         [&](std::string_view line) { return first.Says(line); });
 
-    Mute(driver, fmt::format("Officer{}", Talker));
+    Mute(driver, NicknameOf(driver, Talker));
 
     // A round played to its end, on which all three agree.
     WatchOthersItems();
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
-    std::map<std::string, const Guest*> guests{{fmt::format("Officer{}", Authority), &first},
-                                               {fmt::format("Officer{}", Talker), &second}};
+    std::map<std::string, const Guest*> guests{{NicknameOf(driver, Authority), &first},
+                                               {NicknameOf(driver, Talker), &second}};
     // Shots at each player, by anybody.
     std::map<std::string, int> shotsAt;
     bool hasSeenAnOfficerAtWork = false;
@@ -489,13 +491,13 @@ const Scenario Match("match", [](Driver& driver) {
     othersPassengers.Expect(driver);
     // The guests shoot when a gun comes their way, also at this player, and the match's authority has one at once.
     // Each shot lands as a blot of its own.
-    const std::string host = fmt::format("Officer{}", driver.Options().seed);
+    const std::string host = Nickname(driver);
     const auto timesBlindedAt = [&](const std::string& victim) {
         return victim == host ? timesBlinded : guests.at(victim)->TimesSaid(Blinded);
     };
     std::vector<std::pair<std::string, std::string>> shooters;
     for (const auto& [shooter, guest] : guests) {
-        for (const auto& victim : {fmt::format("Officer{}", Authority), fmt::format("Officer{}", Talker), host}) {
+        for (const auto& victim : {NicknameOf(driver, Authority), NicknameOf(driver, Talker), host}) {
             if (const int shots = guest->TimesSaid(fmt::format("{} {}", Shot, victim)); shots > 0) {
                 shotsAt[victim] += shots;
                 shooters.emplace_back(shooter, victim);
@@ -522,7 +524,7 @@ const Scenario Match("match", [](Driver& driver) {
     // He comes once the relay has given up on the one who is gone, and his seat is free.
     std::optional<Guest> newcomer;
     PlayRound(driver, officer, [&] {
-        if (!newcomer && SeatOf(fmt::format("Officer{}", Authority)) == multiplayer::NoSeat)
+        if (!newcomer && SeatOf(NicknameOf(driver, Authority)) == multiplayer::NoSeat)
             newcomer.emplace(driver, server->Url(), Newcomer);
     });
     driver.WaitFor("the round's end", [&] { return ended.has_value(); }, 30s);
@@ -534,11 +536,11 @@ const Scenario Match("match", [](Driver& driver) {
 
     driver.WaitFor(
         "the lost player's seat to be free",
-        [] { return SeatOf(fmt::format("Officer{}", Authority)) == multiplayer::NoSeat; }, 15s);
+        [&] { return SeatOf(NicknameOf(driver, Authority)) == multiplayer::NoSeat; }, 15s);
     if (!newcomer) newcomer.emplace(driver, server->Url(), Newcomer);
     driver.WaitFor(
-        "the newcomer in the free seat", [] { return SeatOf(fmt::format("Officer{}", Newcomer)) == 0; }, LongestStart);
-    driver.WaitFor("the newcomer's avatar", [] { return bool(ReplicaOf(fmt::format("Officer{}", Newcomer))); }, 20s);
+        "the newcomer in the free seat", [&] { return SeatOf(NicknameOf(driver, Newcomer)) == 0; }, LongestStart);
+    driver.WaitFor("the newcomer's avatar", [&] { return bool(ReplicaOf(NicknameOf(driver, Newcomer))); }, 20s);
     driver.WaitFor(
         "every player to see the other seats' suitcases and wands",
         [&] {
