@@ -24,7 +24,10 @@ struct SeatRows {
 };
 constexpr SeatRows ResultSeats{30, Line};
 constexpr SeatRows FlightSeats{39, {21.5f, ui::Typeface::Bold}};
-constexpr layout::Board GateFlightBoard{layout::FlightBoard.spot, {layout::FlightBoard.size.x, 0.82f}};
+/// Its top edge is the housing's, and its bottom keeps clear of the board of forbidden things below.
+constexpr float GateFlightBoardRaise = 0.02f;
+constexpr layout::Board GateFlightBoard{{layout::FlightBoard.spot.position + Vec3(0, GateFlightBoardRaise, 0)},
+                                        {layout::FlightBoard.size.x, 0.82f}};
 
 /// A player's name and a number, or the word that the seat is free. Given `details`, the number goes under the name,
 /// which then has the row's whole width, on a line that `details` is set to.
