@@ -25,26 +25,19 @@ struct OfficerCard {
     Ref<Object> multiplayerCaption;
 };
 
-/// The card with the name of the month's best player, which `guard` shows. In a narrow column the name goes under the
-/// caption, with the medal, so that the caption has the card's whole width.
-OfficerCard AddOfficerOfTheMonth(ui::Layout& contents, Ref<ui::Text>& guard, bool showsMatches, bool isNarrow) {
-    auto& best = kit::Card(contents, "Officer of the month").Tall(64);
-    // The caption over the name takes the card's height.
-    if (isNarrow) best.Padded(16, 4);
-    if (!isNarrow) kit::Icon(best, "military_tech", 40, palette::Yellow);
-    auto& captions = isNarrow ? kit::Column(best, 0).Across(ui::Align::Stretch).Growing() : best;
+/// The card with the name of the month's best player, which `guard` shows. The name goes under the caption, with the
+/// medal, so that it has the card's whole width, at the size that the card's height leaves it.
+OfficerCard AddOfficerOfTheMonth(ui::Layout& contents, Ref<ui::Text>& guard, bool showsMatches) {
+    auto& best = kit::Card(contents, "Officer of the month").Tall(64).Padded(16, 4);
+    auto& captions = kit::Column(best, 0).Across(ui::Align::Stretch).Growing();
     const auto caption = [&](std::string_view key) -> Ref<Object> {
         return kit::Label(captions, key, kit::Strong).OneLine().Aligned(ui::Left).GetObject();
     };
     OfficerCard card{best.GetObject(), caption("shop.officer_of_month")};
     if (showsMatches) card.multiplayerCaption = caption("shop.match_officer_of_month");
-    auto& nameLine = isNarrow ? kit::Row(captions, 6) : captions;
-    if (isNarrow) kit::Icon(nameLine, "military_tech", 26, palette::Yellow);
-    // Under the caption the name has the card's whole width, at the size that the card's height leaves it.
-    auto& name = kit::Name(nameLine, {isNarrow ? 20.f : 26.f, ui::Typeface::Black, palette::Yellow})
-                     .Aligned(isNarrow ? ui::Left : ui::Right)
-                     .Growing();
-    guard = name;
+    auto& nameLine = kit::Row(captions, 6);
+    kit::Icon(nameLine, "military_tech", 26, palette::Yellow);
+    guard = kit::Name(nameLine, {20, ui::Typeface::Black, palette::Yellow}).Aligned(ui::Left).Growing();
     return card;
 }
 
@@ -83,7 +76,7 @@ Object& AddTouchBoard(Object& wall) {
     auto& contents = kit::Column(board, TouchGap).Across(ui::Align::Stretch).Growing().Named("Contents");
     view.popupContainer = contents.GetObject();
 
-    const auto best = AddOfficerOfTheMonth(contents, view.guardOfTheMonthText, true, true);
+    const auto best = AddOfficerOfTheMonth(contents, view.guardOfTheMonthText, true);
     view.singleplayerTexts = best.singleplayerCaption;
     view.multiplayerTexts = best.multiplayerCaption;
     view.officerOfTheMonthContainer = best.card;
@@ -112,7 +105,7 @@ View& AddColumnBoard(Object& wall, std::string name, float x, ui::Layout*& conte
     contents =
         &kit::Column(board, kit::Gap).Across(ui::Align::Stretch).Along(ui::Align::Start).Growing().Named("Contents");
     best = AddOfficerOfTheMonth(*contents, view.guardOfTheMonthText,
-                                std::is_base_of_v<multiplayer::ILobbyWithMultiplayerLeaderboardView, View>, true);
+                                std::is_base_of_v<multiplayer::ILobbyWithMultiplayerLeaderboardView, View>);
     return view;
 }
 
