@@ -308,6 +308,11 @@ int ShootSabotage(Driver& driver, Officer& officer) {
     }
 }
 
+/// Judging a passenger, his pockets, his suitcase and his face, takes up to 15 s on a busy machine, and once the gate
+/// has closed the round's results are up for a few seconds: one who reaches the desk with less than this left in the
+/// round is left to it.
+constexpr Seconds LatestToJudge = 10s;
+
 /// Judges everybody who reaches the desk until the round is over, minding `meanwhile` between touches. Returns how
 /// many.
 int PlayRound(
@@ -322,6 +327,16 @@ int PlayRound(
             },
             30s);
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
+        // One who reaches the desk as the round ends is left to it: judging him would outlast the round's results.
+        if (SecondsLeft() < LatestToJudge) {
+            driver.WaitWhile(
+                [&] {
+                    meanwhile();
+                    return Phase() == MultiplayerMatchState::Round;
+                },
+                LatestToJudge);
+            continue;
+        }
         if (judged++ == 0) driver.Shot("desk");
         beforeJudging();
         Judge(officer);
