@@ -105,5 +105,21 @@ TEST_F(Kit, APopupTakesEveryTouchOnAnyScreen) {
     EXPECT_THAT(names, testing::ElementsAre("close", "Sound", "common.quit", "common.restart"));
 }
 
+TEST_F(Kit, ANameShrinksALittleThenTakesASecondLineAndIsCutOnlyWhereNeitherHoldsIt) {
+    // Twenty of the widest letters that a nickname may have, in the rows' bold at 20: 414 units on one line.
+    auto& name = kit::Name(Object::Create("Row"), kit::Strong);
+    name.SetText(std::string(20, 'W'));
+    struct Room {
+        Vec2 size;
+        bool whole;
+        float fitted;
+    };
+    for (const auto& [size, whole, fitted] : {Room{{500, 30}, true, 20}, Room{{400, 30}, true, 19},
+                                              Room{{200, 50}, true, 16}, Room{{200, 30}, false, 16}}) {
+        EXPECT_EQ(name.IsWhole(size), whole) << size.x << "x" << size.y;
+        EXPECT_FLOAT_EQ(name.FittedSize(size), fitted) << size.x << "x" << size.y;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::scenes

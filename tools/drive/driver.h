@@ -20,6 +20,8 @@ struct DriveOptions {
     scenes::GameOptions game{.environment = foundation::Environment::DEVELOPMENT};
     WindowOptions window{.title = "Vantrel", .offscreen = true};
     int seed = 1;
+    /// Given at the login; "Officer" and the seed when empty.
+    std::string nickname;
     int waves = 2;
     Seconds seconds = 60s;
     std::filesystem::path shots;

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     std::string name;
     app.add_option("scenario", name)->required()->check(CLI::IsMember(scenarios));
     app.add_option("--seed", options.seed, "The same seed gives the same run");
+    app.add_option("--nickname", options.nickname, "Given at the login, instead of Officer and the seed");
     app.add_option("--data-dir", options.game.dataDirectory, "A fresh, temporary one unless given");
     app.add_option("--server", options.game.serverUrl, "A server in this process unless given");
     app.add_option("--shots", options.shots, "Save a PNG here at each step worth seeing");

@@ -4,13 +4,27 @@
 
 namespace velmora::drive {
 
+std::string Nickname(const Driver& driver) {
+    const auto& options = driver.Options();
+    return options.nickname.empty() ? fmt::format("Officer{}", options.seed) : options.nickname;
+}
+
+std::string NicknameOf(const Driver& driver, int seed) {
+    constexpr std::size_t LongestNickname = 20;
+    const auto& options = driver.Options();
+    if (seed == options.seed) return Nickname(driver);
+    const std::string number = std::to_string(seed);
+    if (options.nickname.empty()) return "Officer" + number;
+    return options.nickname.substr(0, LongestNickname - number.size()) + number;
+}
+
 void ReachLobby(Driver& driver, std::string nickname) {
     using foundation::scene_names::Lobby;
     driver.WaitFor("the login screen or the lobby", [&] { return driver.CanTap("Nickname") || Scenes::Find(Lobby); });
     if (driver.CanTap("Nickname")) {
         driver.Wait(500ms);
         driver.Tap("Nickname");
-        driver.Type(nickname.empty() ? fmt::format("Officer{}", driver.Options().seed) : std::move(nickname));
+        driver.Type(nickname.empty() ? Nickname(driver) : std::move(nickname));
         driver.Shot("login");
         driver.Tap("login.start");
     }

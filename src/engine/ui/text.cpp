@@ -72,6 +72,7 @@ void Text::Shorten(Setting& setting) const {
     const Vec2 room = setting.room / setting.size;
     const auto lineCount = std::size_t(std::max((room.y + LineHeight - 1) / LineHeight, 1.f));
     const bool dropsLines = setting.lines.size() > lineCount;
+    setting.shortened = dropsLines;
     if (dropsLines) setting.lines.resize(lineCount);
 
     const Glyph ellipsis = FindGlyph(typeface_, U'…');
@@ -80,6 +81,7 @@ void Text::Shorten(Setting& setting) const {
         while (line.end > line.begin && line.width + ellipsis.advance > room.x)
             line.width -= setting.letters[--line.end].glyph.advance;
         if (line.end == setting.letters.size()) continue;
+        setting.shortened = true;
         setting.letters[line.end++] = {U'…', ellipsis};
         line.width += ellipsis.advance;
     }

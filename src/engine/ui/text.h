@@ -43,6 +43,8 @@ public:
 
     /// The size at which it is drawn in a rectangle of this size.
     float FittedSize(Vec2 room);
+    /// Whether every letter is drawn in a rectangle of this size, none given up for the ellipsis.
+    bool IsWhole(Vec2 room) { return !FitTo(room).shortened; }
     Vec2 PreferredSize(float maxWidth) override;
     void Paint(Brush& brush, const Box& box) override;
 
@@ -54,6 +56,7 @@ private:
         float size = 0;
         std::vector<Letter> letters;
         std::vector<Line> lines;
+        bool shortened = false;
     };
 
     Text& Respell();

@@ -160,7 +160,7 @@ ui::Text& Text(Parent parent, std::string text, TextStyle style) {
 }
 
 ui::Text& Name(Parent parent, TextStyle style) {
-    auto& name = Text(parent, {}, style).Named("Name").Plain().OneLine();
+    auto& name = Text(parent, {}, style).Named("Name").Plain();
     name.minScale = 0.8f;
     return name;
 }
@@ -286,7 +286,8 @@ ui::TextField& TextField(Parent parent, std::string name, std::string_view place
     field.focusMark =
         Shape(field, palette::Clear, CardRadius + 3).Bordered(4, palette::Sky).Filling(-3).Hidden().GetObject();
     field.placeholder = Label(field, placeholderKey, Hint).OneLine().Aligned(ui::Left).Over(ui::Left, ui::Right, 21);
-    field.label = Name(field, Typed).Aligned(ui::Left).Over(ui::Left, ui::Right, 18);
+    // What is being typed stays on the caret's line.
+    field.label = Name(field, Typed).OneLine().Aligned(ui::Left).Over(ui::Left, ui::Right, 18);
     field.label->minScale = 0.4f;
     auto& typing = field.GetObject().Add<foundation::ReproduceSoundOnTyping>();
     typing.field = field;

@@ -110,7 +110,9 @@ constexpr TextStyle Caption{16, ui::Typeface::Regular, palette::Mist};
 ui::Text& Label(Parent parent, std::string_view key, TextStyle style = Body);
 /// A text as it stands, or one that a view fills in. `<sprite=0>` is the coin.
 ui::Text& Text(Parent parent, std::string text = {}, TextStyle style = Body);
-/// One line that a player or a server wrote; tags in it are not read.
+/// A name that a player or a server wrote; tags in it are not read. It keeps to one line, shrinking a little for a long
+/// name, and where even that is too wide and its rectangle has the height, it goes on over a second line: a name is
+/// cut only where neither can hold it.
 ui::Text& Name(Parent parent, TextStyle style = Strong);
 ui::Text& Icon(Parent parent, std::string_view icon, float size = 32, Color color = palette::Paper);
 /// An icon on a coloured disc.

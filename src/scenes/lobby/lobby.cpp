@@ -43,22 +43,26 @@ void AddCarousel(ui::Canvas& menu) {
     }
 }
 
+}  // namespace
+
 void AddWelcome(Object& room) {
     constexpr float Units = 60;
+    /// Two lines of a name at this share of its size still read as 16 pixels from the menu.
+    constexpr float LongNameScale = 0.54f;
     auto& canvas = kit::WorldCanvas(AddAt(room, "Welcome", lounge::WelcomeBoard.spot), "Greeting", {},
                                     lounge::WelcomeBoard.size, Units);
-    // The greeting stays when there is no name to show.
-    auto& pill = kit::Pill(canvas, "Greeting", palette::Navy).At(ui::Center);
+    // The greeting stays when there is no name to show. The sign is the front's whole width, so that the longest
+    // name reads from the menu over two lines.
+    auto& pill = kit::Pill(canvas, "Greeting", palette::Navy).Filling().Padded(12, 2);
     kit::Icon(pill, "flight_takeoff", 34, palette::Yellow);
-    auto& lines = kit::Column(pill, 0);
-    kit::Label(lines, "places.welcome", {18, ui::Typeface::Bold, palette::Yellow});
+    auto& lines = kit::Column(pill, 0).Across(ui::Align::Stretch).Growing();
+    kit::Label(lines, "places.welcome", {16, ui::Typeface::Bold, palette::Yellow}).OneLine();
     auto& welcome = canvas.GetObject().Add<multiplayer::LobbyWelcomeScreen>();
-    auto& name = kit::Name(lines, {26, ui::Typeface::Black, palette::Paper});
+    auto& name = kit::Name(lines, {26, ui::Typeface::Black, palette::Paper}).Growing();
+    name.minScale = LongNameScale;
     welcome.playerName = name.GetObject();
     welcome.playerNameText = name;
 }
-
-}  // namespace
 
 LobbyStop AddStop(const LobbyTour& tour, std::string name, Object& parent, const Pose& local) {
     auto& spot = parent.AddChild(name).SetLocalPose(local);

@@ -27,6 +27,8 @@ void AddPassage(const LobbyTour& tour, const LobbyStop& from, const LobbyStop& t
 
 /// The month's best on the ranking wall.
 void AddRankingBoard(Object& room);
+/// The sign on the front of the reception, with the player's name.
+void AddWelcome(Object& room);
 /// The wardrobe's shelves, the avatar before the mirror, and the avatar shop.
 void AddWardrobe(const LobbyTour& tour, const WardrobeCorner& corner, ui::Button& opener);
 /// What the wardrobe holds wherever it stands: the shelves, the avatar before the mirror and the portraits on the

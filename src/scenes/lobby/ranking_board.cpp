@@ -13,6 +13,10 @@ constexpr float Units = 440;
 /// that the other ranking could not be had.
 constexpr float ColumnUnits = 570;
 constexpr Vec2 RowSize{204, 40};
+/// The touch board's ten rows stand in one column, a little tighter than the headset's.
+constexpr float TouchBoardWidth = Units * lounge::Leaderboard.size.x / lounge::Leaderboard.size.y;
+constexpr float TouchPadding = 16, TouchGap = 8, TouchRowGap = 2, TouchRowHeight = 26;
+constexpr kit::TextStyle TouchRow{18, ui::Typeface::Bold};
 
 struct OfficerCard {
     Ref<Object> card;
@@ -21,24 +25,19 @@ struct OfficerCard {
     Ref<Object> multiplayerCaption;
 };
 
-/// The card with the name of the month's best player, which `guard` shows. In a narrow column the name goes under the
-/// caption, with the medal, so that the caption has the card's whole width.
-OfficerCard AddOfficerOfTheMonth(ui::Layout& contents, Ref<ui::Text>& guard, bool showsMatches, bool isNarrow) {
-    auto& best = kit::Card(contents, "Officer of the month").Tall(64);
-    if (!isNarrow) kit::Icon(best, "military_tech", 40, palette::Yellow);
-    auto& captions = isNarrow ? kit::Column(best, 0).Across(ui::Align::Start).Growing() : best;
-    OfficerCard card{best.GetObject(),
-                     kit::Label(captions, "shop.officer_of_month", kit::Strong).OneLine().GetObject()};
-    if (showsMatches) {
-        card.multiplayerCaption =
-            kit::Label(captions, "shop.match_officer_of_month", kit::Strong).OneLine().GetObject();
-    }
-    auto& nameLine = isNarrow ? kit::Row(captions, 6) : captions;
-    if (isNarrow) kit::Icon(nameLine, "military_tech", 26, palette::Yellow);
-    auto& name =
-        kit::Name(nameLine, {26, ui::Typeface::Black, palette::Yellow}).Aligned(isNarrow ? ui::Left : ui::Right);
-    if (!isNarrow) name.Growing();
-    guard = name;
+/// The card with the name of the month's best player, which `guard` shows. The name goes under the caption, with the
+/// medal, so that it has the card's whole width, at the size that the card's height leaves it.
+OfficerCard AddOfficerOfTheMonth(ui::Layout& contents, Ref<ui::Text>& guard, bool showsMatches) {
+    auto& best = kit::Card(contents, "Officer of the month").Tall(64).Padded(16, 4);
+    auto& captions = kit::Column(best, 0).Across(ui::Align::Stretch).Growing();
+    const auto caption = [&](std::string_view key) -> Ref<Object> {
+        return kit::Label(captions, key, kit::Strong).OneLine().Aligned(ui::Left).GetObject();
+    };
+    OfficerCard card{best.GetObject(), caption("shop.officer_of_month")};
+    if (showsMatches) card.multiplayerCaption = caption("shop.match_officer_of_month");
+    auto& nameLine = kit::Row(captions, 6);
+    kit::Icon(nameLine, "military_tech", 26, palette::Yellow);
+    guard = kit::Name(nameLine, {20, ui::Typeface::Black, palette::Yellow}).Aligned(ui::Left).Growing();
     return card;
 }
 
@@ -68,28 +67,31 @@ Ref<Object> AddErrorMessage(ui::Layout& contents, bool isNarrow) {
     return error.GetObject();
 }
 
-/// The touch edition's board: the month's best ten in two columns, with a switch between the two rankings.
+/// The touch edition's board: the month's best ten in one column, with a switch between the two rankings. One column,
+/// so that each row's name has the board's whole width: the longest nickname reads whole from the camera's stop.
 Object& AddTouchBoard(Object& wall) {
-    auto& board = kit::Board(wall, "Board", {0, 0, -0.01f}, lounge::Leaderboard.size, Units);
+    auto& board =
+        kit::Board(wall, "Board", {0, 0, -0.01f}, lounge::Leaderboard.size, Units).Padded(TouchPadding).Gap(TouchGap);
     auto& view = board.GetObject().Add<mobile::MobileLobbyLeaderboardView>();
-    auto& contents = kit::Column(board, kit::Gap).Across(ui::Align::Stretch).Growing().Named("Contents");
+    auto& contents = kit::Column(board, TouchGap).Across(ui::Align::Stretch).Growing().Named("Contents");
     view.popupContainer = contents.GetObject();
 
-    const auto best = AddOfficerOfTheMonth(contents, view.guardOfTheMonthText, true, false);
+    const auto best = AddOfficerOfTheMonth(contents, view.guardOfTheMonthText, true);
     view.singleplayerTexts = best.singleplayerCaption;
     view.multiplayerTexts = best.multiplayerCaption;
     view.officerOfTheMonthContainer = best.card;
     std::tie(view.singleplayerToggle, view.multiplayerToggle) = AddRankingSwitches(contents, "", false);
 
-    auto& columns = kit::Row(contents, kit::Gap).Across(ui::Align::Start).Growing();
-    view.itemsContainer = columns.GetObject();
-    // Five rows a column, each as wide as its half of the board.
-    view.rankingItemsLeftContainer = kit::Grid(columns, RowSize, 1, 6).Named("Left").GetObject();
-    view.rankingItemsRightContainer = kit::Grid(columns, RowSize, 1, 6).Named("Right").GetObject();
+    // The view's two halves of the ten, the first five over the others.
+    auto& rows = kit::Column(contents, TouchRowGap).Across(ui::Align::Stretch).Along(ui::Align::Start).Growing();
+    view.itemsContainer = rows.GetObject();
+    const Vec2 row{TouchBoardWidth - 2 * TouchPadding, TouchRowHeight};
+    view.rankingItemsLeftContainer = kit::Grid(rows, row, 1, TouchRowGap).Named("Left").GetObject();
+    view.rankingItemsRightContainer = kit::Grid(rows, row, 1, TouchRowGap).Named("Right").GetObject();
 
     view.errorMessage = AddErrorMessage(contents, false);
-    view.playerRankingItemView = RankingRow(true);
-    view.otherPlayerRankingItemView = RankingRow(false);
+    view.playerRankingItemView = RankingRow(true, TouchRow, TouchRowHeight);
+    view.otherPlayerRankingItemView = RankingRow(false, TouchRow, TouchRowHeight);
     return board.GetObject();
 }
 
@@ -103,7 +105,7 @@ View& AddColumnBoard(Object& wall, std::string name, float x, ui::Layout*& conte
     contents =
         &kit::Column(board, kit::Gap).Across(ui::Align::Stretch).Along(ui::Align::Start).Growing().Named("Contents");
     best = AddOfficerOfTheMonth(*contents, view.guardOfTheMonthText,
-                                std::is_base_of_v<multiplayer::ILobbyWithMultiplayerLeaderboardView, View>, true);
+                                std::is_base_of_v<multiplayer::ILobbyWithMultiplayerLeaderboardView, View>);
     return view;
 }
 

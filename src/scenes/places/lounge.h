@@ -21,7 +21,7 @@ struct View {
 
 constexpr View MenuView{{{0, 1.75f, -1.7f}}, 50};
 /// On the front of the reception.
-constexpr Board WelcomeBoard{{{0, 0.52f, 4.22f}}, {2.05f, 0.5f}};
+constexpr Board WelcomeBoard{{{0, 0.52f, 4.22f}}, {2.1f, 0.56f}};
 /// On the reception's top, between the receptionist and the bell.
 constexpr Spot RatingReward{{0.35f, 0.955f, 4.4f}};
 

@@ -57,8 +57,10 @@ using namespace multiplayer;
 constexpr auto PlayerReplica = "replicas/player";
 constexpr Vec3 NameAboveHead{0, 2.05f, 0};
 constexpr Vec3 HeadBeforeItsBody{0, 1.6f, 0};
-constexpr Vec2 NameBoard{1.2f, 0.24f};
-constexpr Vec3 ResultAboveHead{0, 2.35f, 0};
+/// Wide and tall enough for the longest nickname over two lines.
+constexpr Vec2 NameBoard{1.6f, 0.32f};
+constexpr float NameBoardUnits = 64;
+constexpr Vec3 ResultAboveHead{0, 2.4f, 0};
 constexpr Vec3 InFrontOfTheEyes{0, 0, 0.1f};
 constexpr auto BlindTime = 5s;
 constexpr Vec3 SabotageAreaCenter{0, 2, 4.5f};
@@ -260,7 +262,7 @@ void BuildPlayerReplica(Object& replica) {
     aim.outline = outline;
 
     // Read from the other desks, which see him from the side: it is turned as each reader's view is.
-    auto& tag = kit::WorldCanvas(replica, "Name", NameAboveHead, NameBoard, 48);
+    auto& tag = kit::WorldCanvas(replica, "Name", NameAboveHead, NameBoard, NameBoardUnits);
     tag.GetObject().Add<mobile::BillboardElement>();
     auto& pill = kit::Pill(tag).At(ui::Center);
     auto& name = kit::Name(pill);
@@ -287,7 +289,7 @@ void BuildPlayerReplica(Object& replica) {
     AddReplicaParts(replica, player, body);
 
     // The verdict on his flight, over his head once the flights have left, for the others: he has his own boards.
-    auto& verdict = kit::WorldCanvas(replica, "Result", ResultAboveHead, NameBoard, 48);
+    auto& verdict = kit::WorldCanvas(replica, "Result", ResultAboveHead, NameBoard, NameBoardUnits);
     verdict.GetObject().Add<mobile::BillboardElement>();
     replica.Add<DestroyIfHasStateAuthority>().target = verdict.GetObject();
     auto& result = verdict.GetObject().Add<MultiplayerResultText>();

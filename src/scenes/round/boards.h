@@ -31,8 +31,9 @@ round::DudivizaBreachView& AddBreachPage(kit::Parent canvas);
 /// a CharacterResultView, and starts hidden.
 ObjectTemplate CharacterResultCard();
 round::ProgressionBoard& AddProgressionPages(kit::Parent canvas);
-/// A row for a column of a leaderboard. It carries a RankingItemView. The local player's may show his picture before
-/// his name, where the row is wide enough for both.
-ObjectTemplate RankingRow(bool isLocalPlayer, bool showsOwnPicture = false);
+/// A row for a column of a leaderboard. It carries a RankingItemView. Its name takes whatever the rank and the points
+/// leave of the row's width.
+ObjectTemplate RankingRow(bool isLocalPlayer);
+ObjectTemplate RankingRow(bool isLocalPlayer, kit::TextStyle style, float height);
 
 }  // namespace velmora::scenes

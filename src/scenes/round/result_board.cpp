@@ -30,7 +30,7 @@ constexpr int ConfettiBurst = 120;
 /// Pieces a second after the first burst, for as long as the page is up.
 constexpr float ConfettiRain = 45;
 constexpr int ItemSlots = 12;
-/// The local player's picture in his ranking row, a little under the row's height.
+/// The local player's picture beside his score, a little under the heading's height.
 constexpr float OwnPictureSize = 30;
 
 /// A page that is heard to turn.
@@ -124,19 +124,15 @@ void AddConfetti(ui::Layout& page, Object& board) {
 
 }  // namespace
 
-ObjectTemplate RankingRow(bool isLocalPlayer, bool showsOwnPicture) {
-    return {"RankingRow", [isLocalPlayer, showsOwnPicture](Object& object) {
-                const kit::TextStyle style{Line.size, Line.typeface, isLocalPlayer ? palette::Navy : palette::Paper};
+ObjectTemplate RankingRow(bool isLocalPlayer) { return RankingRow(isLocalPlayer, Line, 39); }
+
+ObjectTemplate RankingRow(bool isLocalPlayer, kit::TextStyle words, float height) {
+    return {"RankingRow", [isLocalPlayer, words, height](Object& object) {
+                const kit::TextStyle style{words.size, words.typeface, isLocalPlayer ? palette::Navy : palette::Paper};
                 object.Add<ui::Image>(isLocalPlayer ? palette::Yellow : palette::NavyLight, 10);
-                object.Add<ui::Layout>(ui::Layout::Kind::Row, 8).Padded(10, 0).Tall(39);
+                object.Add<ui::Layout>(ui::Layout::Kind::Row, 4).Padded(6, 0).Tall(height);
                 auto& row = isLocalPlayer ? object.Add<LocalPlayerRankingItemView>() : object.Add<RankingItemView>();
                 row.rank = kit::Text(object, {}, style).OneLine().AtLeast(24, 0);
-                if (isLocalPlayer && showsOwnPicture) {
-                    // The officer's own face, or the picture of his profile where he has one.
-                    auto& face = kit::Picture(object, Vec2(OwnPictureSize), OwnPictureSize / 2);
-                    face.texture = AvatarPortrait(*AvatarCatalogue()->avatars.front());
-                    object.Add<commerce::DisplayOwnPicture>().image = face;
-                }
                 row.playerName = kit::Name(object, style).Aligned(ui::Left).Growing();
                 row.points = kit::Text(object, {}, style).OneLine();
             }};
@@ -148,7 +144,13 @@ ScreenLeaderboard& AddLeaderboardPage(kit::Parent canvas, Bombs bombs) {
     auto& halves = kit::Row(page, Padding).Across(ui::Align::Stretch).Growing();
 
     auto& points = kit::Column(halves, 6).Along(ui::Align::Start).Wide(250);
-    kit::Label(points, "round.score", kit::Heading).OneLine().Tall(40);
+    auto& heading = kit::Row(points, 8).Tall(40);
+    // The officer's own face beside his score, or the picture of his profile where he has one. The ranking's rows
+    // keep their whole width for the names.
+    auto& face = kit::Picture(heading, Vec2(OwnPictureSize), OwnPictureSize / 2);
+    face.texture = AvatarPortrait(*AvatarCatalogue()->avatars.front());
+    heading.GetObject().Add<commerce::DisplayOwnPicture>().image = face;
+    kit::Label(heading, "round.score", kit::Heading).OneLine();
     screen.safePassengerPoints = AddPointsLine(points, "round.score.approved", "how_to_reg");
     screen.criminalsRejectedPoints = AddPointsLine(points, "round.score.rejected", "gavel");
     screen.timeEfficiencyPoints = AddPointsLine(points, "round.score.time", "timer");
@@ -166,8 +168,7 @@ ScreenLeaderboard& AddLeaderboardPage(kit::Parent canvas, Bombs bombs) {
     auto& ranking = kit::Column(halves, 6).Along(ui::Align::Start).Growing();
     kit::Label(ranking, "round.ranking", kit::Heading).OneLine().Tall(40);
     screen.rankingItemsContainer = kit::Column(ranking, 6).Named("Ranking").GetObject();
-    // The page is wide enough for the player's picture beside his name; the lobby's boards are not.
-    screen.playerRankingItemView = RankingRow(true, true);
+    screen.playerRankingItemView = RankingRow(true);
     screen.otherPlayerRankingItemView = RankingRow(false);
     return screen;
 }

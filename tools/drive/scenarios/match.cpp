@@ -126,6 +126,8 @@ public:
                                          fmt::format("{}x{}", window.width, window.height)})
                 arguments.push_back(std::move(argument));
         }
+        // Named after the host's nickname, if he was given one.
+        if (!host.Options().nickname.empty()) arguments.insert(arguments.end(), {"--nickname", NicknameOf(host, seed)});
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -332,6 +334,11 @@ int ShootSabotage(Driver& driver, Officer& officer) {
     }
 }
 
+/// Judging a passenger, his pockets, his suitcase and his face, takes up to 15 s on a busy machine, and once the gate
+/// has closed the round's results are up for a few seconds: one who reaches the desk with less than this left in the
+/// round is left to it.
+constexpr Seconds LatestToJudge = 10s;
+
 /// Judges everybody who reaches the desk until the round is over, minding `meanwhile` between touches. Returns how
 /// many.
 int PlayRound(
@@ -346,6 +353,16 @@ int PlayRound(
             },
             30s);
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
+        // One who reaches the desk as the round ends is left to it: judging him would outlast the round's results.
+        if (SecondsLeft() < LatestToJudge) {
+            driver.WaitWhile(
+                [&] {
+                    meanwhile();
+                    return Phase() == MultiplayerMatchState::Round;
+                },
+                LatestToJudge);
+            continue;
+        }
         if (judged++ == 0) driver.Shot("desk");
         beforeJudging();
         Judge(officer);
@@ -475,14 +492,14 @@ const Scenario Match("match", [](Driver& driver) {
         driver, Talker, [&](std::string_view line) { return second.Says(line); }, Authority,
         [&](std::string_view line) { return first.Says(line); });
 
-    Mute(driver, fmt::format("Officer{}", Talker));
+    Mute(driver, NicknameOf(driver, Talker));
 
     // A round played to its end, on which all three agree.
     WatchOthersItems();
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
-    std::map<std::string, const Guest*> guests{{fmt::format("Officer{}", Authority), &first},
-                                               {fmt::format("Officer{}", Talker), &second}};
+    std::map<std::string, const Guest*> guests{{NicknameOf(driver, Authority), &first},
+                                               {NicknameOf(driver, Talker), &second}};
     // Shots at each player, by anybody.
     std::map<std::string, int> shotsAt;
     bool hasSeenAnOfficerAtWork = false;
@@ -523,13 +540,13 @@ const Scenario Match("match", [](Driver& driver) {
     othersPassengers.Expect(driver);
     // The guests shoot when a gun comes their way, also at this player, and the match's authority has one at once.
     // Each shot lands as a blot of its own.
-    const std::string host = fmt::format("Officer{}", driver.Options().seed);
+    const std::string host = Nickname(driver);
     const auto timesBlindedAt = [&](const std::string& victim) {
         return victim == host ? timesBlinded : guests.at(victim)->TimesSaid(Blinded);
     };
     std::vector<std::pair<std::string, std::string>> shooters;
     for (const auto& [shooter, guest] : guests) {
-        for (const auto& victim : {fmt::format("Officer{}", Authority), fmt::format("Officer{}", Talker), host}) {
+        for (const auto& victim : {NicknameOf(driver, Authority), NicknameOf(driver, Talker), host}) {
             if (const int shots = guest->TimesSaid(fmt::format("{} {}", Shot, victim)); shots > 0) {
                 shotsAt[victim] += shots;
                 shooters.emplace_back(shooter, victim);
@@ -556,7 +573,7 @@ const Scenario Match("match", [](Driver& driver) {
     // He comes once the relay has given up on the one who is gone, and his seat is free.
     std::optional<Guest> newcomer;
     PlayRound(driver, officer, [&] {
-        if (!newcomer && SeatOf(fmt::format("Officer{}", Authority)) == multiplayer::NoSeat)
+        if (!newcomer && SeatOf(NicknameOf(driver, Authority)) == multiplayer::NoSeat)
             newcomer.emplace(driver, server->Url(), Newcomer);
     });
     driver.WaitFor("the round's end", [&] { return ended.has_value(); }, 30s);
@@ -568,11 +585,11 @@ const Scenario Match("match", [](Driver& driver) {
 
     driver.WaitFor(
         "the lost player's seat to be free",
-        [] { return SeatOf(fmt::format("Officer{}", Authority)) == multiplayer::NoSeat; }, 15s);
+        [&] { return SeatOf(NicknameOf(driver, Authority)) == multiplayer::NoSeat; }, 15s);
     if (!newcomer) newcomer.emplace(driver, server->Url(), Newcomer);
     driver.WaitFor(
-        "the newcomer in the free seat", [] { return SeatOf(fmt::format("Officer{}", Newcomer)) == 0; }, LongestStart);
-    driver.WaitFor("the newcomer's avatar", [] { return bool(ReplicaOf(fmt::format("Officer{}", Newcomer))); }, 20s);
+        "the newcomer in the free seat", [&] { return SeatOf(NicknameOf(driver, Newcomer)) == 0; }, LongestStart);
+    driver.WaitFor("the newcomer's avatar", [&] { return bool(ReplicaOf(NicknameOf(driver, Newcomer))); }, 20s);
     driver.WaitFor(
         "every player to see the other seats' suitcases and wands",
         [&] {

@@ -6,6 +6,7 @@
 #include "commerce/api/wardrobes.h"
 #include "commerce/avatars/avatar_replicas.h"
 #include "commerce/wardrobes/wearables_views.h"
+#include "drive/steps.h"
 #include "engine/render/camera.h"
 #include "foundation/layers.h"
 #include "items/replica/passenger_item_replica.h"
@@ -200,13 +201,13 @@ void TellLooks(const std::function<void(std::string_view)>& tell) {
 
 void ExpectLooks(Driver& driver, int werewolfSeed, const std::function<bool(std::string_view)>& werewolfSays,
                  int capSeed, const std::function<bool(std::string_view)>& capSays) {
-    const auto werewolf = Look(fmt::format("Officer{}", werewolfSeed), avatar_ids::Werewolf, {});
-    const auto capped = Look(fmt::format("Officer{}", capSeed), avatar_ids::Default, {PlayerWearable::Create(Cap)});
+    const auto werewolf = Look(NicknameOf(driver, werewolfSeed), avatar_ids::Werewolf, {});
+    const auto capped = Look(NicknameOf(driver, capSeed), avatar_ids::Default, {PlayerWearable::Create(Cap)});
     driver.WaitFor("the werewolf at his gate", [&] { return SeesLook(werewolf); }, 20s);
     driver.WaitFor("the cap on the other guest", [&] { return SeesLook(capped); }, 20s);
     driver.WaitFor("the guests to see each other so", [&] { return capSays(werewolf) && werewolfSays(capped); }, 20s);
-    ShotOf(driver, "werewolf_at_gate", fmt::format("Officer{}", werewolfSeed));
-    ShotOf(driver, "cap_at_gate", fmt::format("Officer{}", capSeed));
+    ShotOf(driver, "werewolf_at_gate", NicknameOf(driver, werewolfSeed));
+    ShotOf(driver, "cap_at_gate", NicknameOf(driver, capSeed));
     VisitWardrobe(driver);
 }
 

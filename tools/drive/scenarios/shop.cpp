@@ -122,7 +122,7 @@ void ExpectReadable(Driver& driver, std::string_view button) {
 void FindScoreOnBoard(Driver& driver) {
     driver.WaitFor("the lobby menu", [&] { return driver.CanTap("Ranking"); });
     Go(driver, "Ranking");
-    const auto nickname = fmt::format("Officer{}", driver.Options().seed);
+    const auto nickname = Nickname(driver);
     driver.WaitFor("the player on the board", [&] { return driver.Shows(nickname); }, 10s);
     driver.Shot("ranking");
     ExpectReadable(driver, *Scenes::FindObject("Ranking board"), "the ranking wall");
