@@ -306,6 +306,31 @@ TEST_F(InspectionDesk, AThrownBoomerangAsksForItsStateFliesAndFallsAgainOnceCaug
     EXPECT_EQ(requests.size(), 1u);
 }
 
+TEST_F(InspectionDesk, ABoomerangFliesOffAStepAfterItsReleaseWithTheThrowItHasThen) {
+    Object& boomerang = Assets::Find<ObjectTemplate>("items/boomerang")->Instantiate(Pose{{0, 1.5f, 6}});
+    auto& toy = *boomerang.Get<Boomerang>();
+    auto& hand = Object::Create("Hand").SetPosition({0, 1.5f, 6}).Add<Hand>();
+    const auto& requests = Record(PassengerItemsProvider::ItemPassengerStateRequest());
+    auto& grip = *boomerang.Get<GrabInteractable>();
+    Step();
+
+    ASSERT_TRUE(hand.Select(grip));
+    hand.Release(grip);
+    toy.rigidBody->SetKinematic(false).SetVelocity({0, 0, 6});
+    ASSERT_TRUE(AdvanceUntil([&] { return !requests.empty(); }, 200ms));
+    EXPECT_FALSE(toy.IsFlying());
+
+    // What the step since the release has made of the throw is what it flies with.
+    const Vec3 from = boomerang.Position();
+    toy.rigidBody->SetVelocity({4, 0, 0});
+    Step();
+    ASSERT_TRUE(toy.IsFlying());
+    Advance(200ms);
+    const Vec3 flown = boomerang.Position() - from;
+    EXPECT_GT(flown.x, 0.1f);
+    EXPECT_NEAR(flown.z, 0, 0.001f);
+}
+
 TEST_F(InspectionDesk, APremiumToolIsTakenInSinglePlayWithoutASessionToShowItIn) {
     auto& flamethrower = *desk->rack.items[0];
     auto& hand = Object::Create("Hand").SetPosition(flamethrower.GetObject().Position()).Add<Hand>();

@@ -1,8 +1,11 @@
+#include "commerce/cross_promo/cross_promo_props.h"
 #include "engine/input/input.h"
 #include "engine/interaction/hand.h"
 #include "engine/ui/interface.h"
 #include "items/behaviours/glue.h"
+#include "passengers/api/voice.h"
 #include "passengers/booth_test.h"
+#include "scenes/shop/promo_props.h"
 
 namespace velmora::passengers {
 namespace {
@@ -10,15 +13,15 @@ namespace {
 /// What is used by pointing it, held by touch beside a passenger at the desk.
 class AimedUse : public BoothTest {
 protected:
-    static Vec2 UseButton() {
+    static Vec2 UseButton(std::string_view name) {
         for (const ui::Tappable& tappable : ui::Interface::Get().Tappables()) {
-            if (tappable.name == "common.use") return tappable.position;
+            if (tappable.name == name) return tappable.position;
         }
         throw std::runtime_error("No use button is shown");
     }
     /// Holds the use button down for a moment.
-    void Use() {
-        const Vec2 button = UseButton();
+    void Use(std::string_view name = "common.use") {
+        const Vec2 button = UseButton(name);
         Input::Get().FingerDown(0, button);
         Step();
         Advance(300ms);
@@ -47,6 +50,26 @@ TEST_F(AimedUse, TheGlueGunTurnsToThePassengerForTheShotAndBackAfterIt) {
 
     Advance(1s);
     EXPECT_LT(Angle(hand.GetObject().Rotation(), away), 0.1f);
+}
+
+TEST_F(AimedUse, TheVisitedGamesGloveTurnedAwayPunchesThePassengerDown) {
+    commerce::CrossPromoProvider::GetCrossPromoService()->SetCrossPromoActivated(
+        commerce::CrossPromoCampaignIds::Tuskaroo);
+    const auto& lines = Record(PassengerVoiceProvider::OnGenericAudioRequest());
+    Receive(Traveller());
+    Interactable* glove = nullptr;
+    {
+        const BuildScope scope;
+        glove = &scenes::AddTuskarooGlove(Scenes::Active(), Object::Create("Desk"));
+    }
+    Step();
+    ASSERT_TRUE(hand.Select(*glove));
+    Step();
+
+    Use("shop.punch");
+    Advance(1s);
+    EXPECT_FALSE(FrontBody().puppet->IsAlive());
+    EXPECT_THAT(lines, testing::Contains(testing::Field(&GenericAudioRequest::audioMoment, "hit")));
 }
 
 }  // namespace

@@ -148,19 +148,21 @@ TEST_F(Booth, TheDogEatsFoodAfterFoodButWantsPeaceOtherwise) {
     EXPECT_THAT(triggers, ElementsAre("sniffEat", "sniffEat", "sniff", "sniffReject", "pet"));
 }
 
-TEST_F(Booth, TheDogSniffsAtWhatAPassengerCouldBeOfferedButIsNoFood) {
+TEST_F(Booth, TheDogMouthsWhatItCannotEatAndLeavesItUneatenAndUntold) {
     const auto& triggers = Record(booth.dog->TriggerEvents());
     Object& sock = Make("sock").GetObject();
     Object& poison = Make("poison").GetObject();
     Advance(2.1s);
+    // Still too fresh from the suitcase to be eaten.
+    Object& apple = Make("apple").GetObject();
 
-    for (Object* offered : {&sock, &poison}) {
+    for (Object* offered : {&apple, &sock, &poison}) {
         booth.dog->Offer(*offered);
         Advance(5.1s);
     }
-    EXPECT_TRUE(sock.IsActive() && poison.IsActive());
-    EXPECT_EQ(analytics.Events("gpy_dog_check").size(), 2u);
-    EXPECT_THAT(triggers, ElementsAre("sniff", "sniffReject", "sniff", "sniffReject"));
+    EXPECT_TRUE(sock.IsActive() && poison.IsActive() && apple.IsActive());
+    EXPECT_TRUE(analytics.Events("gpy_dog_check").empty());
+    EXPECT_THAT(triggers, ElementsAre("sniffEat", "sniffEat", "sniffEat"));
 }
 
 TEST_F(Booth, TheDogFindsAHiddenBombUnlessItsContainerIsGone) {

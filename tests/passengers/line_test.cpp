@@ -153,6 +153,15 @@ protected:
     const std::vector<OnPassengerLeaveEvent>& leaves = Record(PassengerProvider::OnPassengerLeaves());
 };
 
+/// The traveller, with a body that cannot be put together.
+PassengerPtr Undressable(const PassengerPtr& traveller) {
+    const auto passenger = std::make_shared<waves::PassengerData>(*traveller);
+    auto theme = std::make_shared<waves::CharacterThemeConfig>(*passenger->theme);
+    theme->passengerViewGenerationBlueprint = "characters/nobody";
+    passenger->theme = theme;
+    return passenger;
+}
+
 TEST_F(FullLine, TheVerdictOfOneWhoHasLeftCountsThoughTheClockRunsOutWhileTheNextIsDressed) {
     Fill(Travellers(7));
     Judge(true);
@@ -174,11 +183,7 @@ TEST_F(FullLine, ABodyThatCannotBeDressedIsPassedOverAndTheLineGoesOn) {
         WavesProvider::OnFinishWaveEvent().OnNext({});
         const std::size_t before = arrivals.size(), judged = verdicts.size(), ended = waveEnds.size();
         auto wave = Travellers(7);
-        auto theme = std::make_shared<waves::CharacterThemeConfig>(*wave[odd]->theme);
-        theme->passengerViewGenerationBlueprint = "characters/nobody";
-        auto undressable = std::make_shared<waves::PassengerData>(*wave[odd]);
-        undressable->theme = theme;
-        wave[odd] = undressable;
+        wave[odd] = Undressable(wave[odd]);
         Board({.passengersData = wave});
 
         for (std::size_t i = 0; i < 7; ++i) {
@@ -191,6 +196,27 @@ TEST_F(FullLine, ABodyThatCannotBeDressedIsPassedOverAndTheLineGoesOn) {
         EXPECT_EQ(verdicts.size() - judged, 6u);
     }
     EXPECT_THAT(Logged(LogType::Error), testing::Contains(testing::HasSubstr("characters/nobody")));
+}
+
+TEST_F(Line, AWaveWhoseLastCannotBeDressedWhileTheDeskWaitsEndsAtOnce) {
+    // The desk waits from the start, and after the first has gone while the last is still being dressed.
+    for (const bool firstIsJudged : {false, true}) {
+        SCOPED_TRACE(firstIsJudged);
+        WavesProvider::OnFinishWaveEvent().OnNext({});
+        const std::size_t ended = waveEnds.size(), judged = verdicts.size(), arrived = arrivals.size();
+        auto wave = firstIsJudged ? std::vector<PassengerPtr>{Traveller(), Undressable(Traveller())}
+                                  : std::vector<PassengerPtr>{Undressable(Traveller())};
+        Board({.passengersData = wave});
+        if (firstIsJudged) {
+            ASSERT_TRUE(AwaitArrival(arrived + 1));
+            Judge(true);
+            Advance(2.1s);
+            PassengerProvider::OnPassengerLeaves().OnNext();
+            ASSERT_EQ(verdicts.size(), judged + 1);
+        }
+        ASSERT_TRUE(AdvanceUntil([&] { return waveEnds.size() > ended; }, 3s));
+        EXPECT_EQ(WavesProvider::PassengersEvaluated().Value(), firstIsJudged ? 1 : 0);
+    }
 }
 
 }  // namespace

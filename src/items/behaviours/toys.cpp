@@ -46,15 +46,26 @@ void Boomerang::Start() {
     });
 }
 
+void Boomerang::FixedUpdate() {
+    // Ahead of the release countdown, so that a flight starts a whole step after the release step that let it.
+    if (std::exchange(isAboutToFly_, false)) Launch();
+    ThrownToy::FixedUpdate();
+}
+
 void Boomerang::OnCaught() {
+    isAboutToFly_ = false;
     if (IsFlying()) EndFlight();
 }
 
 void Boomerang::OnReleased() {
-    startSpeed_ = rigidBody->Speed();
-    if (startSpeed_ < minVelocityForMovement) return;
+    if (rigidBody->Speed() < minVelocityForMovement) return;
     RequestState(PassengerStateNames::Boomerang);
+    isAboutToFly_ = true;
+}
 
+void Boomerang::Launch() {
+    // The throw as it is now, a step after it was found fast enough.
+    startSpeed_ = rigidBody->Speed();
     start_ = {GetObject().Position(), LookRotation(rigidBody->Velocity())};
     rigidBody->SetKinematic(true).useGravity = false;
     SetSounding(true);

@@ -49,8 +49,10 @@ public:
 
 private:
     void Start() override;
+    void FixedUpdate() override;
     void OnCaught() override;
     void OnReleased() override;
+    void Launch();
     void Fly(float progress);
     void Land();
     void EndFlight();
@@ -58,6 +60,8 @@ private:
     Pose start_;
     float startSpeed_ = 0;
     bool checkCollider_ = false;
+    /// Released fast enough: it flies off after the next step.
+    bool isAboutToFly_ = false;
     Disposable flight_;
 };
 

@@ -23,10 +23,15 @@ void UseItemButton::Press() {
     if (aimsAtPassenger) {
         Object& attachPoint = hand->AttachPoint();
         const Quat before = attachPoint.LocalRotation();
+        const Pose from = attachPoint.GetPose();
         if (AimAtPassenger(attachPoint) && !aimed_) {
             aimed_ = attachPoint;
             aimedFrom_ = before;
         }
+        // The item would follow the hand only before it is drawn: what it lets loose now would leave the old way.
+        Object& item = grabInteractable->GetObject();
+        const Quat turn = attachPoint.Rotation() * glm::conjugate(from.rotation);
+        item.SetPose({from.position + turn * (item.Position() - from.position), turn * item.Rotation()});
     }
     hand->Activate();
 }

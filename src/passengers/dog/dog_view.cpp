@@ -15,11 +15,9 @@ constexpr auto ExclamationTime = 5s;
 
 bool IsHand(const Contact& contact) { return contact.OtherObject().HasTag(foundation::tags::Hand); }
 
-/// What the dog would eat of it. A sock or a poison can be offered to a passenger too, and is no meal.
-Ref<IConsumeTrigger> MealIn(const Object& offered) {
-    const auto meal = offered.GetInParents<IConsumeTrigger>();
-    return meal && meal->CanConsume(items::PassengerItemCategory::Food, false) ? meal : nullptr;
-}
+/// What could be eaten of it. Whether the dog may eat it is decided once it has tried: a sock or a poison, or food
+/// still too fresh from the suitcase, is mouthed and left.
+Ref<IConsumeTrigger> MealIn(const Object& offered) { return offered.GetInParents<IConsumeTrigger>(); }
 
 }  // namespace
 

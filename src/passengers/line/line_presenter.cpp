@@ -55,14 +55,20 @@ Task<> PassengersLinePresenter::SpawnPassengers(waves::WaveData wave) {
     isSpawning_ = isDeskWaiting_ = true;
 
     for (const auto& passenger : wave.passengersData) {
-        co_await view_.SpawnPassengerWith(passenger).Do([this, passenger] {
+        bool hasJoined = false;
+        co_await view_.SpawnPassengerWith(passenger).Do([this, passenger, &hasJoined] {
+            hasJoined = true;
             PassengersLineProvider::PassengersInLineRepository()->EnqueuePassenger(passenger);
             view_.UpdatePassengersSpots();
         });
+        // One whose body could not be put together was passed over: there is nobody to wait for.
+        if (!hasJoined) continue;
         co_await rx::Timer(PauseBetweenSpawns);
         if (isDeskWaiting_) AssignNextPassenger();
     }
     isSpawning_ = false;
+    // The desk still waits when the last of the wave was passed over, and then nobody else is coming.
+    if (isDeskWaiting_ && !wave.passengersData.empty()) AssignNextPassenger();
 }
 
 void PassengersLinePresenter::AssignNextPassenger() {

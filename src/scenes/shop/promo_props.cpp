@@ -116,7 +116,7 @@ Interactable& AddTuskarooGlove(Object& scene, Object& booth) {
     glove.skinnedMeshRenderer = fist.GetObject().GetInChildren<Renderer>(Inactive::Include);
     glove.gauntlet = fist;
     glove.baseTransform = parts.visual;
-    // 10 m/s, which the spring has not spent when the fist reaches the passenger.
+    // 10 m/s off the glove; the spring leaves it some 6 m/s at the face of a passenger at the desk.
     glove.punchForce = 4;
     glove.punchAudio = foundation::AddSound(object, "fx/glove_punch");
     glove.colliders = {fist.GetObject().Get<Collider>()};

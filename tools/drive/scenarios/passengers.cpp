@@ -7,6 +7,7 @@
 #include "mobile/api/mobile_state.h"
 #include "passengers/api/line.h"
 #include "passengers/behaviour/passenger_presenter.h"
+#include "passengers/body/consumables.h"
 #include "passengers/body/passenger_body.h"
 #include "passengers/dog/dog_view.h"
 #include "passengers/line/line_view.h"
@@ -66,6 +67,8 @@ bool OfferToTheDog(Driver& driver, Officer& officer, bool food) {
         if (item->Is(items::PassengerItemCategory::Food) != food) continue;
         // He barks at a bomb inside rather than turning away.
         if (item->HasHiddenItemCategory(items::PassengerItemCategory::Bomb)) continue;
+        // What could be eaten, such as a sock, he mouths and leaves rather than sniffs.
+        if (!food && target.object->GetInParents<passengers::IConsumeTrigger>()) continue;
 
         const DogWatch dog;
         driver.Tap(target.position);
