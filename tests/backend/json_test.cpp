@@ -24,6 +24,28 @@ TEST(JsonModel, ViewsShareOneTreeAndKeepItsOrder) {
     EXPECT_THROW(list[1], OutOfRangeException);
 }
 
+TEST(JsonModel, AnAncestorAddedBelowItselfIsCopiedAsItStands) {
+    const auto outer = JsonObject::Create().Add("a", 1);
+    outer.Add("self", outer);
+    const auto child = JsonObject::Create();
+    outer.Add("child", child);
+    child.Add("parent", outer);
+    // Anything else is still shared.
+    child.Add("b", 2);
+    EXPECT_EQ(outer.ToString(), R"({"a":1,"self":{"a":1},"child":{"parent":{"a":1,"self":{"a":1},"child":{}},"b":2}})");
+
+    const auto list = JsonArray<JsonObject>::Create();
+    const auto element = JsonObject::Create();
+    list.Add(element);
+    element.Add("list", list);
+    const auto holder = JsonObject::Create();
+    const auto held = JsonArray<JsonObject>::Create();
+    holder.Add("held", held);
+    held.Add(holder).Add(element);
+    EXPECT_EQ(list.ToString(), R"([{"list":[{}]}])");
+    EXPECT_EQ(holder.ToString(), R"({"held":[{"held":[]},{"list":[{}]}]})");
+}
+
 TEST(JsonModel, ArraysAreViewsTooAndAreReadAsTheyAreWalked) {
     const auto rows = JsonArray<JsonArray<int>>::FromJson("[[1, 2], /* none */ []]", {.allowComments = true});
     EXPECT_THROW(JsonArray<int>::FromJson("[/* none */]"), FormatException);

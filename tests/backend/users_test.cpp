@@ -141,6 +141,18 @@ TEST_F(Users, ALoginIsAnnouncedInOrderAndAFailedOneChangesNothing) {
     EXPECT_FALSE(LogInByEmail("better").isNew);
 }
 
+TEST_F(Users, ALoginToABackEndWithoutAValidAddressIsRefusedByTheCallItself) {
+    CreateGuest();
+    const auto elsewhere = std::make_shared<UsersService>(PlatformServices{"example.org", "g", nullptr}, session);
+    EXPECT_THROW(elsewhere->LoginWithEmailCredentials("ada@example.org", "x"), InvalidUrlException);
+    EXPECT_THROW(elsewhere->LoginWithEmailCredentials("nobody", "x"), InvalidUrlException);
+    EXPECT_THROW(elsewhere->LoginWithAppleCredentials("a", "t", "Ada"), InvalidUrlException);
+    // The address given is judged only when the login runs.
+    const auto login = users->LoginWithEmailCredentials("nobody", "x");
+    EXPECT_THAT(TakeAnnounced(), IsEmpty());
+    EXPECT_THROW(Await(login), InvalidEmailException);
+}
+
 TEST_F(Users, LogoutGivesANewGuestAndReloginTheOldUser) {
     CreateGuest();
     EXPECT_TRUE(session->IsNotAuthenticated());

@@ -1,7 +1,10 @@
 #include "foundation/utils/widgets.h"
 
+#include <bit>
+
 #include "engine/animation/animation_library.h"
 #include "engine/device/device.h"
+#include "engine/device/preferences.h"
 #include "engine/net/http_transport.h"
 #include "engine/physics/contacts.h"
 #include "engine/render/screen.h"
@@ -291,6 +294,20 @@ TEST_F(Headset, OnlyTheMadeUpPlayerEverAnswers) {
     EXPECT_THAT(Record(real.GetUserCredential()), IsEmpty());
     EXPECT_THAT(Record(FakeLoggedInUserService().GetUserCredential()).at(0).userId,
                 ::testing::StartsWith("EditorUserId"));
+}
+
+TEST_F(Headset, TheMadeUpPlayerIsDrawnOnceAndKeptForLaterRuns) {
+    const auto first = Record(FakeLoggedInUserService().GetUserCredential()).at(0);
+    EXPECT_NE(Preferences::GetInt("EditorUser.SubGuid"), 0);
+    EXPECT_EQ(first.userId, fmt::format("EditorUserId{}", first.appUserId));
+    EXPECT_EQ(Record(FakeLoggedInUserService().GetUserCredential()).at(0), first);
+
+    // A number beyond the signed ones comes back whole.
+    Preferences::SetInt("EditorUser.SubGuid", std::bit_cast<int>(4'000'000'000u));
+    const auto kept = Record(FakeLoggedInUserService().GetUserCredential()).at(0);
+    EXPECT_EQ(kept.userId, "EditorUserId4000000000");
+    EXPECT_EQ(kept.displayName, "EditorDisplayName 4000000000");
+    EXPECT_EQ(kept.appUserId, 4'000'000'000u);
 }
 
 TEST_F(Headset, TheSetUpFoveatesALoneDisplayAndTheAchievementsOnlyLog) {

@@ -45,6 +45,19 @@ Json JsonView::Flatten(const NodePtr& node) {
     return value;
 }
 
+namespace {
+
+bool Reaches(const JsonView::Node& from, const JsonView::Node& target) {
+    return &from == &target ||
+           std::ranges::any_of(from.children, [&](const auto& child) { return Reaches(*child.second, target); });
+}
+
+}  // namespace
+
+JsonView::NodePtr JsonView::Adoptable(NodePtr node, const NodePtr& parent) {
+    return Reaches(*node, *parent) ? Grow(Flatten(node)) : node;
+}
+
 bool JsonObject::ContainsKey(std::string_view key) const {
     return std::ranges::any_of(Children(), [&](const auto& member) { return member.first == key; });
 }
@@ -60,7 +73,7 @@ void JsonObject::RefuseDuplicate(std::string_view key) const {
 }
 
 JsonObject JsonObject::Insert(std::string_view key, NodePtr value) const {
-    Children().emplace_back(key, std::move(value));
+    Children().emplace_back(key, Adoptable(std::move(value), Root()));
     return *this;
 }
 

@@ -35,6 +35,9 @@ protected:
 
     static NodePtr Grow(const Json& value);
     static Json Flatten(const NodePtr& node);
+    /// What goes under `parent`: the node itself, shared, unless `parent` lies within it, where sharing would make
+    /// the tree a cycle. Then a copy of it as it stands.
+    static NodePtr Adoptable(NodePtr node, const NodePtr& parent);
 
     template <class T>
     static NodePtr NodeOf(const T& value, DateFormat dates);
@@ -206,7 +209,7 @@ public:
     NodePtr GetJArray() const override { return Root(); }
 
     JsonArray Add(const T& value) const {
-        Children().emplace_back("", NodeOf(value, DateFormat::SevenFractionDigits));
+        Children().emplace_back("", Adoptable(NodeOf(value, DateFormat::SevenFractionDigits), Root()));
         return *this;
     }
 

@@ -27,26 +27,30 @@ Observable<User> UsersService::SetExistingToBeLoggedUser(const std::string& user
 
 Observable<User> UsersService::LoginWithEmailCredentials(std::string email, std::string password,
                                                          std::string language) {
+    // A back-end without a valid address is the caller's fault and is told at once; the address is the player's,
+    // and is judged when the login runs.
+    auto store = SharedStore();
     return rx::Defer(
-        [=, self = shared_from_this()] { return self->Login(ProviderLogin::Email(email, password, language)); });
+        [=, self = shared_from_this()] { return self->Login(ProviderLogin::Email(email, password, language), store); });
 }
 
 Observable<User> UsersService::LoginWithAppleCredentials(std::string providerUserId, const std::string& token,
                                                          const std::string& displayName, std::string language) {
-    return Login(ProviderLogin::Apple(std::move(providerUserId), token, displayName, std::move(language)));
+    auto store = SharedStore();
+    return Login(ProviderLogin::Apple(std::move(providerUserId), token, displayName, std::move(language)),
+                 std::move(store));
 }
 
 Observable<User> UsersService::LoginWithFacebookCredentials(const FacebookLoginInfo& info) {
-    return Login(ProviderLogin::Facebook(info));
+    return Login(ProviderLogin::Facebook(info), SharedStore());
 }
 
 Observable<User> UsersService::LoginWithGoogleCredentials(const GoogleLoginInfo& info) {
-    return Login(ProviderLogin::Google(info));
+    return Login(ProviderLogin::Google(info), SharedStore());
 }
 
-Observable<User> UsersService::Login(ProviderLogin login) {
-    return rx::FromTask(
-        [self = shared_from_this(), login, store = SharedStore()] { return self->Authenticate(login, store); });
+Observable<User> UsersService::Login(ProviderLogin login, SharedAccountService store) {
+    return rx::FromTask([self = shared_from_this(), login, store] { return self->Authenticate(login, store); });
 }
 
 Task<User> UsersService::Authenticate(ProviderLogin login, SharedAccountService store) {

@@ -73,7 +73,7 @@ public:
 private:
     SharedAccountService SharedStore() const { return SharedAccountService::For(client_.Root().apiUrl); }
 
-    Observable<User> Login(ProviderLogin login);
+    Observable<User> Login(ProviderLogin login, SharedAccountService store);
     Task<User> Authenticate(ProviderLogin login, SharedAccountService store);
     void TryShareAccount(const User& user, const ProviderLogin& login, const SharedAccountService& store);
     Observable<User> UpdateSession(const Observable<User>& answer) const;

@@ -19,7 +19,7 @@ private:
     std::shared_ptr<IOculusPlatformService> platform_;
 };
 
-/// A made-up player, for working without a platform or a back-end.
+/// A made-up player, for working without a platform or a back-end. He is drawn once and kept for later runs.
 class FakeLoggedInUserService final : public backend::ILoggedInUserService {
 public:
     FakeLoggedInUserService();
@@ -29,7 +29,7 @@ public:
     Observable<Unit> LogInWithCustomEmailCredential(std::string) override { return rx::Return(); }
 
 private:
-    int id_;
+    std::uint32_t id_;
 };
 
 }  // namespace velmora::foundation
