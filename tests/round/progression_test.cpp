@@ -1,3 +1,4 @@
+#include "engine/core/content.h"
 #include "engine/device/preferences.h"
 #include "round/progression/progression_board.h"
 #include "round_test.h"
@@ -78,8 +79,54 @@ TEST_F(Progression, EachGroupIsUnlockedOnceAndSurvivesARestart) {
     EXPECT_EQ(restarted.GetProgression().currentWave, 2);
     EXPECT_EQ(restarted.GetProgression().neededPassengers, NoFurtherLevel);
     EXPECT_EQ(restarted.GetValidUnlockedWaves().size(), 2u);
-    EXPECT_EQ(WavesProgressionProvider::ProgressionListConfigRepository()->IndexOf("tin"), 2);
-    EXPECT_EQ(WavesProgressionProvider::ProgressionListConfigRepository()->Get(-1), nullptr);
+}
+
+TEST_F(Progression, ALevelUpReportsAndKeepsTheWholeSurplus) {
+    const auto& shown = Record(WavesProgressionProvider::WaveProgressionNotification());
+    PlayRound(20);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().currentWave, 1);
+    EXPECT_EQ(shown.back().currentPassengers, 15);
+    EXPECT_EQ(shown.back().currentPassengersNeeded, 10);
+    EXPECT_EQ(analytics.User()["progression_current_passengers"], Json(15));
+    EXPECT_EQ(State().currentPassengers, 15);
+}
+
+TEST_F(Progression, AfterAResetTheNextRoundStartsFromWhatWasLastShown) {
+    PlayRound(3);
+    Object::Create("Reset").Add<ProgressionReset>();
+    Step();
+    const auto& shown = Record(WavesProgressionProvider::WaveProgressionNotification());
+    PlayRound(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().previousPassengers, 3);
+    EXPECT_EQ(shown.back().currentPassengers, 1);
+    EXPECT_EQ(State().currentPassengers, 1);
+}
+
+TEST_F(Progression, EveryThemeKeepsItsNetworkPlaceWhicheverGroupsAreOn) {
+    // The fixture's groups are not the shipped ones; the places come from the shipped list all the same.
+    const auto list = WavesProgressionProvider::ProgressionListConfigRepository();
+    EXPECT_EQ(list->IndexOf("captain"), 0);
+    EXPECT_EQ(list->IndexOf("king"), 3);
+    EXPECT_EQ(list->IndexOf("tin"), -1);
+    EXPECT_EQ(list->Get(3)->name, "king");
+    EXPECT_EQ(list->Get(-1), nullptr);
+
+    const ProgressionPassengerRepository shipped;
+    for (const auto& group : shipped.GetAllValidPointers()) {
+        for (const auto& theme : group.passengers) EXPECT_GE(list->IndexOf(theme->name), 0) << theme->name;
+    }
+}
+
+TEST_F(Progression, AListThatWouldMisplaceAThemeIsRefused) {
+    for (const auto& [themes, complaint] : {std::pair{R"(["captain", "nobody"])", "allConfigs[1]: is no character"},
+                                            {R"(["captain", "king", "captain"])", "allConfigs[2]: is listed twice"}}) {
+        const auto file = Json::Parse(fmt::format(R"({{"allConfigs": {}}})", themes));
+        EXPECT_THAT([&] { ReadProgressionListConfigs({file, "ProgressionListConfigs.json"}); },
+                    testing::ThrowsMessage<ContentException>(
+                        testing::HasSubstr(std::string("ProgressionListConfigs.json, ") + complaint)));
+    }
 }
 
 TEST_F(Progression, AResetForgetsOnlyThePassengersOfTheLevelUnderWay) {

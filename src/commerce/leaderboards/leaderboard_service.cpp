@@ -37,7 +37,8 @@ Task<std::string> Exchange(HttpMethod method, std::string resource,
     try {
         co_return (co_await send(request, player).Retry(LeaderboardConstants::Attempts)).body;
     } catch (const HttpWebResponseError& refusal) {
-        if (refusal.response.statusCode >= 500) throw;
+        // Only a refusal of the request itself carries a message meant for the caller.
+        if (!refusal.StatusCodeIs(HttpStatusCode::Any400)) throw;
         throw Exception(refusal.response.body);
     }
 }

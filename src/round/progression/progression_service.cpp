@@ -84,6 +84,19 @@ ProgressionPassengerRepository::ProgressionPassengerRepository() {
     }
 }
 
+CharacterThemes ReadProgressionListConfigs(const ContentNode& file) {
+    CharacterThemes themes;
+    for (const auto& entry : file["allConfigs"].Items()) {
+        const auto name = entry.As<std::string>();
+        entry.Require(Content::Exists(fmt::format("themes/{}.json", name)), "is no character theme");
+        // A second copy could never be found by its place, and would shift every theme after it.
+        entry.Require(std::ranges::find(themes, name, &waves::CharacterThemeConfig::name) == themes.end(),
+                      "is listed twice");
+        themes.push_back(waves::CharacterThemeConfig::Load(name));
+    }
+    return themes;
+}
+
 int ProgressionListConfigRepository::IndexOf(std::string_view name) const {
     const auto theme = std::ranges::find(allConfigs_, name, &waves::CharacterThemeConfig::name);
     return theme != allConfigs_.end() ? int(theme - allConfigs_.begin()) : -1;
@@ -101,15 +114,16 @@ ProgressionService::ProgressionService()
 
 void ProgressionService::AddProgression(int amount) {
     const auto analytics = app_services::AmplitudeProvider::GetAmplitudeService();
-    const auto previous = GetProgression();
+    // What the player was last shown, which a reset since then leaves standing.
+    const auto previous = state_.Value();
     std::optional<std::string> unlocked;
 
     passengers_ += amount;
     analytics->TagEvent(EventCategories::Gameplay, "progression_add_passengers", {{"passengers_added", amount}});
-    if (passengers_ >= previous.neededPassengers) {
+    if (const int needed = NeededPassengers(); passengers_ >= needed) {
         ++wave_;
-        // The surplus may fill the next level, but never overfill it.
-        passengers_ = std::min(passengers_ - previous.neededPassengers, NeededPassengers());
+        // The whole surplus counts towards the next level, so that the store and the report agree.
+        passengers_ -= needed;
         unlocked = UnlockRandomWave();
         analytics->TagEvent(EventCategories::Gameplay, "progression_add_wave",
                             {{"wave_unlocked", unlocked.value_or("")}});
@@ -172,11 +186,8 @@ void ProgressionService::Store() const {
 
 std::shared_ptr<ProgressionListConfigRepository> WavesProgressionProvider::ProgressionListConfigRepository() {
     const auto create = [] {
-        const auto groups = ProgressionPassengerRepository();
-        CharacterThemes themes;
-        for (const auto& group : groups->GetAllValidPointers())
-            themes.insert(themes.end(), group.passengers.begin(), group.passengers.end());
-        return std::make_shared<round::ProgressionListConfigRepository>(std::move(themes));
+        return std::make_shared<round::ProgressionListConfigRepository>(
+            ReadProgressionListConfigs(Content::ReadJson("progression/ProgressionListConfigs.json")));
     };
     return Provider::GetOrInstanciate<round::ProgressionListConfigRepository>(
         create, "WavesProgressionProvider.ProgressionListConfigRepository");

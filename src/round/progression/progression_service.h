@@ -7,6 +7,10 @@
 
 #include "round/api/progression.h"
 
+namespace velmora {
+class ContentNode;
+}
+
 namespace velmora::round {
 
 /// The needed count of a level beyond the last one configured.
@@ -58,7 +62,7 @@ class ProgressionService {
 public:
     ProgressionService();
 
-    /// Gains at most one level. Passengers beyond its need count towards the next.
+    /// Gains at most one level. All passengers beyond its need count towards the next.
     void AddProgression(int amount);
     WavesProgressionState GetProgression() const;
     Observable<WavesProgressionState> GetProgressionUpdate() const { return state_; }
@@ -84,6 +88,9 @@ private:
     WaveProgressionNotification lastNotification_;
     ReactiveProperty<WavesProgressionState> state_;
 };
+
+/// Every progression theme, in the order that gives each its place on the network.
+CharacterThemes ReadProgressionListConfigs(const ContentNode& file);
 
 /// The passengers needed for each level, as the remote configuration lists them. The list ends at an unreadable entry.
 std::vector<int> ProgressionWaveValues();
