@@ -24,13 +24,17 @@ PassengerLook PassengerTemplateFactory::GeneratePassengerTemplate(std::optional<
     const ThemePtr theme = themes_->GetRandomTheme(mode == GameMode::Skinned || mode == GameMode::Multiplayer);
     if (!theme) throw InvalidOperationException("No character theme serves the skin being played");
 
-    PassengerLook look{.theme = theme, .body = wish && theme->maleChance != 100 ? *wish : DrawBody(*theme)};
+    const Body body = theme->maleChance == 100 ? Body::Male : wish ? *wish : DrawBody(*theme);
+    PassengerLook look{.theme = theme, .body = body};
+    // The odds are drawn for a fixed character too, so that each look takes the same draws.
+    const bool hasHair = !look.IsMale() || RandomWithChance(theme->maleHairChance);
+    const bool hasBeard = look.IsMale() && theme->allowBeard && RandomWithChance(theme->beardChance);
     if (theme->isFixed) return look;
 
     look.skinTone = foundation::GetRandomItem(theme->skinTones);
     DrawParts(look, {Torso, Pants, Shoes, Eyebrows, Head, LeftHand, RightHand});
-    if (!look.IsMale() || RandomWithChance(theme->maleHairChance)) DrawParts(look, {Hair});
-    if (look.IsMale() && theme->allowBeard && RandomWithChance(theme->beardChance)) DrawParts(look, {Beard});
+    if (hasHair) DrawParts(look, {Hair});
+    if (hasBeard) DrawParts(look, {Beard});
     return look;
 }
 
