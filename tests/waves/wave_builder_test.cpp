@@ -277,6 +277,23 @@ TEST_F(WaveBuilder, ASabotageThatFindsNoRoomIsLeftOut) {
     EXPECT_EQ(Await(luggage.Generate({}, required, true).ToObservable()).size(), 1u);
 }
 
+TEST_F(WaveBuilder, ASuitcaseLeavesSabotagesOutOfItsFillersOnlyWhenItCarriesNone) {
+    toggles.Set(Sabotages, true);
+    const LuggageGenerationService luggage(items::PassengerItemsProvider::GetItemShapes(),
+                                           WavesProvider::PassengerItemsService());
+    int mostWithOne = 0;
+    for (int suitcase = 0; suitcase < 300 && !HasFailure(); ++suitcase) {
+        const bool carriesOne = suitcase % 2 == 0;
+        const auto packed = Await(luggage.Generate({}, nullptr, carriesOne).ToObservable());
+        const int sabotages = int(std::ranges::count_if(
+            packed, [](const auto& item) { return item.itemData->HasCategory(Category::Sabotage); }));
+        if (!carriesOne) EXPECT_EQ(sabotages, 0);
+        if (carriesOne) EXPECT_TRUE(packed.front().itemData->HasCategory(Category::Sabotage));
+        if (carriesOne) mostWithOne = std::max(mostWithOne, sabotages);
+    }
+    EXPECT_GT(mostWithOne, 1) << "the fillers beside a sabotage may be sabotages too";
+}
+
 /// What an item's model takes of each cell of the suitcase, seen from above, as it lies there.
 std::map<items::Cell, Box> Footprint(const items::LuggageItem& packed) {
     const auto model = LoadModel("items/" + packed.itemData->GetItemName());

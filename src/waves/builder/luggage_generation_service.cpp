@@ -4,7 +4,6 @@
 #include <bitset>
 
 #include "engine/core/error.h"
-#include "foundation/collections/lists.h"
 #include "waves/chance.h"
 
 namespace velmora::waves {
@@ -39,7 +38,7 @@ public:
     std::optional<Placement> PlaceInRandomPosition(const Shape& shape) {
         if (!FitsAnywhere(shape)) return std::nullopt;
         for (;;) {
-            const Cell cell{Random::Range(0, Rows), Random::Range(0, Columns)};
+            const Cell cell{WaveDraws::Range(0, Rows), WaveDraws::Range(0, Columns)};
             for (const int turns : RandomizeList(AllTurns)) {
                 if (Take(shape.Placed(cell, turns))) return Placement{cell, turns};
             }
@@ -111,7 +110,7 @@ Task<std::vector<LuggageItem>> LuggageGenerationService::Generate(ItemQuery fill
                 candidates.push_back(shape);
         }
         if (candidates.empty()) throw InvalidOperationException("No item fits the last cells of a suitcase");
-        const Shape* shape = foundation::GetRandomItem(candidates);
+        const Shape* shape = PickFrom(candidates);
         if (const auto place = grid.PlaceShape(*shape)) {
             rejected.clear();
             fillers.shape = shape->shapeName;

@@ -1,8 +1,6 @@
 #include "waves/builder/passenger_generator.h"
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "foundation/collections/lists.h"
 #include "waves/builder/wearable_choice.h"
 #include "waves/chance.h"
 
@@ -54,21 +52,20 @@ Task<PassengerPtr> PassengerGenerator::Generate(int id, PassengerRole role) {
 
 void PassengerGenerator::DrawCrime(PassengerRole& role) {
     if (role.isTerrorist && !role.bombSpot) {
-        role.bombSpot =
-            foundation::GetRandomItem(std::vector{PassengerBombSpot::Luggage, PassengerBombSpot::HiddenLuggage,
-                                                  PassengerBombSpot::HiddenBody, PassengerBombSpot::CarryOn});
+        role.bombSpot = PickFrom(std::vector{PassengerBombSpot::Luggage, PassengerBombSpot::HiddenLuggage,
+                                             PassengerBombSpot::HiddenBody, PassengerBombSpot::CarryOn});
     }
     // One spot after another, each from those not yet taken.
     std::vector untaken{PassengerIllegalSpot::BodyItem, PassengerIllegalSpot::Face, PassengerIllegalSpot::Luggage};
     for (int drawn = 0; drawn < role.illegalSpotsToDraw && !untaken.empty(); ++drawn) {
-        const auto spot = untaken.begin() + Random::Range(0, int(untaken.size()));
+        const auto spot = untaken.begin() + WaveDraws::Range(0, int(untaken.size()));
         role.illegalSpots.push_back(*spot);
         untaken.erase(spot);
     }
 }
 
 Task<ItemPtr> PassengerGenerator::GetLuggageRequiredItem(PassengerRole role) const {
-    if (role.Shows(PassengerIllegalSpot::Luggage)) co_return foundation::GetRandomItem(stock_.illegalItems);
+    if (role.Shows(PassengerIllegalSpot::Luggage)) co_return PickFrom(stock_.illegalItems);
     if (role.bombSpot == PassengerBombSpot::Luggage) co_return stock_.bomb;
     if (role.bombSpot == PassengerBombSpot::HiddenLuggage) {
         co_return co_await GetLegalItemWithHiddenBomb(stock_.isTraining ? FTUEHiddenContainer : HiddenContainer,
@@ -113,13 +110,13 @@ Task<ItemPtr> PassengerGenerator::GetBingoItem(PassengerRole role) const {
 
 Task<std::vector<ItemPtr>> PassengerGenerator::GetRandomPassengerItems(PassengerRole role, ItemPtr bingoItem,
                                                                        bool hasSabotage) const {
-    const int total = Random::Range(1, MaxPocketItems + 1);
+    const int total = WaveDraws::Range(1, MaxPocketItems + 1);
     items::ItemQuery fillers{.invalidCategories = ExcludedFromFillers(role), .invalidItems = stock_.bingoItems};
     // Only a criminal may turn out to have a second one.
     if (!hasSabotage || !role.IsCriminal()) fillers.invalidCategories.push_back(Sabotage);
 
     std::vector<ItemPtr> pockets;
-    if (role.Shows(PassengerIllegalSpot::BodyItem)) pockets.push_back(foundation::GetRandomItem(stock_.illegalItems));
+    if (role.Shows(PassengerIllegalSpot::BodyItem)) pockets.push_back(PickFrom(stock_.illegalItems));
     if (role.bombSpot == PassengerBombSpot::HiddenBody) {
         pockets.push_back(co_await GetLegalItemWithHiddenBomb(HiddenContainer, fillers.invalidCategories));
     }

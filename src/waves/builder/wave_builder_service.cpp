@@ -1,6 +1,5 @@
 #include "waves/builder/wave_builder_service.h"
 
-#include "engine/core/random.h"
 #include "waves/builder/wave_configuration.h"
 #include "waves/chance.h"
 
@@ -22,13 +21,13 @@ constexpr std::string_view GuardSkinName = "SentrovaGuard";
 void ShuffleByKey(std::vector<PassengerPtr>& passengers) {
     constexpr int KeyCount = 100;
     std::multimap<int, PassengerPtr> sorted;
-    for (auto& passenger : passengers) sorted.emplace(Random::Range(0, KeyCount), std::move(passenger));
+    for (auto& passenger : passengers) sorted.emplace(WaveDraws::Range(0, KeyCount), std::move(passenger));
     passengers.clear();
     for (auto& [key, passenger] : sorted) passengers.push_back(std::move(passenger));
 }
 
 std::vector<items::ItemPtr> WithoutDecoys(std::vector<items::ItemPtr> drawn) {
-    const auto decoys = std::min<std::ptrdiff_t>(Random::Range(MinDecoyItems, MaxDecoyItems + 1), std::ssize(drawn));
+    const auto decoys = std::min<std::ptrdiff_t>(WaveDraws::Range(MinDecoyItems, MaxDecoyItems + 1), std::ssize(drawn));
     drawn.erase(drawn.begin(), drawn.begin() + decoys);
     return drawn;
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "foundation/collections/lists.h"
 #include "waves/builder/wave_configuration.h"
 #include "waves/chance.h"
 

@@ -1,6 +1,5 @@
 #include "waves/looks/passenger_template_factory.h"
 
-#include "foundation/collections/lists.h"
 #include "waves/chance.h"
 
 namespace velmora::waves {
@@ -13,8 +12,7 @@ Body DrawBody(const CharacterThemeConfig& theme) {
 }
 
 void DrawParts(PassengerLook& look, std::initializer_list<BodyPart> parts) {
-    for (const BodyPart part : parts)
-        look.parts[part] = foundation::GetRandomItem(look.theme->GetPartPointers({part, look.body}));
+    for (const BodyPart part : parts) look.parts[part] = PickFrom(look.theme->GetPartPointers({part, look.body}));
 }
 
 }  // namespace
@@ -31,7 +29,7 @@ PassengerLook PassengerTemplateFactory::GeneratePassengerTemplate(std::optional<
     const bool hasBeard = look.IsMale() && theme->allowBeard && RandomWithChance(theme->beardChance);
     if (theme->isFixed) return look;
 
-    look.skinTone = foundation::GetRandomItem(theme->skinTones);
+    look.skinTone = PickFrom(theme->skinTones);
     DrawParts(look, {Torso, Pants, Shoes, Eyebrows, Head, LeftHand, RightHand});
     if (hasHair) DrawParts(look, {Hair});
     if (hasBeard) DrawParts(look, {Beard});
