@@ -71,10 +71,27 @@ TEST_F(Catalogue, TheDeckDealsEveryIllegalItemBeforeAnyComesBack) {
     EXPECT_TRUE(Deal(0).empty());
 }
 
-TEST_F(Catalogue, BoardsKeepChangingInALongRun) {
+TEST_F(Catalogue, ADeckDealtToItsLastItemRefillsInCatalogueOrder) {
+    const auto all = repository->GetAllIllegalItemsExceptBomb();
+    Deal(int(all.size()) - 5);
+    Deal(5);
+    EXPECT_EQ(Deal(3), (std::set{all[0]->id, all[1]->id, all[2]->id}));
+    // Short of items, the deck refills and shuffles before it deals again.
+    EXPECT_EQ(Deal(int(all.size()) - 3).size(), all.size() - 3);
+}
+
+TEST_F(Catalogue, EveryIllegalItemKeepsComingBackInALongRun) {
+    const auto all = repository->GetAllIllegalItemsExceptBomb();
+    std::map<int, int> shown;
     std::set<std::set<int>> boards;
-    for (int flight = 0; flight < 10; ++flight) boards.insert(Deal(12));
-    EXPECT_EQ(boards.size(), 10u);
+    for (int flight = 0; flight < 10; ++flight) {
+        const auto board = Deal(12);
+        for (const int id : board) ++shown[id];
+        boards.insert(board);
+    }
+    EXPECT_EQ(shown.size(), all.size());
+    for (const auto& [id, times] : shown) EXPECT_GE(times, 10 * 12 / int(all.size())) << id;
+    EXPECT_GT(boards.size(), 1u);
 }
 
 TEST_F(Catalogue, WearablesNeedAGroupAndAreFoundByName) {

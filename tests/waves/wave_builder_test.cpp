@@ -1,6 +1,8 @@
 #include "engine/core/random.h"
 #include "engine/render/box.h"
 #include "engine/render/model_data.h"
+#include "passengers/api/passenger_events.h"
+#include "round/progression/progression_service.h"
 #include "waves/waves_test.h"
 
 namespace velmora::waves {
@@ -14,12 +16,15 @@ using testing::HasSubstr;
 
 constexpr auto Sabotages = app_services::FeatureTogglesIds::IsSabotagesEnabled;
 
+/// As the player sees them at the desk and on the board: a character is himself in any clothes.
 bool HasSameFace(PassengerLook a, PassengerLook b) {
+    if (a.theme->name != b.theme->name) return false;
+    if (a.theme->isFixed) return true;
     for (const auto clothes : {BodyPart::Torso, BodyPart::Pants, BodyPart::Shoes}) {
         a.parts.erase(clothes);
         b.parts.erase(clothes);
     }
-    return a.theme == b.theme && a.body == b.body && a.skinTone == b.skinTone && a.parts == b.parts;
+    return a.body == b.body && a.skinTone == b.skinTone && a.parts == b.parts;
 }
 
 bool IsWanted(const WaveData& wave, const PassengerData& passenger) {
@@ -65,7 +70,8 @@ void ExpectFair(const WaveData& wave) {
         const auto illegal = passenger->GetIllegalItems();
         for (const auto& item : illegal) EXPECT_TRUE(item->HasCategory(Category::Bomb) || IsOnBoard(wave, item));
         EXPECT_EQ(passenger->isCriminal, !illegal.empty() || passenger->hasIllegalFace);
-        if (passenger->hasIllegalFace) EXPECT_TRUE(IsWanted(wave, *passenger));
+        if (passenger->hasIllegalFace) EXPECT_TRUE(IsWanted(wave, *passenger)) << passenger->id;
+        if (!passenger->isCriminal) EXPECT_FALSE(IsWanted(wave, *passenger)) << passenger->id;
         EXPECT_FALSE(passenger->HasItemCategory(Category::CaringObject));
         EXPECT_LE(std::ssize(passenger->wearItems), PassengerData::MaxCarryItems);
     }
@@ -107,7 +113,43 @@ TEST_F(WaveBuilder, ThousandsOfSeededWavesAreFair) {
             Count(wave, [&](const auto& passenger) { return !passenger.isCriminal && IsWanted(wave, passenger); });
         if (seed < 50) waves.push_back(wave);
     }
-    EXPECT_LT(lookalikes, innocents / 100) << "the themes have too few faces";
+    EXPECT_GT(innocents, 0);
+    EXPECT_EQ(lookalikes, 0);
+}
+
+TEST_F(WaveBuilder, OnlyAFaceCriminalWearsAFaceOfTheBoardWithTheShippedCharacters) {
+    const auto shipped = passengers::PassengerProvider::EccentricPassengerRepository();
+    shipped->LoadPointers();
+    UseEccentrics([shipped] { return shipped; });
+    const auto groups = round::ProgressionPassengerRepository().GetAllValidPointers();
+    constexpr std::array Types{BaseGameplay, SentrovaGameplay, Multiplayer};
+    constexpr std::array Modes{GameMode::Classic, GameMode::Sentrova, GameMode::Skinned, GameMode::Multiplayer};
+
+    std::vector<WaveData> waves;
+    int planted = 0, special = 0;
+    for (int seed = 0; seed < 1500 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        if (seed % 100 == 0) Play(Modes[seed / 100 % Modes.size()], seed / 400 % 2 ? "SentrovaGuard" : "Classic");
+        Random::Seed(seed);
+        SetWaveNumber(Random::Range(0, 8));
+        toggles.Set(Sabotages, Random::Range(0, 2));
+        // A whole group just after its unlock, or one of its passengers.
+        this->special->themes = groups[Random::Range(0, int(groups.size()))].passengers;
+        if (Random::Range(0, 2)) this->special->themes->resize(1);
+        card->targets.clear();
+        for (int id = 1; id <= shipped->Count(); ++id) {
+            if (Random::Range(0, 3) == 0) card->AddEccentric(fmt::format("{}", id));
+        }
+        if (Random::Range(0, 2)) card->AddItem("snake");
+
+        const WaveData wave = Build(Types[seed % Types.size()]);
+        ExpectFair(wave);
+        planted += Count(wave, [&](const auto& p) { return shipped->GetTheme(p.eccentricId) != nullptr; });
+        special += Count(wave, [](const auto& p) { return p.IsEccentric(); });
+        if (seed < 50) waves.push_back(wave);
+    }
+    EXPECT_GT(planted, 500);
+    EXPECT_GT(special - planted, 500);
 }
 
 TEST_F(WaveBuilder, BasicTrainingTeachesOneCrimeAtATimeAndLeavesTheSpecialWavePending) {
@@ -233,6 +275,23 @@ TEST_F(WaveBuilder, ASabotageThatFindsNoRoomIsLeftOut) {
     const LuggageGenerationService luggage(items::PassengerItemsProvider::GetItemShapes(),
                                            WavesProvider::PassengerItemsService());
     EXPECT_EQ(Await(luggage.Generate({}, required, true).ToObservable()).size(), 1u);
+}
+
+TEST_F(WaveBuilder, ASuitcaseLeavesSabotagesOutOfItsFillersOnlyWhenItCarriesNone) {
+    toggles.Set(Sabotages, true);
+    const LuggageGenerationService luggage(items::PassengerItemsProvider::GetItemShapes(),
+                                           WavesProvider::PassengerItemsService());
+    int mostWithOne = 0;
+    for (int suitcase = 0; suitcase < 300 && !HasFailure(); ++suitcase) {
+        const bool carriesOne = suitcase % 2 == 0;
+        const auto packed = Await(luggage.Generate({}, nullptr, carriesOne).ToObservable());
+        const int sabotages = int(std::ranges::count_if(
+            packed, [](const auto& item) { return item.itemData->HasCategory(Category::Sabotage); }));
+        if (!carriesOne) EXPECT_EQ(sabotages, 0);
+        if (carriesOne) EXPECT_TRUE(packed.front().itemData->HasCategory(Category::Sabotage));
+        if (carriesOne) mostWithOne = std::max(mostWithOne, sabotages);
+    }
+    EXPECT_GT(mostWithOne, 1) << "the fillers beside a sabotage may be sabotages too";
 }
 
 /// What an item's model takes of each cell of the suitcase, seen from above, as it lies there.

@@ -58,6 +58,11 @@ protected:
         });
         items::PassengerItemsProvider::PassengerItemsRepository()->LoadPointers();
 
+        UseEccentrics([this] { return eccentrics; });
+    }
+
+    /// The builder plants the eccentrics of this repository.
+    void UseEccentrics(std::function<std::shared_ptr<passengers::IEccentricPassengerRepository>()> repository) {
         const auto passengerItems = WavesProvider::PassengerItemsService();
         Provider::Set<IWaveBuilderService>(std::make_shared<WaveBuilderService>(WaveBuilderService::Sources{
             .passengerItems = passengerItems,
@@ -69,7 +74,7 @@ protected:
             .skins = commerce::SkinsProvider::GetSkinsRepository(),
             .progression = special,
             .bingo = [this] { return card; },
-            .eccentrics = [this] { return eccentrics; },
+            .eccentrics = std::move(repository),
         }));
     }
 

@@ -155,11 +155,8 @@ ItemEntries PassengerItemsRepository::DealIllegalItems(std::size_t amount, std::
 
     chosen.resize(std::min(chosen.size(), amount));
     deck_ = Without(deck_, chosen);
-    if (!runsShort && Without(deck_, exceptItems).empty()) {
-        // Shuffled, or a deck of exactly two boards would deal the same two for ever.
-        deck_ = GetAllIllegalItemsExceptBomb({}, skin);
-        foundation::Shuffle(deck_);
-    }
+    // The next deal shuffles the deck only after it has taken its items, so these come in catalogue order.
+    if (!runsShort && Without(deck_, exceptItems).empty()) deck_ = GetAllIllegalItemsExceptBomb({}, skin);
     return chosen;
 }
 

@@ -29,6 +29,8 @@ struct PassengerLook {
     bool IsEccentric() const { return !eccentricId.empty(); }
     bool HasHair() const { return parts.contains(BodyPart::Hair); }
     bool HasBeard() const { return parts.contains(BodyPart::Beard); }
+    /// The same person, whatever his clothes: what the wanted board and the passport show of him.
+    bool HasSameFaceAs(const PassengerLook& other) const;
 };
 
 /// A passenger of a wave, or a face on its wanted board. Nobody changes a record once the wave is built.

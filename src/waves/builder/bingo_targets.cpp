@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "engine/core/log.h"
-#include "foundation/collections/lists.h"
 #include "waves/builder/passenger_items_service.h"
+#include "waves/chance.h"
 
 namespace velmora::waves {
 
@@ -32,10 +32,11 @@ std::vector<PlantedTarget> BingoTargets::Distribute(int totalPassengers) const {
     std::vector<PlantedTarget> planted(totalPassengers);
     const std::size_t illegalCount = std::min(illegalItems_.size(), planted.size());
     for (std::size_t i = 0; i < illegalCount; ++i) planted[i].item = illegalItems_[i];
+    if (remaining_.empty()) return planted;
 
-    std::vector<std::size_t> places(planted.size() - illegalCount);
-    std::iota(places.begin(), places.end(), illegalCount);
-    foundation::Shuffle(places);
+    // Each later passenger draws a key, and those with the lowest get the targets in passenger order.
+    std::vector<std::size_t> places;
+    for (const std::size_t offset : RandomOrder(planted.size() - illegalCount)) places.push_back(illegalCount + offset);
     places.resize(std::min(places.size(), remaining_.size()));
     std::ranges::sort(places);
     for (std::size_t i = 0; i < places.size(); ++i) planted[places[i]] = remaining_[i];

@@ -4,7 +4,7 @@
 #include <bitset>
 
 #include "engine/core/error.h"
-#include "foundation/collections/lists.h"
+#include "waves/chance.h"
 
 namespace velmora::waves {
 namespace {
@@ -22,35 +22,31 @@ struct Placement {
 class Grid {
 public:
     bool IsFull() const { return occupied_.all(); }
+    int FreeCells() const { return int(occupied_.size() - occupied_.count()); }
 
-    /// In the first free place from the top left, trying the turns in random order.
+    /// Each turn in random order over every cell from the top left; fillers so gather towards the first cells.
     std::optional<Placement> PlaceShape(const Shape& shape) {
-        for (const auto& [turns, cells] : ShuffledTurns(shape)) {
+        for (const int turns : RandomizeList(AllTurns)) {
             for (const Cell cell : AllCells) {
-                if (Take(cells, cell)) return Placement{cell, turns};
+                if (Take(shape.Placed(cell, turns))) return Placement{cell, turns};
             }
         }
         return std::nullopt;
     }
 
-    /// At any of the cells that can take the shape, each as likely as the others.
+    /// At a random cell in a random turn, drawn again until the item fits; none when it fits nowhere.
     std::optional<Placement> PlaceInRandomPosition(const Shape& shape) {
-        std::vector<Cell> spots(AllCells.begin(), AllCells.end());
-        foundation::Shuffle(spots);
-        const auto turned = ShuffledTurns(shape);
-        for (const Cell cell : spots) {
-            for (const auto& [turns, cells] : turned) {
-                if (Take(cells, cell)) return Placement{cell, turns};
+        if (!FitsAnywhere(shape)) return std::nullopt;
+        for (;;) {
+            const Cell cell{WaveDraws::Range(0, Rows), WaveDraws::Range(0, Columns)};
+            for (const int turns : RandomizeList(AllTurns)) {
+                if (Take(shape.Placed(cell, turns))) return Placement{cell, turns};
             }
         }
-        return std::nullopt;
     }
 
 private:
-    struct TurnedShape {
-        int quarterTurns = 0;
-        std::vector<Cell> cells;
-    };
+    static inline const std::vector<int> AllTurns{0, 1, 2, 3};
 
     static constexpr auto AllCells = [] {
         std::array<Cell, Rows * Columns> cells;
@@ -58,22 +54,23 @@ private:
         return cells;
     }();
 
-    static std::vector<TurnedShape> ShuffledTurns(const Shape& shape) {
-        std::vector<TurnedShape> turned(4);
-        for (int turns = 0; turns < 4; ++turns) turned[turns] = {turns, shape.Placed({}, turns)};
-        foundation::Shuffle(turned);
-        return turned;
+    bool FitsAnywhere(const Shape& shape) const {
+        return std::ranges::any_of(AllCells, [&](Cell cell) {
+            return std::ranges::any_of(AllTurns, [&](int turns) { return Fits(shape.Placed(cell, turns)); });
+        });
+    }
+
+    bool Fits(const std::vector<Cell>& cells) const {
+        return std::ranges::all_of(cells, [&](const Cell cell) {
+            return cell.row >= 0 && cell.row < Rows && cell.col >= 0 && cell.col < Columns &&
+                   !occupied_[cell.row * Columns + cell.col];
+        });
     }
 
     /// Takes all of the cells, or none if one is outside the grid or occupied.
-    bool Take(const std::vector<Cell>& cells, Cell offset) {
-        auto taken = occupied_;
-        for (const Cell cell : cells) {
-            const auto [row, col] = cell + offset;
-            if (row < 0 || row >= Rows || col < 0 || col >= Columns || taken[row * Columns + col]) return false;
-            taken.set(row * Columns + col);
-        }
-        occupied_ = taken;
+    bool Take(const std::vector<Cell>& cells) {
+        if (!Fits(cells)) return false;
+        for (const Cell cell : cells) occupied_.set(cell.row * Columns + cell.col);
         return true;
     }
 
@@ -86,6 +83,8 @@ Task<std::vector<LuggageItem>> LuggageGenerationService::Generate(ItemQuery fill
                                                                   bool hasSabotage) const {
     Grid grid;
     std::vector<LuggageItem> packed;
+    // Taken before the sabotage is ruled out, as the fillers' shapes.
+    const auto shapes = GetAvailableShapes(fillers);
     const auto packAnywhere = [&](const ItemPtr& item) {
         const auto place = grid.PlaceInRandomPosition(item->GetShape());
         if (place) packed.push_back({item, place->cell, place->quarterTurns});
@@ -101,17 +100,24 @@ Task<std::vector<LuggageItem>> LuggageGenerationService::Generate(ItemQuery fill
         fillers.invalidCategories.push_back(PassengerItemCategory::Sabotage);
     }
 
-    // The grid only fills up, so a shape that found no place once will never find one.
-    auto candidates = GetAvailableShapes(fillers);
+    // Each distinct shape that still has room is as likely as any other; one that found no place waits until
+    // another has been placed.
+    std::vector<const Shape*> rejected;
     while (!grid.IsFull()) {
+        std::vector<const Shape*> candidates;
+        for (const Shape* shape : shapes) {
+            if (shape->GetArea() <= grid.FreeCells() && std::ranges::count(rejected, shape) == 0)
+                candidates.push_back(shape);
+        }
         if (candidates.empty()) throw InvalidOperationException("No item fits the last cells of a suitcase");
-        const Shape* shape = foundation::GetRandomItem(candidates);
+        const Shape* shape = PickFrom(candidates);
         if (const auto place = grid.PlaceShape(*shape)) {
+            rejected.clear();
             fillers.shape = shape->shapeName;
             packed.push_back(
                 {co_await passengerItems_->GetRandomPassengerItem(fillers), place->cell, place->quarterTurns});
         } else {
-            std::erase(candidates, shape);
+            rejected.push_back(shape);
         }
     }
     co_return packed;

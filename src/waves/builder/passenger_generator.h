@@ -11,21 +11,30 @@
 
 namespace velmora::waves {
 
-/// The part that one passenger is to play in a wave.
+/// The part that one passenger is to play in a wave. What the role leaves to chance, the passenger draws when he is
+/// generated, in the order of his other draws.
 struct PassengerRole {
     /// A criminal has these, a terrorist has a bomb spot, and an innocent has neither.
     std::vector<PassengerIllegalSpot> illegalSpots;
     std::optional<PassengerBombSpot> bombSpot;
+    /// How many distinct spots a criminal draws for himself.
+    int illegalSpotsToDraw = 0;
+    /// A criminal whose amount of crime is nothing is still a criminal.
+    bool isCriminal = false;
+    bool isTerrorist = false;
 
     bool isStubborn = false;
+    bool drawsStubbornness = false;
     bool hasLuggage = true;
     bool hasSabotage = false;
+    /// A passenger of a match draws where a sabotage would go, whether or not he has one.
+    bool drawsSabotagePlace = false;
     /// When given, the suitcase is filled from these categories alone.
     std::optional<items::Categories> luggageCategories;
     PlantedTarget bingoTarget;
     ThemePtr progressionTheme;
 
-    bool IsCriminal() const { return bombSpot || !illegalSpots.empty(); }
+    bool IsCriminal() const { return isCriminal || isTerrorist || bombSpot || !illegalSpots.empty(); }
     /// A terrorist who has the bomb in his hand is on the wanted board too.
     bool Shows(PassengerIllegalSpot spot) const {
         return std::ranges::count(illegalSpots, spot) > 0 ||
@@ -56,11 +65,16 @@ public:
     Task<PassengerPtr> Generate(int id, PassengerRole role);
 
 private:
+    /// Draws what the role leaves to chance about the crime.
+    static void DrawCrime(PassengerRole& role);
+    Task<items::ItemPtr> GetLuggageRequiredItem(PassengerRole role) const;
     PassengerLook ChooseLook(int id, const PassengerRole& role);
+    bool HasWantedFace(const PassengerLook& look) const;
     Task<items::ItemPtr> GetBingoItem(PassengerRole role) const;
     Task<std::vector<items::ItemPtr>> GetRandomPassengerItems(PassengerRole role, items::ItemPtr bingoItem,
                                                               bool hasSabotage) const;
-    Task<std::vector<items::LuggageItem>> GetRandomLuggageItems(PassengerRole role, bool hasSabotage) const;
+    Task<std::vector<items::LuggageItem>> GetRandomLuggageItems(PassengerRole role, items::ItemPtr requiredItem,
+                                                                bool hasSabotage) const;
     Task<items::ItemPtr> GetLegalItemWithHiddenBomb(items::PassengerItemCategory container,
                                                     items::Categories invalidCategories) const;
 

@@ -1,6 +1,5 @@
 #include "waves/builder/wave_builder_service.h"
 
-#include "engine/core/random.h"
 #include "waves/builder/wave_configuration.h"
 #include "waves/chance.h"
 
@@ -22,13 +21,13 @@ constexpr std::string_view GuardSkinName = "SentrovaGuard";
 void ShuffleByKey(std::vector<PassengerPtr>& passengers) {
     constexpr int KeyCount = 100;
     std::multimap<int, PassengerPtr> sorted;
-    for (auto& passenger : passengers) sorted.emplace(Random::Range(0, KeyCount), std::move(passenger));
+    for (auto& passenger : passengers) sorted.emplace(WaveDraws::Range(0, KeyCount), std::move(passenger));
     passengers.clear();
     for (auto& [key, passenger] : sorted) passengers.push_back(std::move(passenger));
 }
 
 std::vector<items::ItemPtr> WithoutDecoys(std::vector<items::ItemPtr> drawn) {
-    const auto decoys = std::min<std::ptrdiff_t>(Random::Range(MinDecoyItems, MaxDecoyItems + 1), std::ssize(drawn));
+    const auto decoys = std::min<std::ptrdiff_t>(WaveDraws::Range(MinDecoyItems, MaxDecoyItems + 1), std::ssize(drawn));
     drawn.erase(drawn.begin(), drawn.begin() + decoys);
     return drawn;
 }
@@ -59,51 +58,57 @@ Task<WaveData> WaveBuilderService::Build(WaveType waveType) const {
     const PassengerItemsService& passengerItems = *sources_.passengerItems;
     const bool isMultiplayer = waveType == Multiplayer;
 
-    WaveStock stock{.isTraining = wave.IsFTUE(),
-                    .wanted = GenerateCriminals(),
-                    .bingoItems = GetAllBingoItemPointers(isMultiplayer)};
+    // The bomb waves count their passengers before they draw the wanted faces, the others after.
+    WaveCounts counts;
+    if (waveType == SentrovaGameplay) counts = DrawWaveCounts(*sources_.configuration);
+    WaveStock stock{.isTraining = wave.IsFTUE(), .wanted = GenerateCriminals()};
+    if (waveType == BaseGameplay) counts = DrawWaveCounts(*sources_.configuration);
+
+    stock.bingoItems = GetAllBingoItemPointers(isMultiplayer);
     const BingoTargets bingo = wave.IsFTUE() ? BingoTargets()
                                              : BingoTargets(sources_.bingo()->GetBingoTargets(isMultiplayer),
                                                             passengerItems, sources_.eccentrics().get());
 
     wave.waveIllegalItems = co_await passengerItems.GetRandomIllegalItems(TotalIllegalItems, bingo.GetIllegalItems());
-    stock.illegalItems = WithoutDecoys(wave.waveIllegalItems);
+    // In the bomb training nobody carries anything of the board.
+    if (waveType != SentrovaFTUE) stock.illegalItems = WithoutDecoys(wave.waveIllegalItems);
     for (const auto& entry : bingo.GetIllegalItems()) {
         wave.waveIllegalItems.push_back(co_await passengerItems.GetItemFor(entry->id));
     }
     // A board crowded with bingo items must still leave criminals something to carry.
-    if (stock.illegalItems.empty()) stock.illegalItems = wave.waveIllegalItems;
-
-    Cast cast = CastFor(waveType);
-    if (std::ranges::any_of(cast, [](const PassengerRole& role) { return role.bombSpot.has_value(); })) {
+    if (stock.illegalItems.empty() && waveType != SentrovaFTUE) stock.illegalItems = wave.waveIllegalItems;
+    if (waveType == SentrovaGameplay || waveType == SentrovaFTUE || isMultiplayer) {
         stock.bomb = co_await passengerItems.GetBombItem();
     }
 
-    const auto targets = bingo.Distribute(static_cast<int>(cast.size()));
-    PassengerGenerator generator(*sources_.looks, passengerItems, *sources_.luggage, stock);
-    for (int id = 0; id < std::ssize(cast); ++id) {
-        cast[id].bingoTarget = targets[id];
-        wave.passengersData.push_back(co_await generator.Generate(id, cast[id]));
+    Cast cast = CastFor(waveType, counts);
+    if (!wave.IsFTUE()) {
+        const auto targets = bingo.Distribute(static_cast<int>(cast.size()));
+        for (std::size_t id = 0; id < cast.size(); ++id) cast[id].bingoTarget = targets[id];
+        // Asking uses up a pending special wave, which is why training does not ask.
+        const auto progression = sources_.progression->Execute().value_or(round::CharacterThemes());
+        DressForProgression(cast, progression, isMultiplayer);
     }
+
+    PassengerGenerator generator(*sources_.looks, passengerItems, *sources_.luggage, stock);
+    for (int id = 0; id < std::ssize(cast); ++id)
+        wave.passengersData.push_back(co_await generator.Generate(id, cast[id]));
     wave.criminalsData = WantedRecords(stock.wanted);
 
     if (!wave.IsFTUE()) ShuffleByKey(wave.passengersData);
-    if (waveType != SentrovaGameplay) ShuffleByKey(wave.criminalsData);
     wave.waveNumber = sources_.configuration->GetWaveNumber() + 1;
+    if (waveType != SentrovaGameplay) ShuffleByKey(wave.criminalsData);
     co_return wave;
 }
 
-Cast WaveBuilderService::CastFor(WaveType waveType) const {
+Cast WaveBuilderService::CastFor(WaveType waveType, const WaveCounts& counts) const {
     if (waveType == BaseMechanicsFTUE) return CastBasicTraining();
     if (waveType == SentrovaFTUE) return CastBombTraining();
+    if (waveType != Multiplayer) return CastSinglePlay(counts, waveType == SentrovaGameplay);
 
-    // Asking uses up a pending special wave, which is why training does not ask.
-    const auto progression = sources_.progression->Execute().value_or(round::CharacterThemes());
-    if (waveType != Multiplayer)
-        return CastSinglePlay(*sources_.configuration, waveType == SentrovaGameplay, progression);
-
-    const bool withTerrorists = sources_.skins->GetCurrentSkin()->skinName == GuardSkinName;
-    return CastMultiplayer(withTerrorists, sources_.passengerItems->AreSabotagesEnabled(), progression);
+    Cast cast = CastMultiplayer(sources_.skins->GetCurrentSkin()->skinName == GuardSkinName);
+    if (sources_.passengerItems->AreSabotagesEnabled()) HandOutSabotages(cast);
+    return cast;
 }
 
 std::vector<PassengerLook> WaveBuilderService::GenerateCriminals() const {

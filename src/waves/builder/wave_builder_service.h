@@ -30,7 +30,7 @@ public:
 
 private:
     Task<WaveData> Build(WaveType waveType) const;
-    Cast CastFor(WaveType waveType) const;
+    Cast CastFor(WaveType waveType, const WaveCounts& counts) const;
     std::vector<PassengerLook> GenerateCriminals() const;
     items::ItemEntries GetAllBingoItemPointers(bool isMultiplayer) const;
 

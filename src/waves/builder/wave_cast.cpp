@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "foundation/collections/lists.h"
 #include "waves/builder/wave_configuration.h"
 #include "waves/chance.h"
 
@@ -13,8 +12,6 @@ namespace {
 using Spot = PassengerIllegalSpot;
 using BombSpot = PassengerBombSpot;
 
-/// Percent.
-constexpr int StubbornChance = 75;
 /// Among terrorists it is always this one who is stubborn.
 constexpr int StubbornTerroristId = 2;
 constexpr float TerroristShare = 0.6f;
@@ -29,49 +26,41 @@ int TerroristsAmong(int passengers) {
                     TotalFaceCriminals);
 }
 
-std::vector<Spot> DrawIllegalSpots(int amount) {
-    std::vector spots{Spot::BodyItem, Spot::Face, Spot::Luggage};
-    foundation::Shuffle(spots);
-    spots.resize(amount);
-    return spots;
-}
-
-BombSpot DrawBombSpot() {
-    return foundation::GetRandomItem<BombSpot>(
-        {BombSpot::Luggage, BombSpot::HiddenLuggage, BombSpot::HiddenBody, BombSpot::CarryOn});
-}
-
-/// Terrorists count towards the criminals, and may leave room for no other.
-Cast CastCrowd(int passengers, int criminals, int spotsEach, bool withTerrorists) {
+/// Terrorists count towards the criminals, and may leave room for no other. Each passenger draws the rest himself.
+Cast CastCrowd(int passengers, int criminals, int spotsEach, bool withTerrorists, bool isMatch) {
     const int terrorists = withTerrorists ? TerroristsAmong(passengers) : 0;
     Cast cast;
     for (int id = 0; id < passengers; ++id) {
         if (id < terrorists) {
-            cast.push_back({.bombSpot = DrawBombSpot(), .isStubborn = id == StubbornTerroristId});
+            cast.push_back({.isTerrorist = true, .isStubborn = id == StubbornTerroristId});
         } else {
-            cast.push_back({.illegalSpots = DrawIllegalSpots(id < criminals ? spotsEach : 0),
-                            .isStubborn = RandomWithChance(StubbornChance)});
+            const bool isCriminal = id < criminals;
+            cast.push_back({.illegalSpotsToDraw = !isCriminal ? 0
+                                                  : isMatch   ? (id < TotalFaceCriminals ? MultiplayerIllegalSpots : 1)
+                                                              : spotsEach,
+                            .isCriminal = isCriminal,
+                            .drawsStubbornness = true,
+                            .drawsSabotagePlace = isMatch});
         }
     }
     return cast;
 }
 
-void HandOutSabotages(Cast& cast) {
-    std::vector<std::size_t> ids(cast.size());
-    std::iota(ids.begin(), ids.end(), 0);
-    foundation::Shuffle(ids);
-    ids.resize(static_cast<std::size_t>(std::ceil(static_cast<float>(cast.size()) * PassengersWithSabotageChance)));
-    for (const std::size_t id : ids) cast[id].hasSabotage = !cast[id].bombSpot;
-}
+}  // namespace
 
-/// The first passengers become the special ones. Terrorists, and everybody in a match, share the first look.
 void DressForProgression(Cast& cast, const round::CharacterThemes& themes, bool isMultiplayer) {
     for (std::size_t id = 0; id < std::min(cast.size(), themes.size()); ++id) {
-        cast[id].progressionTheme = themes[isMultiplayer || cast[id].bombSpot ? 0 : id];
+        cast[id].progressionTheme = themes[isMultiplayer || cast[id].isTerrorist ? 0 : id];
     }
 }
 
-}  // namespace
+void HandOutSabotages(Cast& cast) {
+    const auto order = RandomOrder(cast.size());
+    const auto marked =
+        static_cast<std::size_t>(std::ceil(static_cast<float>(cast.size()) * PassengersWithSabotageChance));
+    for (std::size_t i = 0; i < std::min(marked, order.size()); ++i)
+        cast[order[i]].hasSabotage = !cast[order[i]].isTerrorist;
+}
 
 Cast CastBasicTraining() {
     return {
@@ -90,20 +79,18 @@ Cast CastBombTraining() {
     };
 }
 
-Cast CastSinglePlay(const IWaveConfigurationRepository& configuration, bool withTerrorists,
-                    const round::CharacterThemes& progression) {
-    const int passengers = configuration.GetPassengers();
-    const int criminals = configuration.GetCriminals();
-    Cast cast = CastCrowd(passengers, criminals, configuration.GetAmountOfCriminalsStuff(), withTerrorists);
-    DressForProgression(cast, progression, false);
-    return cast;
+Cast CastSinglePlay(const WaveCounts& counts, bool withTerrorists) {
+    return CastCrowd(counts.passengers, counts.criminals, counts.spotsEach, withTerrorists, false);
 }
 
-Cast CastMultiplayer(bool withTerrorists, bool withSabotages, const round::CharacterThemes& progression) {
-    Cast cast = CastCrowd(MultiplayerPassengers, MultiplayerCriminals, MultiplayerIllegalSpots, withTerrorists);
-    if (withSabotages) HandOutSabotages(cast);
-    DressForProgression(cast, progression, true);
-    return cast;
+Cast CastMultiplayer(bool withTerrorists) {
+    return CastCrowd(MultiplayerPassengers, MultiplayerCriminals, MultiplayerIllegalSpots, withTerrorists, true);
+}
+
+WaveCounts DrawWaveCounts(const IWaveConfigurationRepository& configuration) {
+    const int passengers = configuration.GetPassengers();
+    const int criminals = configuration.GetCriminals();
+    return {passengers, criminals, configuration.GetAmountOfCriminalsStuff()};
 }
 
 }  // namespace velmora::waves

@@ -17,8 +17,20 @@ Cast CastBasicTraining();
 /// A hidden bomb, a carried one, and then a suitcase of food that makes the dog bark for nothing.
 Cast CastBombTraining();
 
-Cast CastSinglePlay(const IWaveConfigurationRepository& configuration, bool withTerrorists,
-                    const round::CharacterThemes& progression);
-Cast CastMultiplayer(bool withTerrorists, bool withSabotages, const round::CharacterThemes& progression);
+/// How many passengers and criminals a wave of single play has, and how many ways each criminal shows his crime.
+struct WaveCounts {
+    int passengers = 0;
+    int criminals = 0;
+    int spotsEach = 0;
+};
+/// The passengers first, then the criminals.
+WaveCounts DrawWaveCounts(const IWaveConfigurationRepository& configuration);
+
+Cast CastSinglePlay(const WaveCounts& counts, bool withTerrorists);
+Cast CastMultiplayer(bool withTerrorists);
+/// Marks a third of the passengers of a match, drawn by a random key each; a terrorist carries no sabotage.
+void HandOutSabotages(Cast& cast);
+/// The first passengers become the special ones. Terrorists, and everybody in a match, share the first look.
+void DressForProgression(Cast& cast, const round::CharacterThemes& themes, bool isMultiplayer);
 
 }  // namespace velmora::waves

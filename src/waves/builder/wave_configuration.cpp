@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/core/random.h"
+#include "waves/chance.h"
 
 namespace velmora::waves {
 namespace {
@@ -41,7 +41,7 @@ DifficultyConfiguration ReadLevel(const ContentNode& list, Difficulty difficulty
 
 }  // namespace
 
-int DifficultyConfiguration::Range::Draw() const { return Random::Range(min, max + 1); }
+int DifficultyConfiguration::Range::Draw() const { return WaveDraws::Range(min, max + 1); }
 
 WaveConfiguration WaveConfiguration::Read(const ContentNode& file) {
     WaveConfiguration configuration;

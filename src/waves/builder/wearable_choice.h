@@ -16,8 +16,8 @@ public:
     Task<std::vector<items::ItemPtr>> GetRandomWearableItems();
 
 private:
-    /// Whether the chance came up and the theme had something of these types.
-    Task<bool> PutOn(int percent, std::vector<items::WearableType> types);
+    /// Whether the theme had something of these types.
+    Task<bool> PutOn(std::vector<items::WearableType> types);
 
     const PassengerItemsService& passengerItems_;
     const PassengerLook& look_;

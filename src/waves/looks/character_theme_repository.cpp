@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/random.h"
+#include "waves/chance.h"
 
 namespace velmora::waves {
 namespace {
@@ -38,7 +38,7 @@ ThemePtr DrawByWeight(const std::vector<WeightedCharacterTheme>& themes) {
     int total = 0;
     for (const auto& entry : themes) total += entry.weight;
 
-    int drawn = Random::Range(0, total);
+    int drawn = WaveDraws::Range(0, total);
     for (const auto& [weight, theme] : themes) {
         if (drawn < weight) return theme;
         drawn -= weight;

@@ -1,6 +1,5 @@
 #include "waves/looks/passenger_template_factory.h"
 
-#include "foundation/collections/lists.h"
 #include "waves/chance.h"
 
 namespace velmora::waves {
@@ -13,8 +12,7 @@ Body DrawBody(const CharacterThemeConfig& theme) {
 }
 
 void DrawParts(PassengerLook& look, std::initializer_list<BodyPart> parts) {
-    for (const BodyPart part : parts)
-        look.parts[part] = foundation::GetRandomItem(look.theme->GetPartPointers({part, look.body}));
+    for (const BodyPart part : parts) look.parts[part] = PickFrom(look.theme->GetPartPointers({part, look.body}));
 }
 
 }  // namespace
@@ -24,13 +22,17 @@ PassengerLook PassengerTemplateFactory::GeneratePassengerTemplate(std::optional<
     const ThemePtr theme = themes_->GetRandomTheme(mode == GameMode::Skinned || mode == GameMode::Multiplayer);
     if (!theme) throw InvalidOperationException("No character theme serves the skin being played");
 
-    PassengerLook look{.theme = theme, .body = wish && theme->maleChance != 100 ? *wish : DrawBody(*theme)};
+    const Body body = theme->maleChance == 100 ? Body::Male : wish ? *wish : DrawBody(*theme);
+    PassengerLook look{.theme = theme, .body = body};
+    // The odds are drawn for a fixed character too, so that each look takes the same draws.
+    const bool hasHair = !look.IsMale() || RandomWithChance(theme->maleHairChance);
+    const bool hasBeard = look.IsMale() && theme->allowBeard && RandomWithChance(theme->beardChance);
     if (theme->isFixed) return look;
 
-    look.skinTone = foundation::GetRandomItem(theme->skinTones);
+    look.skinTone = PickFrom(theme->skinTones);
     DrawParts(look, {Torso, Pants, Shoes, Eyebrows, Head, LeftHand, RightHand});
-    if (!look.IsMale() || RandomWithChance(theme->maleHairChance)) DrawParts(look, {Hair});
-    if (look.IsMale() && theme->allowBeard && RandomWithChance(theme->beardChance)) DrawParts(look, {Beard});
+    if (hasHair) DrawParts(look, {Hair});
+    if (hasBeard) DrawParts(look, {Beard});
     return look;
 }
 

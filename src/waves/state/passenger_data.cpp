@@ -7,6 +7,17 @@ namespace velmora::waves {
 using items::ItemPtr;
 using enum items::PassengerItemCategory;
 
+bool PassengerLook::HasSameFaceAs(const PassengerLook& other) const {
+    // Clothes change between the board and the desk; a fixed character is always himself.
+    const auto face = [](const PassengerLook& look) {
+        auto parts = look.parts;
+        for (const BodyPart clothes : {BodyPart::Torso, BodyPart::Pants, BodyPart::Shoes}) parts.erase(clothes);
+        return parts;
+    };
+    if (theme->name != other.theme->name) return false;
+    return theme->isFixed || (body == other.body && skinTone == other.skinTone && face(*this) == face(other));
+}
+
 std::vector<ItemPtr> PassengerData::GetAllItems() const {
     std::vector<ItemPtr> all = wearItems;
     for (const auto& packed : luggageItems) all.push_back(packed.itemData);

@@ -52,6 +52,8 @@ constexpr std::pair<const char*, int> ShortMatch[]{
     {"multiplayer_timer_gate_closed", 2},
 };
 constexpr int RoundsToMeetAPassenger = 3;
+/// How long a guest who has fired holds the gun up before he goes on.
+constexpr auto HoldingUpTheGun = 3s;
 constexpr auto ProgressFile = "match-progress.txt";
 constexpr auto StopFile = "match-stop";
 constexpr auto Seated = "seated";
@@ -451,9 +453,13 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         last = Phase();
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
         // The gun first: the wand's sweep would take it out of the pockets and put it down again.
-        if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat)
+        if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat) {
             Tell(driver, fmt::format("{} {}", Shot,
                                      MultiplayerMatchProvider::GetMatchStateInformation().Value().players[seat]));
+            // Still turned to the gate he shot at, the gun held up, for the others to see him at work whatever else
+            // his passenger brings.
+            driver.Wait(HoldingUpTheGun);
+        }
         ShowTheWand(driver, officer);
         Judge(officer);
     }
@@ -526,11 +532,15 @@ const Scenario Match("match", [](Driver& driver) {
     // A round that is nearly over when he is seated may end before his first passenger reaches the desk.
     OthersPassengers othersPassengers;
     othersPassengers.Follow();
-    int judged = PlayRound(driver, officer, [] {}, sabotage);
-    for (int round = 1; round < RoundsToMeetAPassenger && judged == 0; ++round) {
+    // The others' passengers come when their waves send them, not with this one's: they are watched for meanwhile too.
+    const auto watchTheOthers = [&] {
+        if (!hasSeenAnOfficerAtWork) hasSeenAnOfficerAtWork = ShotOfAnOfficerAtWork(driver, 0s);
+    };
+    int judged = PlayRound(driver, officer, watchTheOthers, sabotage);
+    for (int round = 1; round < RoundsToMeetAPassenger && (judged == 0 || !hasSeenAnOfficerAtWork); ++round) {
         AwaitResult(driver);
         driver.WaitFor("the next round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
-        judged = PlayRound(driver, officer, [] {}, sabotage);
+        judged += PlayRound(driver, officer, watchTheOthers, sabotage);
     }
     driver.Expect(judged > 0, "a passenger at the desk during the round");
     driver.Expect(hasSeenAnOfficerAtWork, "another officer seen turned, with something in his hand");

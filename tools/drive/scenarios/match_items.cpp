@@ -73,7 +73,9 @@ void ShowTheWand(Driver& driver, Officer& officer) {
             return false;
         }
     };
-    shown = tryTo("sweep the wand", [&] { officer.SweepPockets(); });
+    // A passenger whose pockets hold nothing more leaves it to the next one.
+    int found = 0;
+    shown = tryTo("sweep the wand", [&] { found = officer.SweepPockets(); }) && found > 0;
     tryTo("put the wand down", [&] { officer.PutDown(); });
 }
 

@@ -245,10 +245,12 @@ public:
     }
 
     /// Taps it where it lies. It is then shown before the camera, with its buttons.
-    void Take(std::string_view name) {
+    void Take(std::string_view name) { Take(name, ItemNamed(name)->GetObject()); }
+
+    /// That very thing, where another passenger in the line may have its twin.
+    void Take(std::string_view name, const Ref<Object>& item) {
         officer_.PutDown();
         driver_.Wait(BetweenTouches);
-        const Ref<Object> item = ItemNamed(name)->GetObject();
         driver_.WaitFor(fmt::format("the {} to come within reach", name), [&] { return Where(*item).has_value(); }, 5s);
         driver_.Tap(*Where(*item));
         driver_.WaitFor(fmt::format("the hand to hold the {}", name), [&] { return Holds(*item); }, 2s);
@@ -290,14 +292,17 @@ public:
         driver_.Release();
     }
 
-    /// A dart or a flame would stop at a beard that hangs over his chest.
-    void PullOffBeard() {
+    /// A dart, a flame, a thrown thing or glue stops at what he has before his face and chest, a beard or the balloon
+    /// that a clown holds up: it is taken off first.
+    void PullOffWhatHangsBeforeHim() {
+        using items::WearableType;
         officer_.LookAt(CameraNodes::Passenger);
         for (const auto& worn : Front().GetObject().GetAllInChildren<items::PassengerWearableItem>()) {
-            if (worn->wearableType != items::WearableType::Beard) continue;
-            Take(worn->GetItemName());
-            AwaitSaid("beard", "grab_fake_hair");
-            driver_.Shot("beard");
+            const WearableType type = worn->wearableType;
+            if (type != WearableType::Beard && type != WearableType::Face && type != WearableType::Chin) continue;
+            Take(worn->GetItemName(), worn->GetObject());
+            if (type == WearableType::Beard) AwaitSaid("beard", "grab_fake_hair");
+            driver_.Shot(worn->GetItemName());
         }
     }
 
@@ -409,8 +414,8 @@ void SecondPassenger(Tester& t) {
     t.driver_.Shot("pinata");
     t.AwaitCalm();
 
-    // A beard that hangs over his chest would catch the cactus before it pricks him.
-    t.PullOffBeard();
+    // A beard or a balloon before his chest would catch the cactus before it pricks him.
+    t.PullOffWhatHangsBeforeHim();
     t.officer_.LookAt(CameraNodes::Luggage);
     t.Take("cactus");
     t.Click("player.throw");
@@ -495,6 +500,7 @@ void FourthPassenger(Tester& t) {
     t.AwaitState("drill", "PassengerPainState");
     t.AwaitCalm();
 
+    t.PullOffWhatHangsBeforeHim();
     t.officer_.LookAt(CameraNodes::Luggage);
     t.Take("glue_gun");
     t.officer_.LookAt(CameraNodes::Passenger);
@@ -514,7 +520,7 @@ void FourthPassenger(Tester& t) {
 
     t.officer_.PutDown();
     // Whatever is held goes back where it belongs as the taser is taken, which keeps the beard off the desk.
-    t.PullOffBeard();
+    t.PullOffWhatHangsBeforeHim();
     t.TakeTool("taser");
     // His hat does not stop the dart.
     t.Click("player.shoot");
@@ -528,7 +534,7 @@ void FourthPassenger(Tester& t) {
 /// What hangs on the rack.
 void FifthPassenger(Tester& t) {
     t.AwaitPassenger();
-    t.PullOffBeard();
+    t.PullOffWhatHangsBeforeHim();
     for (const auto& [tool, state] : {std::pair{"pepper_spray", "PassengerPepperState"},
                                       {"voodoo_spray", "PassengerWoodooState"},
                                       {"flamethrower", "PassengerBurntState"}}) {
