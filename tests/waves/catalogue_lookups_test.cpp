@@ -118,6 +118,18 @@ TEST_F(CatalogueLookups, APackingDependsOnTheCataloguesShapesAndNotOnHowTheShape
     // A second asset under a name already taken is never used.
     reordered.push_back({ShapeName::Point1X1, {{0, 0}, {0, 1}, {0, 2}}});
     for (int seed = 0; seed < 20; ++seed) EXPECT_EQ(pack(reordered, seed), pack(shipped, seed)) << seed;
+
+    // A shape of the catalogue without its asset fails the packing.
+    auto missing = shipped;
+    std::erase_if(missing, [](const items::Shape& shape) { return shape.shapeName == ShapeName::Box2X2; });
+    const LuggageGenerationService luggage(std::make_shared<const std::vector<items::Shape>>(missing), passengerItems);
+    CompositeDisposable waiting;
+    std::optional<Error> failure;
+    luggage.Generate({}, nullptr, false)
+        .ToObservable()
+        .Subscribe(waiting, [](const auto&) {}, [&](const Error& error) { failure = error; });
+    EXPECT_TRUE(AdvanceUntil([&] { return failure.has_value(); }));
+    EXPECT_TRUE(failure && failure->Is<InvalidOperationException>());
 }
 
 }  // namespace
