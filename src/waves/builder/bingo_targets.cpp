@@ -1,5 +1,6 @@
 #include "waves/builder/bingo_targets.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/core/log.h"
@@ -10,18 +11,30 @@ namespace velmora::waves {
 
 BingoTargets::BingoTargets(const std::vector<round::BingoTarget>& targets, const PassengerItemsService& passengerItems,
                            const passengers::IEccentricPassengerRepository* eccentrics) {
-    for (auto target = targets.begin(); target != targets.end(); ++target) {
-        if (std::find(targets.begin(), target, *target) != target) continue;
+    std::vector<round::BingoTarget> distinct;
+    std::vector<std::string> itemNames;
+    for (const auto& target : targets) {
+        if (std::ranges::find(distinct, target) != distinct.end()) continue;
+        distinct.push_back(target);
+        if (target.type == round::BingoSquareType::PassengerItem) itemNames.push_back(target.name);
+    }
+    // Every illegal entry that bears a target's name stands on the board.
+    illegalItems_ = passengerItems.GetIllegalItemsFor(itemNames);
 
-        const bool isItem = target->type == round::BingoSquareType::PassengerItem;
-        const auto item = isItem ? passengerItems.GetPointerForId(target->name) : nullptr;
-        const auto theme = !isItem && eccentrics ? eccentrics->GetTheme(target->name) : nullptr;
+    for (const auto& target : distinct) {
+        const bool isItem = target.type == round::BingoSquareType::PassengerItem;
+        const auto theme = !isItem && eccentrics ? eccentrics->GetTheme(target.name) : nullptr;
+        const auto onBoard = std::ranges::find(illegalItems_, target.name, &items::PassengerItemPointer::itemName);
+        const auto item = !isItem                          ? nullptr
+                          : onBoard != illegalItems_.end() ? *onBoard
+                                                           : passengerItems.GetPointerForId(target.name);
         if (theme) {
-            remaining_.push_back({.eccentricId = target->name, .eccentricTheme = theme});
+            remaining_.push_back({.eccentricId = target.name, .eccentricTheme = theme});
         } else if (!item || item->HasCategory(items::PassengerItemCategory::Bomb)) {
-            Log::Warning("[WaveBuilderService] Skipping the unknown bingo target \"{}\"", target->name);
-        } else if (item->IsIllegal()) {
-            illegalItems_.push_back(item);
+            Log::Warning("[WaveBuilderService] Skipping the unknown bingo target \"{}\"", target.name);
+        } else if (onBoard != illegalItems_.end()) {
+            // The criminal carries the very entry that the board shows.
+            illegalTargets_.push_back(item);
         } else {
             remaining_.push_back({.item = item});
         }
@@ -30,8 +43,8 @@ BingoTargets::BingoTargets(const std::vector<round::BingoTarget>& targets, const
 
 std::vector<PlantedTarget> BingoTargets::Distribute(int totalPassengers) const {
     std::vector<PlantedTarget> planted(totalPassengers);
-    const std::size_t illegalCount = std::min(illegalItems_.size(), planted.size());
-    for (std::size_t i = 0; i < illegalCount; ++i) planted[i].item = illegalItems_[i];
+    const std::size_t illegalCount = std::min(illegalTargets_.size(), planted.size());
+    for (std::size_t i = 0; i < illegalCount; ++i) planted[i].item = illegalTargets_[i];
     if (remaining_.empty()) return planted;
 
     // Each later passenger draws a key, and those with the lowest get the targets in passenger order.

@@ -27,7 +27,8 @@ public:
     BingoTargets(const std::vector<round::BingoTarget>& targets, const PassengerItemsService& passengerItems,
                  const passengers::IEccentricPassengerRepository* eccentrics);
 
-    /// These have to stand on the illegal-items board.
+    /// These have to stand on the illegal-items board: every illegal entry without a skin that bears the name of an
+    /// item of the card.
     const items::ItemEntries& GetIllegalItems() const { return illegalItems_; }
 
     /// What each passenger gets, in the order of generation. Illegal items go to the first, where the criminals
@@ -36,6 +37,8 @@ public:
 
 private:
     items::ItemEntries illegalItems_;
+    /// One entry for each illegal item of the card, in the card's order.
+    items::ItemEntries illegalTargets_;
     std::vector<PlantedTarget> remaining_;
 };
 

@@ -125,9 +125,12 @@ Task<std::vector<LuggageItem>> LuggageGenerationService::Generate(ItemQuery fill
 
 std::vector<const Shape*> LuggageGenerationService::GetAvailableShapes(const ItemQuery& fillers) const {
     const auto names = passengerItems_->GetAvailableShapes(fillers);
+    // In the catalogue's order, one shape for each name, so that a draw does not hang on how the shapes are stored.
     std::vector<const Shape*> shapes;
-    for (const Shape& shape : *allShapes_) {
-        if (std::ranges::count(names, shape.shapeName) > 0) shapes.push_back(&shape);
+    for (const ShapeName& name : names) {
+        const auto found = std::ranges::find(*allShapes_, name, &Shape::shapeName);
+        if (found == allShapes_->end()) throw InvalidOperationException("No shape asset for an item of the catalogue");
+        shapes.push_back(&*found);
     }
     return shapes;
 }

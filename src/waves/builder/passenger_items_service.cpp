@@ -48,8 +48,9 @@ ItemEntries PassengerItemsService::GetIllegalItemsFor(const std::vector<std::str
     const ItemEntries illegal = repository_->GetAllIllegalItemsExceptBomb();
     ItemEntries named;
     for (const auto& name : itemNames) {
-        const auto found = std::ranges::find(illegal, name, &PassengerItemPointer::itemName);
-        if (found != illegal.end()) named.push_back(*found);
+        for (const auto& entry : illegal) {
+            if (entry->itemName == name) named.push_back(entry);
+        }
     }
     return named;
 }

@@ -38,7 +38,7 @@ public:
     std::vector<items::ShapeName> GetAvailableShapes(items::ItemQuery query) const;
     /// Null for an unknown name.
     items::ItemEntry GetPointerForId(std::string_view itemName) const;
-    /// Those of the named items that can stand on the illegal-items board whatever the skin.
+    /// For each name in turn, every illegal entry of that name that is neither a bomb nor of a skin.
     items::ItemEntries GetIllegalItemsFor(const std::vector<std::string>& itemNames) const;
     bool AreSabotagesEnabled() const;
 
