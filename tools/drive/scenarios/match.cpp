@@ -373,7 +373,12 @@ int PlayRound(
 }
 
 std::string AwaitResult(Driver& driver) {
-    driver.WaitFor("the results", [] { return Phase() == MultiplayerMatchState::Results; }, 30s);
+    // A passenger judged as the round ended may keep this officer busy past the scoring page, to the ranking page,
+    // which shows the same result.
+    driver.WaitFor(
+        "the results",
+        [] { return Phase() == MultiplayerMatchState::Results || Phase() == MultiplayerMatchState::FlightResults; },
+        30s);
     driver.Wait(500ms);
     driver.Shot("results");
     const std::string result = Result();
