@@ -340,6 +340,8 @@ int ShootSabotage(Driver& driver, Officer& officer) {
 /// has closed the round's results are up for a few seconds: one who reaches the desk with less than this left in the
 /// round is left to it.
 constexpr Seconds LatestToJudge = 10s;
+/// Longer than a whole round with its pages between, with the timers above.
+constexpr Seconds ResultsComeBack = 60s;
 
 /// Judges everybody who reaches the desk until the round is over, minding `meanwhile` between touches. Returns how
 /// many.
@@ -374,11 +376,11 @@ int PlayRound(
 
 std::string AwaitResult(Driver& driver) {
     // A passenger judged as the round ended may keep this officer busy past the scoring page, to the ranking page,
-    // which shows the same result.
+    // which shows the same result, or on a slow machine past both, to the next round's.
     driver.WaitFor(
         "the results",
         [] { return Phase() == MultiplayerMatchState::Results || Phase() == MultiplayerMatchState::FlightResults; },
-        30s);
+        ResultsComeBack);
     driver.Wait(500ms);
     driver.Shot("results");
     const std::string result = Result();
