@@ -16,6 +16,8 @@ std::optional<Response> ServeTexts(const server::Request& request) {
     if (request.path == "/texts/es.csv") return Response{.body = "common.play,A jugar"};
     if (request.path == "/games/known/dynamic-localizations/current")
         return Response::Of(Json::Object{{"localizationsUrl", request.origin + "/texts"}});
+    if (request.path == "/games/leaky/dynamic-localizations/current")
+        return Response{Status::Forbidden, R"({"code": "LOC_900", "refreshToken": "r-secret"})"};
     if (request.path.starts_with("/games/")) return Response{Status::NotFound, R"({"code": "LOC_200"})"};
     return Response{Status::NotFound, "common.quit,Not found"};
 }
@@ -49,11 +51,23 @@ TEST_F(RemoteTexts, ExtraTextsJoinTheShippedOnesButAnErrorPageDoesNot) {
 }
 
 TEST_F(RemoteTexts, TheUpdaterMergesTheCurrentVersionOrSaysWhyNot) {
+    using testing::AllOf;
+    using testing::HasSubstr;
+    using testing::Not;
+
     Update("known").Subscribe(subscriptions);
     Update("unknown").Subscribe(subscriptions);
     Settle();
     EXPECT_EQ(Translate("common.play"), "A jugar");
-    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(testing::HasSubstr("NoLocalizationsForGameException")));
+    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(HasSubstr("NoLocalizationsForGameException")));
+
+    // Any other refusal says what its body says, but for its secrets, which only the caller who asks is given.
+    std::optional<Error> refusal;
+    Update("leaky").Subscribe(subscriptions, [](Unit) {}, [&](const Error& error) { refusal = error; });
+    Settle();
+    ASSERT_TRUE(refusal && refusal->Is<backend::PlainHttpError>()) << (refusal ? refusal->ToString() : "none");
+    EXPECT_THAT(refusal->Message(), AllOf(HasSubstr("LOC_900"), Not(HasSubstr("r-secret"))));
+    EXPECT_THAT(refusal->As<backend::PlainHttpError>()->body, HasSubstr("r-secret"));
 }
 
 }  // namespace

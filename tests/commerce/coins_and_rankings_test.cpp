@@ -1,4 +1,5 @@
 #include "backend/api/user_login.h"
+#include "backend/web/web_response.h"
 #include "commerce/api/leaderboards.h"
 #include "commerce/api/user_resources.h"
 #include "commerce/leaderboards/display_own_picture.h"
@@ -16,7 +17,10 @@
 namespace velmora::commerce {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class Coins : public BackendTest {
 protected:
@@ -102,6 +106,22 @@ TEST_F(Rankings, ARefusalIsTriedThriceAndStopsOnlyThoseWhoAskedToKnow) {
     EXPECT_THAT(reported("GetScores"), testing::StartsWith("Velmora.Web.Client.Error.HttpWebResponseError: "));
     EXPECT_EQ(reported("AddScoreWith"), "no such board");
     EXPECT_EQ(analytics.Events("tec_leaderboard_error").size(), 3u);
+}
+
+TEST_F(Rankings, ARefusalsSecretsReachNeitherItsMessageNorItsReport) {
+    Inject("Score", 403, R"({"reason":"closed","user":{"accessToken":"a-secret"},"password":"p-secret"})");
+    try {
+        Await(boards->UpdateScoreWith(5, "any"));
+        ADD_FAILURE() << "The score went through";
+    } catch (const backend::PlainHttpError& refusal) {
+        EXPECT_THAT(refusal.what(), AllOf(HasSubstr(R"("reason":"closed")"), Not(HasSubstr("-secret"))));
+        EXPECT_THAT(refusal.body, AllOf(HasSubstr("a-secret"), HasSubstr("p-secret")));
+    }
+    Await(boards->AddExpiringScoreWith(5, "any"));
+    const auto& reports = analytics.Events("tec_leaderboard_error");
+    ASSERT_EQ(reports.size(), 2u);
+    for (const auto& report : reports)
+        EXPECT_THAT(report["error"].AsString(), AllOf(HasSubstr("closed"), Not(HasSubstr("-secret"))));
 }
 
 TEST_F(Rankings, AnswersAreReadAsTheBackEndWritesThem) {

@@ -25,9 +25,10 @@ protected:
         EXPECT_TRUE(AdvanceUntil([&] { return !results.empty(); }));
         return results.at(0);
     }
-    std::set<int> Deal(int amount, ItemEntries except = {}) {
+    std::set<int> Deal(int amount, ItemEntries except = {}) { return DealFrom(*repository, amount, except); }
+    std::set<int> DealFrom(IPassengerItemsRepository& deck, int amount, ItemEntries except = {}) {
         std::set<int> ids;
-        for (const auto& item : Await(repository->GetRandomPassengerIllegalItems(amount, "", except)))
+        for (const auto& item : Await(deck.GetRandomPassengerIllegalItems(amount, "", except)))
             ids.insert(item->GetId());
         return ids;
     }
@@ -78,6 +79,37 @@ TEST_F(Catalogue, ADeckDealtToItsLastItemRefillsInCatalogueOrder) {
     EXPECT_EQ(Deal(3), (std::set{all[0]->id, all[1]->id, all[2]->id}));
     // Short of items, the deck refills and shuffles before it deals again.
     EXPECT_EQ(Deal(int(all.size()) - 3).size(), all.size() - 3);
+}
+
+TEST_F(Catalogue, OneBoardsWorthOfIllegalItemsIsEnough) {
+    // The shipped catalogue, with all but `kept` of its illegal items made harmless.
+    const auto withIllegalItems = [](int kept) {
+        Json file = Content::ReadJson("items/PassengerItems.json").Raw();
+        Json items = file.At("items");
+        for (Json& item : items.AsArray()) {
+            Json::Array categories = item.Find("itemCategories") ? item.At("itemCategories").AsArray() : Json::Array();
+            if (std::ranges::count(categories, Json("Bomb")) || !std::erase(categories, Json("Illegal"))) continue;
+            if (kept-- > 0) categories.push_back("Illegal");
+            item.Set("itemCategories", categories);
+        }
+        file.Set("items", items);
+        return ReadCatalogue({file, "items"}, LoadShapes());
+    };
+    EXPECT_THAT([&] { withIllegalItems(11); },
+                ThrowsMessage<ContentException>(HasSubstr("needs at least 12 illegal items, and has 11")));
+
+    // Boards of 12 from 20: the second takes the 8 left and 4 of the first board's, which leaves the other 8.
+    PassengerItemsRepository twenty(withIllegalItems(20));
+    const auto first = DealFrom(twenty, 12);
+    const auto second = DealFrom(twenty, 12);
+    const auto third = DealFrom(twenty, 8);
+    EXPECT_EQ(first.size(), 12u);
+    ASSERT_EQ(second.size(), 12u);
+    std::set<int> again, left;
+    std::ranges::set_intersection(first, second, std::inserter(again, again.end()));
+    std::ranges::set_difference(first, second, std::inserter(left, left.end()));
+    EXPECT_EQ(again.size(), 4u);
+    EXPECT_EQ(third, left);
 }
 
 TEST_F(Catalogue, EveryIllegalItemKeepsComingBackInALongRun) {

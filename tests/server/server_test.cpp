@@ -13,6 +13,7 @@
 #include "engine/net/http_transport.h"
 #include "server/served_content.h"
 #include "server/storage/database.h"
+#include "server/storage/secrets.h"
 #include "support/backend_test.h"
 
 namespace velmora::server {
@@ -141,6 +142,30 @@ TEST_F(Service, OnlyTheGuestsOwnTokenGivesHisAccountAnIdentity) {
     EXPECT_EQ(again.At("user").At("id"), Json(ada.id));
     EXPECT_EQ(again.At("user").At("identities").AsArray().size(), 3u);
     EXPECT_EQ(Json::Parse(LogInAs({"anyone"}, "ada_1@x.org", "lost").body).At("user").At("id"), Json(ada.id));
+}
+
+TEST_F(Service, ALoginThatWouldGiveAnAccountAnIdentityWantsItsTokenBeforeItsPassword) {
+    const auto hashes = PasswordHashCount();
+    EXPECT_EQ(LogInAs({ada.id}, "eve@x.org", "pw").status, 401);
+    EXPECT_EQ(LogInAs({ada.id, "forged"}, "eve@x.org", "pw").status, 401);
+    EXPECT_EQ(LogInAs({ada.id, bob.token}, "eve@x.org", "pw").status, 403);
+    EXPECT_EQ(LogInAs({"nobody", ada.token}, "eve@x.org", "pw").status, 410);
+    EXPECT_EQ(PasswordHashCount(), hashes);
+    EXPECT_EQ(LogInAs(ada, "eve@x.org", "pw").status, 200);
+    EXPECT_EQ(PasswordHashCount(), hashes + 1);
+}
+
+TEST_F(Service, TheBearerSchemeIsNamedInAnyCase) {
+    const auto status = [&](const std::string& authorization) {
+        return Await(net::HttpTransport::Send({url + "/games/vantrel/users/" + ada.id + "/resources",
+                                               "GET",
+                                               {{"Authorization", authorization}}}))
+            .status;
+    };
+    for (const auto* scheme : {"Bearer ", "bearer ", "BEARER ", "bEaReR   "})
+        EXPECT_EQ(status(scheme + ada.token), 200);
+    for (const auto* scheme : {"Bearer", "Bearer:", "Basic ", "Bearers "}) EXPECT_EQ(status(scheme + ada.token), 401);
+    EXPECT_EQ(status("Bearer  "), 401);
 }
 
 TEST_F(Service, ABadRequestIsRefusedWithAMessageAndChangesNothing) {

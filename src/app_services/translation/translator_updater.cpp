@@ -12,7 +12,7 @@ Error ErrorFor(const std::string& body) {
     const Json* code = answer.Find("code");
     if (code && *code == "LOC_200") return NoLocalizationsForGameException();
     if (code && *code == "LOC_101") return LocalizationVersionNotFoundException();
-    return Exception(body);
+    return backend::PlainHttpError(body);
 }
 
 Task<> Fetch(PlatformTranslatorUpdater updater, std::string language) {

@@ -27,4 +27,6 @@ HttpWebResponseError::HttpWebResponseError(HttpWebResponse answer, std::string_v
                             StatusName(answer.statusCode), MaskedBody(answer.body))),
       response(std::move(answer)) {}
 
+PlainHttpError::PlainHttpError(std::string body) : Exception(MaskedBody(body)), body(std::move(body)) {}
+
 }  // namespace velmora::backend

@@ -32,6 +32,15 @@ public:
     HttpWebResponse response;
 };
 
+/// A refusal handed on as a plain error that says only what the answer's body says. Its message masks the body as the
+/// request log does, since messages reach the log and analytics; `body` keeps it whole for a caller that reads it.
+class PlainHttpError final : public Exception {
+public:
+    explicit PlainHttpError(std::string body);
+
+    std::string body;
+};
+
 /// The server did not answer, though the device is on a network.
 class NetworkException final : public Exception {
 public:

@@ -39,7 +39,7 @@ Task<std::string> Exchange(HttpMethod method, std::string resource,
     } catch (const HttpWebResponseError& refusal) {
         // Only a refusal of the request itself carries a message meant for the caller.
         if (!refusal.StatusCodeIs(HttpStatusCode::Any400)) throw;
-        throw Exception(refusal.response.body);
+        throw PlainHttpError(refusal.response.body);
     }
 }
 

@@ -14,8 +14,9 @@ using Entry = PassengerItemPointer;
 
 /// What a remote call has room for.
 constexpr std::size_t MaxNameLength = 32;
-/// Two boards' worth, so that one flight's board is never the last one's.
-constexpr int MinIllegalItems = 24;
+/// One board's worth: the deck deals a whole board before any item comes back, and a board may share items with the
+/// last one.
+constexpr int MinIllegalItems = 12;
 constexpr int MinLegalItems = 36;
 /// One for each square of a card.
 constexpr int MinBingoItems = 12;

@@ -121,9 +121,18 @@ Response LogIn(Database& database, const Request& request) {
     const auto secret = SecretOf(identity, body.Object("credentials"));
     const auto guest = body.Text("userId", AccountIdLength);
 
+    // Guest ids are public, so only the guest's own access token may give his account a way in. With it, an
+    // identity attached by a login whose answer was lost is no obstacle to the next one. The token is checked before
+    // the slow hash, so that a request without one costs no more than a look-up.
+    const auto mayAttach = [&](Transaction& transaction) {
+        if (!AccountExists(transaction, guest)) throw Refusal(Status::Gone, "There is no such account");
+        RequireOwnAccount(Authenticate(transaction, TokenKind::Access, request.bearerToken), guest);
+    };
     const auto holder = [&] {
         Transaction transaction(database);
-        return FindHolder(transaction, identity);
+        auto found = FindHolder(transaction, identity);
+        if (!found) mayAttach(transaction);
+        return found;
     }();
     if (holder && !MatchesPassword(holder->secretHash, secret)) {
         throw Refusal(Status::Unauthorized, "Invalid credentials");
@@ -132,10 +141,8 @@ Response LogIn(Database& database, const Request& request) {
 
     Transaction transaction(database);
     if (!holder) {
-        if (!AccountExists(transaction, guest)) throw Refusal(Status::Gone, "There is no such account");
-        // Guest ids are public, so only the guest's own access token may give his account a way in. With it, an
-        // identity attached by a login whose answer was lost is no obstacle to the next one.
-        RequireOwnAccount(Authenticate(transaction, TokenKind::Access, request.bearerToken), guest);
+        // Again, for the token may have expired or the account gone while the password was hashed.
+        mayAttach(transaction);
         Attach(transaction, guest, identity, hash);
     }
     auto session = OpenSession(transaction, holder ? holder->account : guest);

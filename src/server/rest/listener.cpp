@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "engine/core/text.h"
+
 namespace velmora::server {
 namespace {
 
@@ -12,8 +14,16 @@ constexpr std::size_t MaxRequestsPerConnection = 1000;
 /// take seconds on a loaded machine. An idle connection holds a thread, and holds up a stop.
 constexpr time_t IdleConnectionSeconds = 5;
 
+/// The credentials of the scheme "Bearer", which is named in any case, as every scheme of HTTP's authentication.
+std::string BearerToken(const std::string& authorization) {
+    constexpr std::string_view Bearer = "bearer";
+    const auto space = authorization.find(' ');
+    if (space != Bearer.size() || text::ToLower(authorization.substr(0, space)) != Bearer) return "";
+    const auto token = authorization.find_first_not_of(' ', space);
+    return token == std::string::npos ? "" : authorization.substr(token);
+}
+
 Request Read(const httplib::Request& http) {
-    constexpr std::string_view Bearer = "Bearer ";
     const auto authorization = http.get_header_value("Authorization");
     const bool isBehindTls = http.get_header_value("X-Forwarded-Proto") == "https";
 
@@ -22,7 +32,7 @@ Request Read(const httplib::Request& http) {
         .path = http.target.substr(0, http.target.find('?')),
         .query = Json::Object(),
         .body = http.body,
-        .bearerToken = authorization.starts_with(Bearer) ? authorization.substr(Bearer.size()) : "",
+        .bearerToken = BearerToken(authorization),
         .remoteAddress = http.remote_addr,
         .origin = (isBehindTls ? "https://" : "http://") + http.get_header_value("Host"),
     };

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@ constexpr std::size_t TokenBytes = 32;
 
 /// Hashing a password takes 64 MB, so a burst of logins takes turns.
 std::mutex passwordHashing;
+std::atomic<std::size_t> passwordHashCount = 0;
 
 std::string Hex(std::span<const unsigned char> bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
 
@@ -41,6 +43,7 @@ std::string HashToken(std::string_view token) {
 
 std::string HashPassword(std::string_view password) {
     const std::lock_guard turn(passwordHashing);
+    ++passwordHashCount;
     std::array<char, crypto_pwhash_STRBYTES> hash;
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
@@ -51,7 +54,10 @@ std::string HashPassword(std::string_view password) {
 
 bool MatchesPassword(const std::string& hash, std::string_view password) {
     const std::lock_guard turn(passwordHashing);
+    ++passwordHashCount;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
+
+std::size_t PasswordHashCount() { return passwordHashCount; }
 
 }  // namespace velmora::server

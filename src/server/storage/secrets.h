@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,7 @@ std::string HashToken(std::string_view token);
 /// Salted and slow on purpose: never call these two inside a transaction.
 std::string HashPassword(std::string_view password);
 bool MatchesPassword(const std::string& hash, std::string_view password);
+/// How many times either of the two has run since the process started, which tells what requests cost.
+std::size_t PasswordHashCount();
 
 }  // namespace velmora::server
