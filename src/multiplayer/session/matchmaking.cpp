@@ -29,7 +29,7 @@ public:
         app_services::TagEvent(app_services::EventCategories::Technical, "disconnected_from_server",
                                {{"reason", EnumName(reason)}});
         MultiplayerMatchProvider::ClearMultiplayerPosition();
-        foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(foundation::scene_names::Lobby);
+        foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(foundation::scene_names::LobbyV2);
     }
 };
 
