@@ -157,7 +157,6 @@ private:
 };
 
 /// Colours its button's text while the button is pointed at or chosen.
-
 class ButtonTransitionTextColorSwap final : public Component, public IButtonTransition {
 public:
     Ref<ui::Text> text;

@@ -91,8 +91,7 @@ void AddAvatarButton(ui::Layout& list, const PlayerAvatarPtr& avatar) {
     view.avatar = avatar;
     view.button = kit::Tappable(card);
 
-    // Pointed at, the avatar's picture stands on a backdrop and its name lights up; chosen, both take the selection's
-    // colour.
+    // Pointed at or chosen, the avatar's picture stands on a backdrop and its name takes another colour.
     auto& portrait = kit::Picture(card, Vec2(60), 30);
     portrait.texture = AvatarPortrait(*avatar);
     auto& face = portrait.GetObject().Add<ButtonTransitionImageSwap>();
