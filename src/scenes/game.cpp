@@ -35,7 +35,7 @@ void RegisterContent() {
     RegisterCharacterPhotos();
     Scenes::Register(scene_names::Preload, BuildPreload);
     Scenes::Register(scene_names::Loading, BuildLoading);
-    Scenes::Register(scene_names::Lobby, BuildLobby);
+    Scenes::Register(scene_names::LobbyV2, BuildLobby);
     Scenes::Register(scene_names::Main, BuildMain);
     Scenes::Register(scene_names::MainSkineable, BuildMainSkineable);
     Scenes::Register(scene_names::GameplaySentrova, BuildGameplaySentrova);

@@ -106,10 +106,10 @@ TEST_F(Notices, RestartResumesTimeAndStartsAfreshFromALoadThePauseHasFrozen) {
     Scenes::FindObject("Services")->KeepAcrossScenes();
     Object::Create("Pause").KeepAcrossScenes().Add<foundation::VRPauseNotifierRuntime>().Initialize().Subscribe(
         subscriptions);
-    for (const auto* scene : {Loading, Lobby, Preload}) Scenes::Register(scene, [](Object&) {});
+    for (const auto* scene : {Loading, LobbyV2, Preload}) Scenes::Register(scene, [](Object&) {});
     const auto& finished = Record(foundation::NimbelSceneManagerProvider::GetOnFinishLoadingScene());
 
-    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(Lobby);
+    foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(LobbyV2);
     Log::Exception(Exception("Boom"));
     Advance(1s);
     EXPECT_TRUE(Shows("Velmora.Exception: Boom"));

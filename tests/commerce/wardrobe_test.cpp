@@ -6,6 +6,9 @@
 #include "commerce/shop/shop_runtime.h"
 #include "commerce/wardrobes/wearables_views.h"
 #include "engine/device/preferences.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "foundation/pause/pause.h"
 #include "mobile/lobby/lobby_screens.h"
 #include "support/app_services_fakes.h"
@@ -346,6 +349,72 @@ TEST_F(Wardrobe, ALoweredWerewolfScaresNobody) {
     hand.Destroy();
     Step();
     EXPECT_FALSE(hands->isRightHandUp.Value());
+}
+
+/// The buttons of the avatar shop: each shows another picture of its avatar and colours its name while it is pointed
+/// at, and keeps the chosen look until another avatar is tapped.
+TEST_F(Wardrobe, AnAvatarButtonSwapsItsPictureAndNameColourAsItIsPointedAtAndChosen) {
+    struct Card {
+        Ref<ui::Button> button;
+        Ref<ui::Image> portrait;
+        Ref<ui::Text> name;
+    };
+    const auto plain = std::make_shared<Texture>(4, 4);
+    const auto pointed = std::make_shared<Texture>(4, 4);
+    const auto chosen = std::make_shared<Texture>(4, 4);
+    const Color ink{1, 1, 1, 1}, hoverInk{0.5f, 0.8f, 1, 1}, chosenInk{1, 0.8f, 0.2f, 1};
+    std::vector<Card> cards;
+    Object::Create("Screen", [&](Object& screen) {
+        screen.Add<ui::Canvas>();
+        for (const auto& avatar : avatars->avatars) {
+            const float left = 100 + 400 * float(cards.size());
+            auto& button =
+                screen.AddChild(avatar->DisplayName()).Add<ui::Button>().Sized(300, 100).At(ui::BottomLeft, left, 300);
+            auto& view = button.GetObject().Add<PlayerAvatarShopButtonView>();
+            view.avatar = avatar;
+            view.button = button;
+            auto& portrait = button.GetObject().AddChild("Picture").Add<ui::Image>();
+            portrait.texture = plain;
+            auto& face = portrait.GetObject().Add<ButtonTransitionImageSwap>();
+            face.image = portrait;
+            face.hover = pointed;
+            face.selected = chosen;
+            auto& name = button.GetObject().AddChild("Name").Add<ui::Text>();
+            name.color = ink;
+            auto& words = name.GetObject().Add<ButtonTransitionTextColorSwap>();
+            words.text = name;
+            words.hover = hoverInk;
+            words.selected = chosenInk;
+            cards.push_back({button, portrait, name});
+        }
+    });
+    Step();
+    const auto looks = [&] {
+        std::vector<std::pair<Texture*, Color>> shown;
+        for (const auto& card : cards) shown.emplace_back(card.portrait->texture.get(), card.name->color);
+        return shown;
+    };
+    const auto pointAt = [&](const Card& card) {
+        Input::Get().FingerMoved(Input::Mouse, ui::Rect::Of(card.button->GetObject()).ScreenBox().Center());
+        Step(2);
+    };
+    // The worn one is chosen from the start.
+    EXPECT_THAT(looks(), ElementsAre(std::pair(chosen.get(), chosenInk), std::pair(plain.get(), ink)));
+
+    pointAt(cards[1]);
+    EXPECT_THAT(looks(), ElementsAre(std::pair(chosen.get(), chosenInk), std::pair(pointed.get(), hoverInk)));
+    Input::Get().MouseLeft();
+    Step(2);
+    EXPECT_THAT(looks(), ElementsAre(std::pair(chosen.get(), chosenInk), std::pair(plain.get(), ink)));
+
+    pointAt(cards[1]);
+    Input::Get().FingerDown(Input::Mouse, ui::Rect::Of(cards[1].button->GetObject()).ScreenBox().Center());
+    Step(2);
+    Input::Get().FingerUp(Input::Mouse, ui::Rect::Of(cards[1].button->GetObject()).ScreenBox().Center());
+    Input::Get().MouseLeft();
+    Step(2);
+    EXPECT_THAT(looks(), ElementsAre(std::pair(plain.get(), ink), std::pair(chosen.get(), chosenInk)))
+        << "a chosen one keeps its look when the pointer leaves";
 }
 
 TEST_F(Wardrobe, TheShopScreenHoldsTheGameFromItsFirstOpening) {

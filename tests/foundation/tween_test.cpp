@@ -131,6 +131,40 @@ TEST_F(Tweens, ACyclicPropertyWrapsRunsItsLoopsAndIsRestoredOnASharedMaterial) {
     EXPECT_EQ(material->GetFloat("_OffsetX"), -0.25f);
 }
 
+/// While the render surface is gone, neither tweener touches its material; the latest value lands once it is back.
+TEST_F(Tweens, MaterialTweenersHoldBackWhileTheSurfaceIsInvalid) {
+    const auto material = std::make_shared<Material>();
+    auto& object = Object::Create("Sign", [&](Object& sign) {
+        auto& glow = sign.Add<MaterialTweener>();
+        glow.renderers = {sign.Add<MeshRenderer>(nullptr, material)};
+        glow.usesSharedMaterials = true;
+        glow.tweenProperties = {{"_EmissionColor", Color{0, 0, 0, 1}, Color{1, 1, 1, 1}}};
+        glow.floatTweenProperties = {{"_Glow", 0, 1}};
+        auto& scroll = sign.Add<MaterialFloatTweener>();
+        scroll.renderers = glow.renderers;
+        scroll.usesSharedMaterials = true;
+        scroll.properties = {.PropertyName = "_OffsetX", .PropertyEndTargetValue = 0.5f, .LoopCount = 1};
+    });
+    object.Get<MaterialTweener>()->StartTween();
+    object.Get<MaterialFloatTweener>()->DefaultTween();
+    const auto values = [&] { return std::array{material->emission.r, material->glow, material->textureOffset.x}; };
+    Advance(250ms);
+    const auto before = values();
+    EXPECT_NEAR(before[1], 0.25f, 0.05f);
+    EXPECT_NEAR(before[2], 0.375f, 0.05f);
+
+    SurfaceGuard::OnPauseChanged(true, object);
+    Advance(500ms);
+    EXPECT_EQ(values(), before);
+    SurfaceGuard::OnPauseChanged(false, object);
+    Step(2);
+    EXPECT_NEAR(material->glow, 0.8f, 0.05f) << "the latest value, not the first one held back";
+    EXPECT_NEAR(material->emission.r, material->glow, 1e-4f);
+    EXPECT_NEAR(material->textureOffset.x, 1.2f, 0.05f);
+    Advance(1s);
+    EXPECT_EQ(values(), (std::array{1.0f, 1.0f, 1.5f}));
+}
+
 TEST_F(Tweens, MaterialTweenersStartByIndexAndOffsetsShareOneNewMaterial) {
     const auto original = std::make_shared<Material>();
     auto& object = Object::Create("Lamp", [&](Object& lamp) {

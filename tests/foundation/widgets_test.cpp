@@ -135,6 +135,43 @@ TEST_F(Widgets, AnimatorWaitsEndWithTheirState) {
     EXPECT_THAT(counts(), ElementsAre(1, 1, 1));
 }
 
+/// A wait for a state ends on the first update that reaches the share, starts the clip over, or leaves the state.
+TEST_F(Widgets, AStateWaitEndsWhenItsStateCompletesLoopsOrChanges) {
+    struct Update {
+        std::string state;
+        float time;
+    };
+    struct Case {
+        std::string name;
+        std::vector<Update> updates;
+        /// The update that ends the wait, none when -1.
+        int end;
+    };
+    const std::vector<Case> cases{
+        {"completed", {{"Open", 0.2f}, {"Open", 0.5f}, {"Open", 0.91f}}, 2},
+        {"looped", {{"Open", 0.2f}, {"Open", 0.6f}, {"Open", 0.1f}}, 2},
+        {"changed", {{"Open", 0.2f}, {"Open", 0.3f}, {"Shut", 0.3f}}, 2},
+        {"short of it", {{"Open", 0.2f}, {"Open", 0.5f}, {"Open", 0.6f}, {"Open", 0.89f}}, -1},
+        {"entered late", {{"Shut", 0.0f}, {"Open", 0.2f}, {"Open", 0.4f}}, -1},
+    };
+    for (const auto& [name, updates, end] : cases) {
+        auto& animator = AddAnimator(Object::Create("Door"));
+        animator.speed = 0;
+        const auto& ended = Record(OnStateComplete(animator, "Open", 0.9f));
+        std::vector<std::size_t> counts;
+        for (const auto& [state, time] : updates) {
+            animator.Play(state, 0, time);
+            Step();
+            counts.push_back(ended.size());
+        }
+        std::vector<std::size_t> expected(updates.size(), 0);
+        if (end >= 0) std::fill(expected.begin() + end, expected.end(), 1);
+        EXPECT_EQ(counts, expected) << name;
+        animator.GetObject().Destroy();
+        Step();
+    }
+}
+
 TEST_F(Widgets, AClipWaitEndsAtOnceWithoutTheClipAndEmptyWithoutThePlayer) {
     auto& player = Object::Create("Door").Add<ClipPlayer>();
     player.clips = {library.Clip("open")};

@@ -3,6 +3,7 @@
 #include "engine/interaction/haptics.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -262,6 +263,36 @@ TEST_F(ItemPieces, ARespawnCutShortLeavesTheObjectWholeAndAbleToRespawnAgain) {
     respawnable->RespawnImmediately();
     Advance(2s);
     EXPECT_EQ(object.Position(), Vec3(5, 0, 0));
+}
+
+/// A body that is to stay kinematic after its respawn falls freely until it has reappeared whole, and then stays put.
+TEST_F(ItemPieces, ARespawnThatForcesKinematicHoldsTheObjectWhereItReappeared) {
+    Object::Create("Floor").Add<BoxCollider>(Vec3(10, 1, 10), Vec3(0, -0.5f, 0));
+    Ref<Respawnable> respawnable;
+    Ref<RigidBody> body;
+    auto& object = Object::Create("Thing", [&](Object& thing) {
+        thing.SetPosition({0, 1.5f, 0});
+        thing.Add<BoxCollider>(Vec3(0.2f));
+        body = thing.Add<RigidBody>();
+        respawnable = thing.Add<Respawnable>();
+        respawnable->saveInitialPosition = true;
+        respawnable->forceKinematicOnRespawn = true;
+        respawnable->poofable = scenes::AddPoof(thing);
+    });
+    Step();
+    object.SetPosition({3, 0.1f, 0});
+
+    respawnable->RespawnImmediately();
+    ASSERT_TRUE(AdvanceUntil([&] { return object.Position().x < 1 && object.LocalScale().x > 0.5f; }, 5s));
+    EXPECT_FALSE(respawnable->isRespawnEnable) << "still appearing";
+    EXPECT_FALSE(body->IsKinematic()) << "only once it has reappeared";
+
+    ASSERT_TRUE(AdvanceUntil([&] { return respawnable->isRespawnEnable; }, 5s));
+    EXPECT_TRUE(body->IsKinematic());
+    const Vec3 reappeared = object.Position();
+    EXPECT_GT(reappeared.y, 0.2f) << "it came back in the air";
+    Advance(2s);
+    EXPECT_EQ(object.Position(), reappeared);
 }
 
 TEST_F(ItemPieces, AControllerFollowsItsGrabOnlyWhileEnabled) {

@@ -292,7 +292,7 @@ class ItemReplicasInAMatch : public ItemReplicasScene {
 protected:
     ItemReplicasInAMatch() {
         using namespace foundation;
-        for (const auto name : {"Loading", scene_names::Multiplayer, scene_names::Lobby})
+        for (const auto name : {"Loading", scene_names::Multiplayer, scene_names::LobbyV2})
             Scenes::Register(name, [](Object&) {});
         ShelvablesHelperProvider::GetShelvablesLoadState()->BeforePlayAssetsCompleted.Finish({});
         multiplayer::KinetraNetworkingProvider::SetNetworkRunnerService(session);

@@ -1,4 +1,5 @@
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "foundation/settings/environment.h"
 #include "mobile/actions/item_buttons.h"
 #include "mobile/hands/grab_transformers.h"
@@ -112,9 +113,12 @@ TEST_F(Hands, AButtonHandsOverAnItemThatIsShownResizedOrFittedByItsBoneAndPutDow
     auto& card = Grabbable(Booth + Vec3(-0.3f, 1, 1.5f), tags::Item);
     card.GetObject().Add<XRResizeGrabTransformer>().resizeFactor = {3, 2, 1};
     auto& plush = Grabbable(Booth + Vec3(0.3f, 1, 1.5f), tags::Item);
+    plush.GetObject().SetLocalScale(Vec3(1.5f));
     Object& bone = plush.GetObject().AddChild("Bone");
-    // Its collider sits on a part of it, and the part's scale is what the plush is given while held.
-    auto& body = plush.GetObject().AddChild("Body").Add<BoxCollider>(Vec3(0.1f));
+    // Its collider sits on a part of it with a scale of its own, which only measures the plush's size.
+    Object& part = plush.GetObject().AddChild("Body");
+    part.SetLocalScale(Vec3(0.5f));
+    auto& body = part.Add<BoxCollider>(Vec3(0.2f));
     auto& fitted = plush.GetObject().Add<XRMobileCenterSkinnedObjectTransformer>();
     fitted.collider = body;
     fitted.bone = bone;
@@ -142,11 +146,20 @@ TEST_F(Hands, AButtonHandsOverAnItemThatIsShownResizedOrFittedByItsBoneAndPutDow
     // Close before the lens, a tenth of a metre is much more than a fifth of the screen.
     const float factor = bone.LocalScale().x;
     EXPECT_LT(factor, 0.5f);
-    EXPECT_EQ(plush.GetObject().LocalScale(), Vec3(factor));
+    EXPECT_EQ(plush.GetObject().LocalScale(), Vec3(1.5f * factor));
+    EXPECT_EQ(part.LocalScale(), Vec3(0.5f));
+    // Its diagonal spans a fifth of the screen's height as seen a tenth of a metre before the lens.
+    const Object& lens = rig.camera.GetObject();
+    const Vec3 place = lens.Position() + lens.Forward() * 0.1f;
+    const float diagonal = glm::length(Vec3(0.2f) * 0.5f * 1.5f * factor);
+    EXPECT_NEAR(
+        rig.camera.WorldToScreenPoint(place + lens.Right() * diagonal).x - rig.camera.WorldToScreenPoint(place).x,
+        0.2f * Screen::Height(), 1);
     rig.secondaryHand.ReleaseGrabbedObject();
     Step(2);
     EXPECT_EQ(bone.LocalScale(), Vec3(1));
-    EXPECT_EQ(plush.GetObject().LocalScale(), Vec3(1));
+    EXPECT_EQ(plush.GetObject().LocalScale(), Vec3(1.5f));
+    EXPECT_EQ(part.LocalScale(), Vec3(0.5f));
 
     // A headset shows what it holds as it is.
     foundation::CurrentPlatform::Set(foundation::Platform::OCULUS);

@@ -29,7 +29,7 @@ protected:
     };
 
     LeavingAMatch() {
-        for (const auto name : {"Loading", foundation::scene_names::Lobby}) Scenes::Register(name, [](Object&) {});
+        for (const auto name : {"Loading", foundation::scene_names::LobbyV2}) Scenes::Register(name, [](Object&) {});
         Scenes::Register(foundation::scene_names::Multiplayer, [](Object& scene) {
             auto& screen = scenes::kit::Screen(scene, "Screen");
             scenes::AddSettings(scene, screen, scenes::SettingsPlace::Match);
@@ -57,7 +57,7 @@ TEST_F(LeavingAMatch, QuitEndsTheSessionBeforeTheLobbyAndThereIsNoRestart) {
     EXPECT_FALSE(MultiplayerMatchProvider::OnConfirmPosition().IsCompleted());
     Advance(2s);
     EXPECT_EQ(foundation::NimbelSceneManagerProvider::GetSceneManagerService()->GetActiveSceneName(),
-              foundation::scene_names::Lobby);
+              foundation::scene_names::LobbyV2);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     static constexpr std::uint8_t RequestPosition = 1, ConfirmPosition = 2, ReceiveRequestPoints = 1;
 
     MatchSeats() {
-        for (const auto name : {"Loading", foundation::scene_names::Lobby}) Scenes::Register(name, [](Object&) {});
+        for (const auto name : {"Loading", foundation::scene_names::LobbyV2}) Scenes::Register(name, [](Object&) {});
         Scenes::Register("Hall", [this](Object& scene) {
             auto& match = scene.AddChild("Match");
             match.Add<net::NetworkObject>("Match");
@@ -199,7 +199,7 @@ TEST_F(MatchSeats, LosingTheRelayForgetsTheSeatAndThePhaseAndGoesToTheLobby) {
     server.reset();
     ASSERT_TRUE(Soon([] {
         return foundation::NimbelSceneManagerProvider::GetSceneManagerService()->GetActiveSceneName() ==
-               foundation::scene_names::Lobby;
+               foundation::scene_names::LobbyV2;
     }));
     EXPECT_FALSE(MultiplayerMatchProvider::OnConfirmPosition().IsCompleted());
     EXPECT_EQ(Match(), MatchStateInformation());

@@ -90,5 +90,36 @@ TEST_F(Matchmaking, OfficersOfDifferentMatchesDoNotShareASession) {
     }
 }
 
+/// The retries and their fallback name the failure by its reason; a session that cannot be made is told in words.
+using FailedStarts = GameTest;
+
+TEST_F(FailedStarts, AreLoggedByTheirReasonAndANewSessionsFailureInWords) {
+    const auto session = std::make_shared<FakeSession>(false);
+    KinetraNetworkingProvider::SetNetworkRunnerService(session);
+    session->result.Finish({net::ShutdownReason::GameIsFull});
+    NetworkMatchmakingService matchmaking;
+    const auto open = net::SessionInfo{
+        .name = "Gate", .playerCount = 1, .maxPlayers = SeatCount, .properties = matchmaking.GetSessionProperties()};
+
+    matchmaking.OnSessionListUpdated(SessionInfoList::With({open})).Start(subscriptions);
+    ASSERT_TRUE(AdvanceUntil([&] { return Logged(LogType::Error).size() == 6; }, 20s));
+    EXPECT_EQ(session->starts.size(), 5u);
+    EXPECT_EQ(session->starts.back().sessionName, "Gate");
+    const auto prefix = std::string("Network Matchmaking Service: ");
+    std::vector<std::string> expected;
+    for (int remaining : {4, 3, 2, 1, 0})
+        expected.push_back(
+            fmt::format("{}JoinRoomWith error - retries {} -  resultError GameIsFull", prefix, remaining));
+    expected.push_back(prefix +
+                       "JoinRoomWithOpenSlotFrom error fallback - error JoinRoomWithOpenSlotFrom Failed to "
+                       "StartGame: GameIsFull; waiting for another list");
+    EXPECT_EQ(Logged(LogType::Error), expected);
+
+    matchmaking.OnSessionListUpdated(SessionInfoList::With({})).Start(subscriptions);
+    ASSERT_TRUE(AdvanceUntil([&] { return Logged(LogType::Error).size() == 7; }, 5s));
+    EXPECT_EQ(Logged(LogType::Error).back(),
+              prefix + "Failed to join room when starting a new room because the session has no free seat");
+}
+
 }  // namespace
 }  // namespace velmora::multiplayer

@@ -18,7 +18,7 @@ namespace {
 class SeatOutline : public GameTest {
 protected:
     SeatOutline() {
-        for (const auto name : {"Loading", foundation::scene_names::Multiplayer, foundation::scene_names::Lobby})
+        for (const auto name : {"Loading", foundation::scene_names::Multiplayer, foundation::scene_names::LobbyV2})
             Scenes::Register(name, [](Object&) {});
         Scenes::Register("Gate", [this](Object& scene) {
             runners.push_back(scene.AddChild("Runner").Add<net::NetworkRunner>(server.Url()));

@@ -28,15 +28,28 @@ TEST_F(Line, AHastyOfficerJudgesALongWaveInOrder) {
     EXPECT_LT(booth.line->GetPassengers().size(), wave.size()) << "bodies are reused";
 }
 
-TEST_F(Line, EachStampCountsThoseOfTheWaveStillToComeToTheDesk) {
-    Board({.passengersData = Travellers(5)});
-    std::vector<std::int64_t> remaining;
-    for (std::size_t i = 0; i < 5; ++i) {
-        ASSERT_TRUE(AwaitArrival(i + 1));
+/// A stamp counts those waiting in the line behind the judged one, not those whose bodies are still being dressed.
+TEST_F(Line, EachStampCountsThoseWaitingInTheLine) {
+    const auto wave = Travellers(5);
+    Board({.passengersData = wave});
+    const auto inspected = [] { return PassengersLineProvider::PassengerBeingInspectedRepository()->Get(); };
+    const auto remaining = [&] { return analytics.Events("gpy_stamp").back()["remaining_passengers"].AsInteger(); };
+    ASSERT_TRUE(AdvanceUntil([&] { return inspected() != nullptr; }));
+    Judge(true);
+    EXPECT_EQ(remaining(), 0) << "the other four are still being dressed";
+    Advance(2.1s);
+    PassengerProvider::OnPassengerLeaves().OnNext();
+    const auto line = PassengersLineProvider::PassengersInLineRepository();
+    ASSERT_TRUE(AdvanceUntil([&] { return inspected() == wave[1] && line->RemainingPassengers() == 3; }));
+
+    std::vector<std::int64_t> counts;
+    for (std::size_t i = 1; i < wave.size(); ++i) {
+        ASSERT_TRUE(AwaitArrival(i));
+        ASSERT_EQ(inspected(), wave[i]);
         Judge(i % 2 == 0);
-        remaining.push_back(analytics.Events("gpy_stamp").back()["remaining_passengers"].AsInteger());
+        counts.push_back(remaining());
     }
-    EXPECT_THAT(remaining, testing::ElementsAre(4, 3, 2, 1, 0));
+    EXPECT_THAT(counts, testing::ElementsAre(3, 2, 1, 0));
 }
 
 TEST_F(Line, ThoseWhoFindNoSpotFollowInOrder) {

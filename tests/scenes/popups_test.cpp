@@ -37,7 +37,7 @@ protected:
     Popups() {
         using namespace foundation::scene_names;
         // Restarting after a failure loads the first scene again.
-        for (const auto* scene : {Loading, Lobby, Preload}) Scenes::Register(scene, [](Object&) {});
+        for (const auto* scene : {Loading, LobbyV2, Preload}) Scenes::Register(scene, [](Object&) {});
         Object::Create("Services", [this](Object& services) {
             services.Add<foundation::VRPauseNotifierRuntime>().Initialize().Subscribe(subscriptions);
             services.Add<app_services::ErrorHandler>().Initialize().Subscribe(subscriptions);

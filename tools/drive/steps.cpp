@@ -19,8 +19,8 @@ std::string NicknameOf(const Driver& driver, int seed) {
 }
 
 void ReachLobby(Driver& driver, std::string nickname) {
-    using foundation::scene_names::Lobby;
-    driver.WaitFor("the login screen or the lobby", [&] { return driver.CanTap("Nickname") || Scenes::Find(Lobby); });
+    using foundation::scene_names::LobbyV2;
+    driver.WaitFor("the login screen or the lobby", [&] { return driver.CanTap("Nickname") || Scenes::Find(LobbyV2); });
     if (driver.CanTap("Nickname")) {
         driver.Wait(500ms);
         driver.Tap("Nickname");
@@ -28,7 +28,7 @@ void ReachLobby(Driver& driver, std::string nickname) {
         driver.Shot("login");
         driver.Tap("login.start");
     }
-    driver.WaitForScene(Lobby);
+    driver.WaitForScene(LobbyV2);
 }
 
 void DeclineOffer(Driver& driver) {

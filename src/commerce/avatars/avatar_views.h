@@ -139,22 +139,24 @@ public:
     virtual void Hover() = 0;
 };
 
+/// Shows another picture while its button is pointed at or chosen.
 class ButtonTransitionImageSwap final : public Component, public IButtonTransition {
 public:
     Ref<ui::Image> image;
-    Color hover;
-    Color selected;
+    std::shared_ptr<Texture> hover;
+    std::shared_ptr<Texture> selected;
 
-    void Default() override { image->color = default_; }
-    void Selected() override { image->color = selected; }
-    void Hover() override { image->color = hover; }
+    void Default() override { image->texture = default_; }
+    void Selected() override { image->texture = selected; }
+    void Hover() override { image->texture = hover; }
 
 private:
-    void OnCreated() override { default_ = image->color; }
+    void OnCreated() override { default_ = image->texture; }
 
-    Color default_;
+    std::shared_ptr<Texture> default_;
 };
 
+/// Colours its button's text while the button is pointed at or chosen.
 class ButtonTransitionTextColorSwap final : public Component, public IButtonTransition {
 public:
     Ref<ui::Text> text;

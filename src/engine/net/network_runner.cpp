@@ -45,7 +45,16 @@ private:
     }
 };
 
-std::string_view StartGameResult::ErrorMessage() const { return Ok() ? "" : EnumName(shutdownReason); }
+std::string_view StartGameResult::ErrorMessage() const {
+    switch (shutdownReason) {
+        case ShutdownReason::Ok: return "";
+        case ShutdownReason::GameNotFound: return "the relay knows no such session";
+        case ShutdownReason::GameIsFull: return "the session has no free seat";
+        case ShutdownReason::ConnectionLost: return "the connection to the relay was lost";
+        case ShutdownReason::AlreadyRunning: return "this runner already runs or starts a session";
+    }
+    return "";
+}
 
 NetworkRunner::NetworkRunner(std::string serverUrl) : serverUrl_(std::move(serverUrl)) {
     World::Get<RunnerSystem>().runners.emplace_back(*this);

@@ -24,6 +24,7 @@ struct StartGameResult {
     ShutdownReason shutdownReason = ShutdownReason::Ok;
 
     bool Ok() const { return shutdownReason == ShutdownReason::Ok; }
+    /// What went wrong, in words; the reason says it in one name.
     std::string_view ErrorMessage() const;
 };
 

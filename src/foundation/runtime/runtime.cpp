@@ -45,7 +45,7 @@ Observable<Unit> VRRuntime::ExecuteRuntimeBehaviours(const Behaviours& behaviour
     return rx::Concat(steps);
 }
 
-std::string LoadFirstSceneRuntimeBehaviour::GetFirstScene() { return scene_names::Lobby; }
+std::string LoadFirstSceneRuntimeBehaviour::GetFirstScene() { return scene_names::LobbyV2; }
 
 Observable<Unit> LoadFirstSceneRuntimeBehaviour::Initialize() {
     return rx::Call([] {

@@ -20,11 +20,11 @@ const std::map<std::string, std::string> ViewEvents = {
     {Preload, "view_preload"},
     {Main, "view_main"},
     {MainSkineable, "view_main"},
-    {"Lobby", "view_lobby"},
-    {"LobbySentrova", "view_lobby_sentrova"},
+    {Lobby, "view_lobby"},
+    {LobbySentrova, "view_lobby_sentrova"},
     {GameplaySentrova, "view_gameplay_sentrova"},
     {Multiplayer, "view_multiplayer"},
-    {Lobby, "view_lobby_v2"},
+    {LobbyV2, "view_lobby_v2"},
 };
 
 class SceneManagerService final : public ISceneManagerService {

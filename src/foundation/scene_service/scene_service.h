@@ -11,11 +11,15 @@ namespace velmora::foundation {
 namespace scene_names {
 constexpr const char* Preload = "Preload";
 constexpr const char* Loading = "Loading";
-constexpr const char* Lobby = "LobbyV2";
 constexpr const char* Main = "Main";
 constexpr const char* MainSkineable = "MainSkineable";
+constexpr const char* Lobby = "Lobby";
 constexpr const char* GameplaySentrova = "GameplaySentrova";
+constexpr const char* LobbySentrova = "LobbySentrova";
 constexpr const char* Multiplayer = "Multiplayer";
+/// Where a game starts and a match or a game over returns to.
+constexpr const char* LobbyV2 = "LobbyV2";
+constexpr const char* MainMobile = "Main_mobile";
 }  // namespace scene_names
 
 /// Every change of scene goes through here. A request made while another is under way is dropped, except one for

@@ -53,8 +53,6 @@ Observable<Unit> Respawnable::PuffOutAndIn(Pose destination) {
         Object& object = self->GetObject().SetPose(destination);
         for (const auto& body : object.GetAll<RigidBody>()) body->Stop();
         if (const auto body = object.GetInChildren<RigidBody>(Inactive::Include)) body->Stop();
-        // Or it would topple while it is still growing.
-        self->ForceKinematic();
         return self->poofable->PoofIn();
     });
 }

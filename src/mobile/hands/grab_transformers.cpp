@@ -72,15 +72,16 @@ void XRMobileCenterSkinnedObjectTransformer::Process(GrabInteractable&, Pose&, V
 void XRMobileCenterSkinnedObjectTransformer::Take(GrabInteractable& grab) {
     canScale_ = true;
     originalBoneScale_ = bone->LocalScale();
-    originalScale_ = collider->GetObject().LocalScale();
+    originalColliderScale_ = collider->GetObject().LocalScale();
+    // The collider may sit on a part of the item with a scale of its own: only its bounds measure the fit.
+    originalScale_ = grab.GetObject().LocalScale();
     factor_ = FittedFactor(grab.GetObject(), [this] { return collider->WorldBounds(); });
 }
 
 void XRMobileCenterSkinnedObjectTransformer::Restore(GrabInteractable& grab) {
     canScale_ = false;
     bone->SetLocalScale(originalBoneScale_);
-    collider->GetObject().SetLocalScale(originalScale_);
-    // What the held item was given is taken back too, also when its collider sits on a part of it.
+    collider->GetObject().SetLocalScale(originalColliderScale_);
     grab.GetObject().SetLocalScale(originalScale_);
 }
 

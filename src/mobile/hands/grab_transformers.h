@@ -66,6 +66,8 @@ private:
     void Restore(GrabInteractable& grab) override;
 
     Vec3 originalBoneScale_;
+    Vec3 originalColliderScale_;
+    /// The item's own.
     Vec3 originalScale_;
     float factor_ = 1;
 };

@@ -44,6 +44,6 @@ void ReloadGameplay() {
     Load(GetSceneName(gameMode), IsAdditiveLoading(gameMode));
 }
 
-void LoadLobbyScene() { Load(foundation::scene_names::Lobby, false); }
+void LoadLobbyScene() { Load(foundation::scene_names::LobbyV2, false); }
 
 }  // namespace velmora::multiplayer

@@ -29,7 +29,7 @@ public:
         app_services::TagEvent(app_services::EventCategories::Technical, "disconnected_from_server",
                                {{"reason", EnumName(reason)}});
         MultiplayerMatchProvider::ClearMultiplayerPosition();
-        foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(foundation::scene_names::Lobby);
+        foundation::NimbelSceneManagerProvider::GetSceneManagerService()->LoadScene(foundation::scene_names::LobbyV2);
     }
 };
 
@@ -66,10 +66,11 @@ Task<> NetworkMatchmakingService::JoinRoomWithOpenSlotFrom(SessionInfoList sessi
         result = co_await Session()->StartGame(args);
         if (result.Ok()) co_return Log::Info("JoinRoomWithOpenSlotFrom StartGame completed");
         Log::Error("{}JoinRoomWith error - retries {} -  resultError {}", Matchmaking, remaining,
-                   result.ErrorMessage());
+                   EnumName(result.shutdownReason));
         co_await rx::Timer(WaitAfterFailedJoin, Clock::Real);
     }
-    const auto failure = fmt::format("JoinRoomWithOpenSlotFrom Failed to StartGame: {}", result.ErrorMessage());
+    const auto failure =
+        fmt::format("JoinRoomWithOpenSlotFrom Failed to StartGame: {}", EnumName(result.shutdownReason));
     Log::Info("{}{}", Matchmaking, failure);
     Log::Error("{}JoinRoomWithOpenSlotFrom error fallback - error {}; waiting for another list", Matchmaking, failure);
 }

@@ -6,7 +6,6 @@
 #include "passengers/api/line.h"
 #include "round/api/progression.h"
 #include "waves/api/passenger_data.h"
-#include "waves/api/waves_provider.h"
 
 namespace velmora::passengers {
 namespace {
@@ -17,12 +16,6 @@ multiplayer::PassengerPointsType PointsFor(const waves::PassengerData& passenger
     if (approved) return ApprovedCriminal;
     if (!passenger.hasIllegalFace) return RejectedIllegalItem;
     return passenger.hasIllegalItem || passenger.hasIllegalLuggage ? RejectedTwoItemCriminal : RejectedWanted;
-}
-
-/// Those of the wave not yet called to the desk, whose bodies may still be being put together.
-int StillToCome() {
-    const int judged = waves::WavesProvider::PassengersEvaluated().Value() + 1;
-    return std::max(0, waves::WavesProvider::WaveTotalPassengers().Value() - judged);
 }
 
 struct Stamp final : IStamp {
@@ -36,13 +29,14 @@ struct Stamp final : IStamp {
         StampEventsProvider::OnStampEvent().OnNext({approved});
         if (approved) round::WavesProgressionProvider::AddPassengerToRoundProgression()->Execute();
 
-        app_services::TagEvent(app_services::EventCategories::Gameplay, "stamp",
-                               {{"decision", approved ? "approved" : "denied"},
-                                {"was_correct", approved != passenger->isCriminal},
-                                {"is_criminal", passenger->isCriminal},
-                                {"surface", surface},
-                                {"has_bomb", passenger->IsCarryItemABomb()},
-                                {"remaining_passengers", StillToCome()}});
+        app_services::TagEvent(
+            app_services::EventCategories::Gameplay, "stamp",
+            {{"decision", approved ? "approved" : "denied"},
+             {"was_correct", approved != passenger->isCriminal},
+             {"is_criminal", passenger->isCriminal},
+             {"surface", surface},
+             {"has_bomb", passenger->IsCarryItemABomb()},
+             {"remaining_passengers", PassengersLineProvider::PassengersInLineRepository()->RemainingPassengers()}});
     }
 };
 

@@ -110,12 +110,17 @@ std::shared_ptr<const commerce::PlayerAvatarList> AvatarCatalogue() {
     return catalogue;
 }
 
-std::shared_ptr<Texture> AvatarPortrait(const commerce::PlayerAvatar& avatar) {
-    static std::map<int, std::shared_ptr<Texture>> portraits;
-    auto& portrait = portraits[avatar.id];
+std::shared_ptr<Texture> AvatarPortrait(const commerce::PlayerAvatar& avatar, PortraitLook look) {
+    // The plain one is also shown large over the mirror; the others only on a button.
+    static constexpr std::array<int, 3> Sizes{320, 160, 160};
+    static constexpr std::array<Color, 3> Backdrops{palette::Clear, palette::Slate, palette::Sky};
+    static std::map<std::pair<int, PortraitLook>, std::shared_ptr<Texture>> portraits;
+    auto& portrait = portraits[{avatar.id, look}];
     if (!portrait) {
-        portrait =
-            RenderPicture(*LoadModelMesh("avatars/" + text::ToLower(avatar.DisplayName())), PortraitOptions(320, 320));
+        const auto index = std::size_t(look);
+        auto options = PortraitOptions(Sizes[index], Sizes[index]);
+        options.background = Backdrops[index];
+        portrait = RenderPicture(*LoadModelMesh("avatars/" + text::ToLower(avatar.DisplayName())), options);
     }
     return portrait;
 }

@@ -90,16 +90,22 @@ void AddAvatarButton(ui::Layout& list, const PlayerAvatarPtr& avatar) {
     auto& view = card.GetObject().Add<PlayerAvatarShopButtonView>();
     view.avatar = avatar;
     view.button = kit::Tappable(card);
-    auto& face = card.GetObject().Add<ButtonTransitionImageSwap>();
-    face.image = card.GetObject().Get<ui::Image>();
-    face.hover = palette::Slate;
-    face.selected = palette::Sky.WithAlpha(0.55f);
 
-    kit::Picture(card, Vec2(60), 30).texture = AvatarPortrait(*avatar);
-    kit::Label(card, "shop.avatar." + text::ToLower(avatar->DisplayName()), kit::Strong)
-        .OneLine()
-        .Aligned(ui::Left)
-        .Growing();
+    // Pointed at or chosen, the avatar's picture stands on a backdrop and its name takes another colour.
+    auto& portrait = kit::Picture(card, Vec2(60), 30);
+    portrait.texture = AvatarPortrait(*avatar);
+    auto& face = portrait.GetObject().Add<ButtonTransitionImageSwap>();
+    face.image = portrait;
+    face.hover = AvatarPortrait(*avatar, PortraitLook::Pointed);
+    face.selected = AvatarPortrait(*avatar, PortraitLook::Chosen);
+    auto& name = kit::Label(card, "shop.avatar." + text::ToLower(avatar->DisplayName()), kit::Strong)
+                     .OneLine()
+                     .Aligned(ui::Left)
+                     .Growing();
+    auto& ink = name.GetObject().Add<ButtonTransitionTextColorSwap>();
+    ink.text = name;
+    ink.hover = palette::Yellow;
+    ink.selected = palette::Sky;
 
     auto& owned = kit::Group(card, "Owned").Sized(120, 52);
     auto& wear = kit::Button(owned, "shop.wear", "checkroom").Filling().Named("Wear " + avatar->DisplayName());

@@ -20,7 +20,7 @@ int GuestsCreated() {
 
 void ReturnUnasked(Driver& driver) {
     driver.Relaunch();
-    driver.WaitForScene(foundation::scene_names::Lobby);
+    driver.WaitForScene(foundation::scene_names::LobbyV2);
 }
 
 /// The account through a first start, a second, and the loss of each file that it stands on.

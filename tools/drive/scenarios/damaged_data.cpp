@@ -50,7 +50,7 @@ const Scenario DamagedData("damaged_data", [](Driver& driver) {
     });
     ReachLobby(driver);
     driver.Relaunch();
-    driver.WaitForScene(foundation::scene_names::Lobby);
+    driver.WaitForScene(foundation::scene_names::LobbyV2);
     const auto files = DataFiles();
     driver.Expect(files.size() >= 3, "a data directory with the account, the settings and the server's database");
 

@@ -15,7 +15,7 @@ const Scenario Launch("launch", [](Driver& driver) {
     for (int start = 0; start < Starts; ++start) {
         const auto began = WallClock::now();
         driver.Relaunch();
-        driver.WaitForScene(foundation::scene_names::Lobby);
+        driver.WaitForScene(foundation::scene_names::LobbyV2);
         seconds.push_back(std::chrono::duration<float>(WallClock::now() - began).count());
     }
     std::ranges::sort(seconds);

@@ -165,7 +165,7 @@ void TourLobbyMenu(Driver& driver) {
     driver.Tap("settings");
     driver.Tap("common.quit");
     driver.Tap("Leave yes");
-    driver.WaitForScene(names::Lobby);
+    driver.WaitForScene(names::LobbyV2);
 }
 
 const Scenario Places("places", [](Driver& driver) {

@@ -24,7 +24,7 @@ namespace velmora::drive {
 namespace {
 
 using namespace commerce;
-using foundation::scene_names::Lobby;
+using foundation::scene_names::LobbyV2;
 using foundation::scene_names::MainSkineable;
 
 constexpr auto Cap = "wear_hat_0001";
@@ -89,7 +89,7 @@ void EarnCoins(Driver& driver, Officer& officer) {
     driver.Tap("settings");
     driver.Tap("common.quit");
     driver.Tap("Leave yes");
-    driver.WaitForScene(Lobby);
+    driver.WaitForScene(LobbyV2);
 }
 
 /// Every word under `root` reads at 16 pixels or more at 1280x720, and as much of a smaller screen, from the camera
@@ -277,7 +277,7 @@ void PlayZombies(Driver& driver, Officer& officer) {
     driver.Tap("settings");
     driver.Tap("common.quit");
     driver.Tap("Leave yes");
-    driver.WaitForScene(Lobby);
+    driver.WaitForScene(LobbyV2);
 }
 
 /// Once its game's page has been seen, the glove punches: the fist flies off the hand on its spring, strikes the
@@ -336,7 +336,7 @@ void LeaveGame(Driver& driver) {
     driver.Tap("settings");
     driver.Tap("common.quit");
     driver.Tap("Leave yes");
-    driver.WaitForScene(Lobby);
+    driver.WaitForScene(LobbyV2);
 }
 
 void AnswerOffer(Driver& driver) {
