@@ -71,7 +71,7 @@ TEST_F(Matchmaking, OfficersOfDifferentMatchesDoNotShareASession) {
     // The joiner's own start stays under way, so that only the lists given here are matched.
     const auto& lists = Record(runner->OnSessionListUpdated());
     ASSERT_TRUE(Soon([&] { return session->starts.size() == 1; }));
-    const auto matchmaking = Provider::Service<NetworkMatchmakingService>();
+    const auto matchmaking = KinetraNetworkingProvider::GetNetworkMatchmakingService();
     const auto skins = commerce::SkinsProvider::GetSkinsRepository();
     const auto choose = [&](std::string_view skin) { skins->SaveCurrentSkin(*commerce::SkinsProvider::Find(skin)); };
     choose("Classic");
