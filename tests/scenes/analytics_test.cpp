@@ -62,7 +62,7 @@ protected:
             desk.emplace(AddInspection(root, root.AddChild(std::string(foundation::PlayerRigName))));
         });
 
-        for (const auto name : {"Loading", foundation::scene_names::Lobby}) Scenes::Register(name, [](Object&) {});
+        for (const auto name : {"Loading", foundation::scene_names::LobbyV2}) Scenes::Register(name, [](Object&) {});
         Scenes::Register("Hall", [this](Object& scene) {
             auto& match = scene.AddChild("Match");
             match.Add<net::NetworkObject>("Match");
