@@ -90,6 +90,64 @@ TEST_F(Matchmaking, OfficersOfDifferentMatchesDoNotShareASession) {
     }
 }
 
+/// A session is joined only when its properties are this build's, no more and no fewer, and it has a free seat; the
+/// first such in the relay's order. Without one, a new session for three is made.
+using Choosing = GameTest;
+
+TEST_F(Choosing, TheFirstSessionOfThisBuildWithAFreeSeatOrANewOne) {
+    NetworkMatchmakingService matchmaking;
+    const auto ours = matchmaking.GetSessionProperties();
+    const auto with = [&](std::string key, std::string value) {
+        auto properties = ours;
+        properties[std::move(key)] = std::move(value);
+        return properties;
+    };
+    auto fewer = ours;
+    fewer.erase(NetworkMatchmakingService::PipelineSessionPropertyKey);
+    const auto open = [](std::string name, net::SessionProperties properties, std::uint8_t players = 1) {
+        return net::SessionInfo{
+            .name = std::move(name), .playerCount = players, .maxPlayers = SeatCount, .properties = properties};
+    };
+    auto closed = open("Shut", ours);
+    closed.isOpen = false;
+
+    const struct {
+        std::string name;
+        std::vector<net::SessionInfo> sessions;
+        /// Empty for a new session.
+        std::string joined;
+    } cases[] = {
+        {"none", {}, ""},
+        {"ours", {open("Ours", ours)}, "Ours"},
+        {"another build", {open("Old", with(NetworkMatchmakingService::BuildVersionSessionPropertyKey, "0.0.1"))}, ""},
+        {"another pipeline", {open("Other", with(NetworkMatchmakingService::PipelineSessionPropertyKey, "x"))}, ""},
+        {"one key more", {open("More", with("extra", ""))}, ""},
+        {"one key fewer", {open("Fewer", fewer)}, ""},
+        {"full", {open("Full", ours, SeatCount)}, ""},
+        {"closed", {closed}, ""},
+        {"the first of two", {open("First", ours), open("Second", ours, 2)}, "First"},
+        {"past a full one", {open("Full", ours, SeatCount), closed, open("Free", ours, 2)}, "Free"},
+    };
+    for (const auto& [name, sessions, joined] : cases) {
+        const auto session = std::make_shared<FakeSession>(false);
+        KinetraNetworkingProvider::SetNetworkRunnerService(session);
+        matchmaking.OnSessionListUpdated(SessionInfoList::With(sessions)).Start(subscriptions);
+        Step();
+        ASSERT_EQ(session->starts.size(), 1u) << name;
+        EXPECT_EQ(session->starts[0].sessionName, joined) << name;
+        EXPECT_EQ(session->starts[0].sessionProperties, ours) << name;
+        if (joined.empty()) EXPECT_EQ(session->starts[0].playerCount, 3) << name;
+    }
+
+    // Lists that come while a session runs change nothing.
+    const auto running = std::make_shared<FakeSession>(true);
+    KinetraNetworkingProvider::SetNetworkRunnerService(running);
+    for (const auto& sessions : {std::vector<net::SessionInfo>{}, {open("Ours", ours)}})
+        matchmaking.OnSessionListUpdated(SessionInfoList::With(sessions)).Start(subscriptions);
+    Step();
+    EXPECT_TRUE(running->starts.empty());
+}
+
 /// The retries and their fallback name the failure by its reason; a session that cannot be made is told in words.
 using FailedStarts = GameTest;
 
