@@ -3,6 +3,7 @@
 #include "foundation/locator/provider.h"
 #include "multiplayer/api/match.h"
 #include "multiplayer/api/session.h"
+#include "multiplayer/session/network_runner_service.h"
 #include "server/server.h"
 #include "support/fake_session.h"
 #include "support/game_test.h"
@@ -146,6 +147,46 @@ TEST_F(Choosing, TheFirstSessionOfThisBuildWithAFreeSeatOrANewOne) {
         matchmaking.OnSessionListUpdated(SessionInfoList::With(sessions)).Start(subscriptions);
     Step();
     EXPECT_TRUE(running->starts.empty());
+}
+
+/// The runner service follows the runner of each scene that brings one, ending the one it had, and ends only once.
+using RunnerTracking = GameTest;
+
+TEST_F(RunnerTracking, ASceneWithARunnerReplacesTheTrackedOneAndOneWithoutKeepsIt) {
+    for (const auto* name : {"First", "Second"})
+        Scenes::Register(name, [name](Object& scene) { scene.AddChild(name).Add<net::NetworkRunner>(""); });
+    Scenes::Register("Plain", [](Object&) {});
+    NetworkRunnerService service;
+    std::vector<std::string> tracked;
+    service.GetReactiveNetworkRunner().Subscribe(subscriptions, [&](const Ref<net::NetworkRunner>& runner) {
+        if (runner) tracked.push_back(runner->GetObject().Name());
+    });
+    const auto load = [&](std::string name) {
+        Scenes::Load(std::move(name), LoadSceneMode::Additive).Subscribe(subscriptions);
+        Step(2);
+    };
+
+    load("First");
+    const Ref<net::NetworkRunner> first = service.GetRunner();
+    load("Plain");
+    EXPECT_EQ(service.GetRunner(), first);
+    load("Second");
+    EXPECT_FALSE(first) << "the first runner is shut down with its object";
+    ASSERT_TRUE(service.GetRunner());
+    EXPECT_THAT(tracked, testing::ElementsAre("First", "Second"));
+
+    const Ref<net::NetworkRunner> second = service.GetRunner();
+    service.Shutdown();
+    Step();
+    EXPECT_FALSE(second);
+    service.Shutdown();
+    EXPECT_THAT(Logged(LogType::Log),
+                testing::IsSupersetOf({
+                    "NetworkRunnerService: Updated Network Runner from new scene. Loaded the "
+                    "network runner: Second",
+                    "NetworkRunnerService: Shutdown called with Network Runner Available as: True",
+                    "NetworkRunnerService: Shutdown called with Network Runner Available as: False",
+                }));
 }
 
 /// The retries and their fallback name the failure by its reason; a session that cannot be made is told in words.
