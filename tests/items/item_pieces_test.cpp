@@ -295,6 +295,53 @@ TEST_F(ItemPieces, ARespawnThatForcesKinematicHoldsTheObjectWhereItReappeared) {
     EXPECT_EQ(object.Position(), reappeared);
 }
 
+/// What leaves the safe area comes back, unless a hand holds it or the part of it that left is one the area excuses.
+TEST_F(ItemPieces, ASafeAreaSendsBackWhatLeavesItUnlessHeldOrExcused) {
+    Object::Create("Safe area", [](Object& area) {
+        area.Add<BoxCollider>(Vec3(2)).AsTrigger();
+        area.Add<RespawnRespawnableOnExit>().denylistTags = {"Excused"};
+    });
+    struct Case {
+        std::string name;
+        /// Worn by the object that knows its places, and by the part of it that collides.
+        std::string objectTag, partTag;
+        bool held;
+        bool comesBack;
+    };
+    const std::vector<Case> cases{
+        {"dropped", "", "", false, true},
+        {"held", "", "", true, false},
+        {"its part excused", "", "Excused", false, false},
+        {"only the object excused", "Excused", "", false, true},
+    };
+    for (const auto& [name, objectTag, partTag, held, comesBack] : cases) {
+        SCOPED_TRACE(name);
+        auto& thing = Object::Create("Thing", [&](Object& object) {
+            if (!objectTag.empty()) object.AddTag(objectTag);
+            object.Add<RigidBody>().SetKinematic(true);
+            object.Add<GrabInteractable>();
+            auto& part = object.AddChild("Part");
+            if (!partTag.empty()) part.AddTag(partTag);
+            part.Add<BoxCollider>(Vec3(0.2f));
+            auto& respawnable = object.Add<Respawnable>();
+            respawnable.saveInitialPosition = true;
+            respawnable.poofable = object.Add<InstantPoofable>();
+        });
+        Step(2);
+        if (held) {
+            hand.Select(Grip(thing));
+            Step();
+        }
+        (held ? hand.GetObject() : thing).SetPosition({5, 0, 0});
+        Step(5);
+        EXPECT_EQ(glm::distance(thing.Position(), Vec3(0)) < 0.01f, comesBack) << thing.Position().x;
+        if (held) hand.Release(Grip(thing));
+        hand.GetObject().SetPosition({});
+        thing.Destroy();
+        Step();
+    }
+}
+
 TEST_F(ItemPieces, AControllerFollowsItsGrabOnlyWhileEnabled) {
     auto& item = Holdable();
     auto& controller = *item.Get<XRGrabInteractableItemController>();

@@ -62,7 +62,7 @@ protected:
             desk.emplace(AddInspection(root, root.AddChild(std::string(foundation::PlayerRigName))));
         });
 
-        for (const auto name : {"Loading", foundation::scene_names::Lobby}) Scenes::Register(name, [](Object&) {});
+        for (const auto name : {"Loading", foundation::scene_names::LobbyV2}) Scenes::Register(name, [](Object&) {});
         Scenes::Register("Hall", [this](Object& scene) {
             auto& match = scene.AddChild("Match");
             match.Add<net::NetworkObject>("Match");
@@ -140,6 +140,13 @@ TEST_F(Analytics, ARoundAndAMatchReportWhatTheyDoWithTheirPropertiesInOrder) {
         {"gpy_open_luggage", {{{"has_illegal_luggage", true}, {"has_bomb", true}}}},
         {"gpy_scan_passenger", {{}, {}}},
         {"gpy_grab_taser", {{}, {}}},
+        {"gpy_stamp",
+         {{{"decision", "approved"},
+           {"was_correct", true},
+           {"is_criminal", false},
+           {"surface", "MobileUI"},
+           {"has_bomb", false},
+           {"remaining_passengers", 0}}}},
         {"gpy_bingo_missed_scan", {{}}},
         {"gpy_multiplayer_new_state",
          {seats("Waiting", "-1", ""), seats("Round", "0", "Ada"), seats("GateClosed", "0", "Ada"), scored("Results"),

@@ -6,8 +6,9 @@
 
 namespace velmora::multiplayer {
 
-class MutedOculusIdsRepository;
 class BlockedOculusIdsRepository;
+class MutedOculusIdsRepository;
+class NetworkMatchmakingService;
 
 /// The one door to the networked session of the match scene.
 class INetworkRunnerService {
@@ -37,6 +38,7 @@ public:
 };
 
 struct KinetraNetworkingProvider {
+    static std::shared_ptr<NetworkMatchmakingService> GetNetworkMatchmakingService();
     static std::shared_ptr<INetworkRunnerService> GetNetworkRunnerService();
     static void SetNetworkRunnerService(std::shared_ptr<INetworkRunnerService> service);
     /// The next request builds a new service.

@@ -93,7 +93,7 @@ void NetworkAutoJoiner::Start() {
 }
 
 Task<> NetworkAutoJoiner::FindMatch() {
-    const auto matchmaking = Provider::Service<NetworkMatchmakingService>();
+    const auto matchmaking = KinetraNetworkingProvider::GetNetworkMatchmakingService();
     while (const auto sessions = std::exchange(latestList_, std::nullopt))
         co_await matchmaking->OnSessionListUpdated(*sessions);
 }
@@ -109,6 +109,10 @@ void ServerDisconnection::OnDisconnectFromServer(net::ShutdownReason reason) {
     rx::WaitUntil([scenes] { return !scenes->IsLoadingScene(); }).Subscribe(*this, [reason] {
         KinetraNetworkingProvider::GetGoToLobbyOnDisconnection()->Execute(reason);
     });
+}
+
+std::shared_ptr<NetworkMatchmakingService> KinetraNetworkingProvider::GetNetworkMatchmakingService() {
+    return Provider::Service<NetworkMatchmakingService>();
 }
 
 std::shared_ptr<IGoToLobbyOnDisconnection> KinetraNetworkingProvider::GetGoToLobbyOnDisconnection() {
