@@ -85,9 +85,14 @@ TEST_F(Widgets, TheCounterWarnsAsTheTextNearsItsLimit) {
         EXPECT_EQ(text.GetText(), fmt::format("{}/20", length));
         EXPECT_EQ(text.color, color);
     }
-    // Counted in UTF-16 units, as the nickname rule counts: an emoji is two.
-    field.SetText("ab\U0001F600");
-    EXPECT_EQ(text.GetText(), "4/20");
+    // Counted as the player sees them, as the field's limit counts: an emoji, a flag or an accented letter is one.
+    const std::string nineteen(19, 'x');
+    for (const auto& last : {"\U0001F600", "\U0001F1EB\U0001F1F7", "e\u0301", "\U0001F468\u200D\U0001F467"}) {
+        field.SetText(nineteen + last);
+        EXPECT_EQ(field.GetText(), nineteen + last);
+        EXPECT_EQ(text.GetText(), "20/20") << last;
+        EXPECT_EQ(text.color, counter.atLimitColor);
+    }
     field.SetText("");
     EXPECT_FALSE(text.GetObject().IsActive());
 

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/preferences.h"
+#include "multiplayer/api/match_provider.h"
 #include "multiplayer/players/player_replica.h"
 #include "multiplayer/voice/player_lists.h"
 #include "multiplayer/voice/speaker_view.h"
@@ -25,6 +26,40 @@ struct Officers final : backend::ILoggedInUserService {
     std::vector<std::string> names{"Ada", "Bo", "Cy"};
     std::size_t next = 0;
 };
+
+/// The voice panel, open or closed, with the note that it shows while nobody is listed.
+Ref<MuteConsoleView> AddPanel(bool isOpen) {
+    Ref<MuteConsoleView> console;
+    Object::Create("Voices panel", [&](Object& panel) {
+        panel.SetActive(isOpen);
+        console = panel.Add<MuteConsoleView>();
+        console->muteConsoleRowViewPrefab = {
+            "Voice row", [](Object& object) {
+                auto& row = object.Add<MuteConsoleRowView>();
+                row.background = object.Add<ui::Image>();
+                row.nameText = object.AddChild("Name").Add<ui::Text>();
+                row.muteAndUnmuteButtonContainer = object.AddChild("Voice");
+                for (auto* button : {&row.muteButton, &row.unmuteButton, &row.reportButton, &row.unReportButton})
+                    *button = object.AddChild("Button").Add<ui::Button>();
+            }};
+        console->container = panel.AddChild("Rows");
+        console->nobodyNote = panel.AddChild("Nobody");
+        console->initialInstances = 8;
+        for (auto* button :
+             {&console->muteMyself, &console->unmuteMyself, &console->muteAllButton, &console->unmuteAllButton})
+            *button = panel.AddChild("Button").Add<ui::Button>();
+    });
+    return console;
+}
+
+/// The names on the rows that are shown.
+std::vector<std::string> Listed(const MuteConsoleView& console) {
+    std::vector<std::string> names;
+    for (const auto& row : console.container->Children()) {
+        if (row->IsActiveSelf()) names.push_back(row->Get<MuteConsoleRowView>()->ShownName());
+    }
+    return names;
+}
 
 /// Three players in one world on a real relay, each with his replica, and a voice panel that lists every copy it
 /// finds of another's replica.
@@ -50,23 +85,7 @@ protected:
             player.speakerView = speakerView;
             player.displayNameText = replica.AddChild("Name").Add<ui::Text>();
         });
-        Object::Create("Voices panel", [this](Object& panel) {
-            console = panel.Add<MuteConsoleView>();
-            console->muteConsoleRowViewPrefab = {
-                "Voice row", [](Object& object) {
-                    auto& row = object.Add<MuteConsoleRowView>();
-                    row.background = object.Add<ui::Image>();
-                    row.nameText = object.AddChild("Name").Add<ui::Text>();
-                    row.muteAndUnmuteButtonContainer = object.AddChild("Voice");
-                    for (auto* button : {&row.muteButton, &row.unmuteButton, &row.reportButton, &row.unReportButton})
-                        *button = object.AddChild("Button").Add<ui::Button>();
-                }};
-            console->container = panel.AddChild("Rows");
-            console->initialInstances = 8;
-            for (auto* button :
-                 {&console->muteMyself, &console->unmuteMyself, &console->muteAllButton, &console->unmuteAllButton})
-                *button = panel.AddChild("Button").Add<ui::Button>();
-        });
+        console = AddPanel(true);
         for (int player = 0; player < 3; ++player) {
             Scenes::Load("Gate", LoadSceneMode::Additive).Subscribe(subscriptions);
             Step();
@@ -76,14 +95,7 @@ protected:
         }
     }
 
-    /// The names on the rows that are shown.
-    std::vector<std::string> Listed() const {
-        std::vector<std::string> names;
-        for (const auto& row : console->container->Children()) {
-            if (row->IsActiveSelf()) names.push_back(row->Get<MuteConsoleRowView>()->ShownName());
-        }
-        return names;
-    }
+    std::vector<std::string> Listed() const { return multiplayer::Listed(*console); }
 
     /// Whether each copy of `name`'s replica that another player has plays his voice, in the runners' order.
     static std::vector<bool> HeardAtTheOthers(std::string_view name) {
@@ -182,6 +194,34 @@ TEST_F(MuteConsole, WithHisMicrophoneOffAPlayersOwnSpeakerIsOffWhileTheOthersSti
     EXPECT_FALSE(speakerAt(runners[0])->IsEnabled());
     EXPECT_TRUE(speakerAt(runners[1])->IsEnabled());
     EXPECT_TRUE(speakerAt(runners[2])->IsEnabled());
+}
+
+/// A guest who joins a match under way: the others sit at their gates, and their replicas are on their way to him.
+class VoicesOfALateGuest : public GameTest {};
+
+TEST_F(VoicesOfALateGuest, TheSeatedPlayersAreListedTheMomentThePanelOpensAndAgainAtEachOpening) {
+    const auto match = MultiplayerMatchProvider::GetMatchStateInformation();
+    match.Set({.players = {"Bo", "Ada", "Cy"}, .localPlayerSlot = 2});
+    const auto console = AddPanel(false);
+    Advance(20s);
+
+    console->GetObject().SetActive(true);
+    Step();
+    EXPECT_THAT(Listed(*console), testing::ElementsAre("Ada", "Bo"));
+    EXPECT_FALSE(console->nobodyNote->IsActiveSelf());
+
+    // Closed, and opened again a moment after one of them has left.
+    console->GetObject().SetActive(false);
+    Step();
+    match.Set({.players = {"", "Ada", "Cy"}, .localPlayerSlot = 2});
+    console->GetObject().SetActive(true);
+    Step();
+    EXPECT_THAT(Listed(*console), testing::ElementsAre("Ada"));
+
+    match.Set({.players = {"", "", "Cy"}, .localPlayerSlot = 2});
+    Advance(2s);
+    EXPECT_THAT(Listed(*console), testing::IsEmpty());
+    EXPECT_TRUE(console->nobodyNote->IsActiveSelf());
 }
 
 class PlayerLists : public GameTest {};

@@ -2,10 +2,16 @@
 #include "app_services/api/feature_toggles.h"
 #include "commerce/api/expansions.h"
 #include "engine/device/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/rect.h"
+#include "mobile/api/mobile_state.h"
 #include "multiplayer/api/execute_on_multiplayer.h"
 #include "multiplayer/api/match_provider.h"
 #include "round/api/environment.h"
+#include "scenes/booth/layout.h"
+#include "scenes/places/props.h"
 #include "scenes/shop/play_shop.h"
 #include "support/app_services_fakes.h"
 #include "support/game_test.h"
@@ -129,6 +135,46 @@ TEST_F(InGameShop, InSinglePlayOffersWhatIsLeftAsThePlaneLeavesAndClosesWithTheL
     environment.OnNext(EnvironmentEvent::FlyAway);
     Advance(Tween);
     EXPECT_FALSE(IsShown());
+}
+
+/// Where a thing's models fall on the screen, as the camera sees them.
+Box OnScreen(Object& thing, const Camera& eye) {
+    Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const auto& renderer : thing.GetAllInChildren<Renderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec2 seen = Vec2(eye.WorldToScreenPoint(point));
+            box = {glm::min(box.min, seen), glm::max(box.max, seen)};
+        }
+    }
+    return box;
+}
+
+TEST_F(InGameShop, InSinglePlayTheOffersStandBesideTheResultBoardFromTheNarrowestScreenToTheWidest) {
+    Open(false);
+    const auto& results = scenes::layout::CameraNodes[mobile::CameraNodes::Results];
+    auto& eye = Object::Create("Camera").SetPose(results.spot.ToPose()).Add<Camera>();
+    eye.fieldOfView = results.fieldOfView;
+    auto& board = AddProp(*scene, "booth/result_screen", scenes::layout::ResultBoard.spot);
+    round::EnvironmentProvider::EnvironmentEventSubject().OnNext(EnvironmentEvent::FlyAway);
+    Advance(Tween);
+    ASSERT_TRUE(IsShown());
+
+    // 16:9 at two sizes, 4:3 and 21:9.
+    for (const auto& [width, height] : {std::pair(1280, 720), {960, 540}, {1024, 768}, {1680, 720}}) {
+        Screen::Resize(width, height);
+        Step();
+        const Box panel = ui::Rect::Of(*scene->Find("Offer")).ScreenBox();
+        const Box frame = OnScreen(board, eye);
+        const auto size = fmt::format("{}x{}", width, height);
+        EXPECT_TRUE(frame.Within(panel).IsEmpty())
+            << size << ": the frame ends at " << frame.max.x << ", the offers begin at " << panel.min.x;
+        EXPECT_GE(frame.min.x, 0) << size;
+        EXPECT_LE(panel.max.x, float(width)) << size;
+    }
+    Screen::Resize(1280, 720);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "engine/core/text.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 namespace velmora::text {
 namespace {
@@ -98,6 +102,32 @@ std::size_t Utf16Length(std::string_view text) {
     std::size_t units = 0;
     for (const char32_t c : Decode(text)) units += c < FirstPaired ? 1 : 2;
     return units;
+}
+
+std::size_t PerceivedLength(std::string_view text) {
+    // Making one reads its rules; each thread keeps its own, since one may not be shared while it works.
+    thread_local const std::unique_ptr<icu::BreakIterator> characters = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    // Without the rules, a person's count is nearest to the characters'.
+    if (!characters || text.empty()) return Decode(text).size();
+
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utf8 = utext_openUTF8(nullptr, text.data(), std::int64_t(text.size()), &status);
+    characters->setText(utf8, status);
+    std::size_t count = 0;
+    if (U_SUCCESS(status)) {
+        characters->first();
+        while (characters->next() != icu::BreakIterator::DONE) ++count;
+    } else {
+        count = Decode(text).size();
+    }
+    // The iterator keeps a clone of its own, which the next text replaces before it is read again.
+    utext_close(utf8);
+    return count;
 }
 
 std::string Truncate(std::string_view text, std::size_t characters) {

@@ -25,6 +25,8 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 /// In UTF-16 units, as the platforms count text: a character beyond the first plane, such as an emoji, counts twice.
 std::size_t Utf16Length(std::string_view text);
+/// In characters as a person sees them: a letter with its accents, a flag or an emoji made of several is one.
+std::size_t PerceivedLength(std::string_view text);
 /// At most this many characters.
 std::string Truncate(std::string_view text, std::size_t characters);
 

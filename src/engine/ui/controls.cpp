@@ -1,5 +1,7 @@
 #include "engine/ui/controls.h"
 
+#include <bit>
+
 #include "engine/core/text.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout.h"
@@ -141,7 +143,18 @@ void TextField::Replace(std::size_t from, std::size_t count, std::u32string_view
     const std::u32string before = characters_;
     characters_.erase(from, count);
     if (maxCharacters > 0) {
-        characters = characters.substr(0, maxCharacters - std::min(characters_.size(), maxCharacters));
+        // Counted as a person counts them, so an accent that joins its letter or a flag's second half still fits.
+        const auto fits = [&](std::size_t taken) {
+            std::u32string edited = characters_;
+            return text::PerceivedLength(text::Encode(edited.insert(from, characters.substr(0, taken)))) <=
+                   maxCharacters;
+        };
+        // The most of what is typed that fits, found in few counts even for a long paste.
+        std::size_t taken = 0;
+        for (std::size_t step = std::bit_ceil(characters.size() + 1); step > 0; step /= 2) {
+            if (taken + step <= characters.size() && fits(taken + step)) taken += step;
+        }
+        characters = characters.substr(0, taken);
     }
     characters_.insert(from, characters);
     caret_ = from + characters.size();

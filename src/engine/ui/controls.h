@@ -122,7 +122,7 @@ public:
     Ref<Text> placeholder;
     /// Shown while the field is selected.
     Ref<Object> focusMark;
-    /// 0 for no limit.
+    /// In characters as a person sees them (`text::PerceivedLength`); 0 for no limit.
     std::size_t maxCharacters = 64;
 
     std::string GetText() const;

@@ -29,8 +29,8 @@ void GlyCharCounter::OnEnabled() {
 
 void GlyCharCounter::UpdateCounter() {
     if (!input || !counter) return;
-    // As the nickname rule counts.
-    const std::size_t length = text::Utf16Length(input->GetText());
+    // As the field's limit counts, and as the player counts what he has typed.
+    const std::size_t length = text::PerceivedLength(input->GetText());
     const std::size_t limit = input->maxCharacters;
     counter->GetObject().SetActive(length > 0);
     if (length == 0) return;

@@ -31,7 +31,7 @@ private:
     void ShowInfo();
 };
 
-/// Counts the characters of a text field, and warns by colour as they near its limit.
+/// Counts the characters of a text field as a person sees them, and warns by colour as they near its limit.
 class GlyCharCounter final : public Component {
 public:
     /// Unset, the field on this object.

@@ -2,6 +2,7 @@
 
 #include "app_services/api/analytics.h"
 #include "engine/scene/scenes.h"
+#include "multiplayer/api/match_provider.h"
 #include "multiplayer/players/player_replica.h"
 #include "multiplayer/voice/player_lists.h"
 
@@ -21,12 +22,20 @@ void ShowEither(ui::Control& switchOn, ui::Control& switchOff, bool isOn) {
     switchOff.GetObject().SetActive(isOn);
 }
 
-/// Told from the local player by whose replica it is: one who takes the local player's name must be mutable too.
+/// Told from the local player by whose replica or seat it is: one who takes the local player's name must be mutable
+/// too. A player who joins a match under way has the others' seats long before their replicas, and they are there
+/// to be muted all the same: his voice keeps to the lists once it arrives.
 std::vector<std::string> OtherPlayersNames() {
     std::vector<std::string> names;
     for (const auto& player : Scenes::FindComponents<NetworkPlayerReplica>()) {
         if (player->IsSpawned() && !player->HasStateAuthority() && !player->ShownName().empty())
             names.push_back(player->ShownName());
+    }
+    const auto match = MultiplayerMatchProvider::GetMatchStateInformation().Value();
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const auto& name = match.players[std::size_t(seat)];
+        if (seat != match.localPlayerSlot && !name.empty() && std::ranges::count(names, name) == 0)
+            names.push_back(name);
     }
     std::ranges::sort(names);
     return names;
@@ -79,6 +88,8 @@ void MuteConsoleRowView::ShowState() {
 void MuteConsoleView::Start() {
     for (int i = 0; i < initialInstances; ++i)
         rowInstances_.emplace_back(muteConsoleRowViewPrefab.Instantiate(container).Get<MuteConsoleRowView>())->Hide();
+    // Up to date as it opens, and kept so while it stands open.
+    Refresh();
     rx::Interval(RefreshPeriod).Subscribe(*this, [this] { Refresh(); });
 
     const auto clicks = [](const Ref<ui::Control>& button) {
@@ -88,6 +99,10 @@ void MuteConsoleView::Start() {
     clicks(unmuteMyself).Subscribe(*this, [this] { SetMyselfMuted(false); });
     clicks(muteAllButton).Subscribe(*this, [this] { SetAllMuted(true); });
     clicks(unmuteAllButton).Subscribe(*this, [this] { SetAllMuted(false); });
+}
+
+void MuteConsoleView::OnEnabled() {
+    if (!rowInstances_.empty()) Refresh();
 }
 
 void MuteConsoleView::Refresh() {

@@ -51,6 +51,7 @@ public:
     Ref<Object> nobodyNote;
 
 private:
+    void OnEnabled() override;
     void Start() override;
     void Refresh();
     void SetMyselfMuted(bool isMuted);

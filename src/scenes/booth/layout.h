@@ -84,8 +84,9 @@ constexpr std::array<CameraNode, 7> CameraNodes{{
     {.spot = {{0, 1.64f, 0.66f}, 0, 58}, .fieldOfView = 50, .rightNeighbour = 1},                       // stamps
     {.spot = {{1.1f, 1.4f, 0.5f}, 8, 21}, .fieldOfView = 46, .leftNeighbour = 0, .rightNeighbour = 1},  // dog, bingo
     {.spot = {{-0.5f, 2, 6.7f}, 0, -2}, .fieldOfView = 56},                                             // take-off
-    // Back and to the right of the result board, so that the offers between flights stand beside it.
-    {.spot = {{-1.27f, 2, 7.16f}, 0, 0}, .fieldOfView = 46, .clampAngle = 10},  // results
+    // Back and to the right of the result board, so that the offers between flights stand beside it with room between,
+    // from 4:3 to 21:9.
+    {.spot = {{-1.13f, 2, 6.9f}, 0, 0}, .fieldOfView = 46, .clampAngle = 10},  // results
 }};
 
 // The desk. What lies on it has its origin on its underside.

@@ -12,7 +12,7 @@ constexpr Color Complaint = Color::Hex(0xFF9A9D);
 /// Darker than the signs' yellow, so that it reads on the field's paper.
 constexpr Color NearLimit = Color::Hex(0xA86A00);
 
-/// Counts the nickname as its rule does, at the field's right end, and warns by colour as it nears the limit.
+/// Counts the nickname as the player sees it, at the field's right end, and warns by colour as it nears the limit.
 void AddCharacterCounter(ui::TextField& field) {
     constexpr float Inset = 18;
     constexpr float CounterWidth = 60;

@@ -45,6 +45,26 @@ TEST(Text, CutsAtCharacterBoundariesAndSurvivesBadBytes) {
     EXPECT_EQ(text::ToUpper("sécurité"), "SÉCURITÉ");
 }
 
+TEST(Text, CountsCharactersAsAPersonSeesThem) {
+    const std::tuple<const char*, std::string, std::size_t, std::size_t> cases[] = {
+        {"plain letters", "Officer", 7, 7},
+        {"an emoji beyond the first plane", "Ada\U0001F600", 4, 5},
+        {"a letter and a combining accent", "Jose\u0301", 4, 5},
+        {"an accented letter of its own", "Jos\u00E9", 4, 4},
+        {"two marks on one letter", "a\u0301\u0323b", 2, 4},
+        {"a flag of two regional letters", "\U0001F1EB\U0001F1F7!", 2, 5},
+        {"two flags side by side", "\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", 2, 8},
+        {"an emoji with its skin tone", "\U0001F44B\U0001F3FD", 1, 4},
+        {"a family joined by zero-width joiners", "\U0001F468\u200D\U0001F469\u200D\U0001F467", 1, 8},
+        {"a line break of two characters", "a\r\nb", 3, 4},
+        {"nothing", "", 0, 0},
+    };
+    for (const auto& [what, text, seen, utf16] : cases) {
+        EXPECT_EQ(text::PerceivedLength(text), seen) << what;
+        EXPECT_EQ(text::Utf16Length(text), utf16) << what;
+    }
+}
+
 TEST(Text, OnlyHttpAndHttpsAreWebAddresses) {
     EXPECT_TRUE(text::IsWebAddress("HTTPS://vantrel.invalid/a?b=c"));
     for (const char* address : {"", "file:///etc/passwd", "http://", "http://a b", "-http://a", "vantrel.invalid"}) {

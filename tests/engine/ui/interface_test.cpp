@@ -211,5 +211,26 @@ TEST_F(Screens, AFieldEditsByCharacterWhileItIsSelected) {
     EXPECT_FALSE(input.WantsText());
 }
 
+TEST_F(Screens, AFieldsLimitCountsCharactersAsAPersonSeesThem) {
+    auto& field = Put<TextField>(canvas).Sized(200, 40);
+    field.maxCharacters = 4;
+    Tap(Middle);
+    // An emoji beyond the first plane, a flag of two, and an accent typed after its letter are one each.
+    input.Type("\U0001F600\U0001F1EB\U0001F1F7e");
+    input.Type("\u0301");
+    input.Type("xyz");
+    Step();
+    EXPECT_EQ(field.GetText(), "\U0001F600\U0001F1EB\U0001F1F7e\u0301x");
+    // Full, it still takes a mark that joins the last letter, and nothing that would stand on its own.
+    input.Type("\u0308!");
+    Step();
+    EXPECT_EQ(field.GetText(), "\U0001F600\U0001F1EB\U0001F1F7e\u0301x\u0308");
+    // A long paste is cut where it fills the field.
+    field.SetText("");
+    input.Type("ab" + std::string(5000, 'c'));
+    Step();
+    EXPECT_EQ(field.GetText(), "abcc");
+}
+
 }  // namespace
 }  // namespace velmora::ui
