@@ -685,6 +685,8 @@ const Scenario MatchWithoutItsRelay("match-disconnection", [](Driver& driver) {
     // What watches the match from the officer's eyes, as the match scenarios do.
     CompositeDisposable eyes;
     WatchForInk(driver, eyes, [] {});
+    OthersPassengers othersPassengers;
+    othersPassengers.Follow();
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     server.reset();
     driver.WaitFor("the lobby", [] { return bool(Scenes::Find(foundation::scene_names::Lobby)); }, 30s);
