@@ -392,6 +392,29 @@ TEST_F(ItemReplicasScene, ADartsImpactIsShownToTheOthersAloneAndTheNextReplacesI
     EXPECT_FALSE(theirs->line1->GetObject().IsActiveSelf());
 }
 
+TEST_F(ItemReplicasScene, SparksOnAStruckPassengerWhoLeavesStayWithTheTaser) {
+    const auto owner = Join(), other = Join();
+    auto& copy = owner->Spawn("replicas/tools/taser");
+    auto& mine = *copy.GetObject().Get<TaserReplica>();
+    mine.SetUp(Object::Create("Taser"), item);
+    const auto theirs = CopyOf<TaserReplica>(copy, other);
+    auto& struck = owner->Spawn("replicas/test/wearer", {Vec3(0, 0, 3)});
+    const auto body = CopyOf<net::NetworkObject>(struck, other);
+
+    mine.RpcOnTaserImpact(true, {0, 1, 3}, struck.Id());
+    ASSERT_TRUE(Soon([&] { return theirs->impactParticles->IsActiveSelf(); }));
+    // He is taken away while the sparks are still on him, and the call to hide them comes after.
+    owner->Despawn(struck);
+    ASSERT_TRUE(Soon([&] { return !body; }));
+    Advance(2500ms);
+    ASSERT_TRUE(theirs->impactParticles);
+    EXPECT_FALSE(theirs->impactParticles->IsActiveSelf());
+
+    mine.RpcOnTaserImpact(true, {1, 1, 3}, 0);
+    ASSERT_TRUE(Soon([&] { return theirs->impactParticles->IsActiveSelf(); }));
+    EXPECT_EQ(theirs->impactParticles->Position(), Vec3(1, 1, 3));
+}
+
 TEST_F(ItemReplicasScene, AnItemsJetAndSoundsComeWithItsCopyAndSprayWhileItsHolderSprays) {
     const auto owner = Join(), other = Join();
     auto& copy = owner->Spawn("replicas/items/item");

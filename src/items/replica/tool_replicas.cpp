@@ -64,7 +64,7 @@ void TaserReplica::OnTaserImpact(bool isPassenger, Vec3 impactPoint, net::Networ
     shotAudioResource->Reproduce();
     ShowCables(true);
     if (isPassenger) {
-        impactParticles->SetParent(impactParent_);
+        // They follow the struck body from here rather than hang on it: a copy that goes would take them along.
         impactParticles->SetPosition(impactPoint);
         impactParticles->SetActive(true);
         for (const auto& sparks : impactParticles->GetAllInChildren<ParticleSystem>()) sparks->Play();
@@ -81,6 +81,7 @@ void TaserReplica::LateUpdate() {
     line2->points = {muzzle2->Position(), end};
     tip1->SetPosition(end);
     tip2->SetPosition(end);
+    if (impactParticles->IsActiveSelf()) impactParticles->SetPosition(end);
 }
 
 Vec3 TaserReplica::CableEnd() const { return impactParent_ ? impactParent_->ToWorld(localImpactPoint_) : impactPoint_; }
@@ -97,8 +98,6 @@ void TaserReplica::StopImpact() {
     if (!line1) return;
     ShowCables(false);
     for (const auto& sparks : impactParticles->GetAllInChildren<ParticleSystem>()) sparks->Stop();
-    // The sparks may hang on a passenger who goes before they are called back.
-    impactParticles->SetParent(GetObject());
     impactParticles->SetActive(false);
 }
 

@@ -16,6 +16,7 @@
 #include "drive/steps.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_library.h"
+#include "engine/core/files.h"
 #include "engine/net/network_runner.h"
 #include "engine/net/voice_chat.h"
 #include "foundation/layers.h"
@@ -669,6 +670,34 @@ const Scenario MatchOverALossyLine("match-lossy", [](Driver& driver) {
     fmt::print("datagrams lost on the line: {} of {}\n", line.Dropped(), line.Dropped() + line.Passed());
     second.Stop();
     first.Stop();
+    driver.RelaunchAgainst("");
+});
+
+/// The relay goes away in the middle of a round, as a bad line or a loaded machine makes it time out: the officer is
+/// taken back to the lobby and told why in the analytics, and nothing of the match that he left is reached again.
+const Scenario MatchWithoutItsRelay("match-disconnection", [](Driver& driver) {
+    auto server = StartServer(driver.Options().game.dataDirectory / "server");
+    driver.KeepRealTime(true);
+    driver.RelaunchAgainst(server->Url());
+    ReachLobby(driver);
+    const Officer officer(driver);
+    EnterMatch(driver);
+    // What watches the match from the officer's eyes, as the match scenarios do.
+    CompositeDisposable eyes;
+    WatchForInk(driver, eyes, [] {});
+    OthersPassengers othersPassengers;
+    othersPassengers.Follow();
+    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    server.reset();
+    driver.WaitFor("the lobby", [] { return bool(Scenes::Find(foundation::scene_names::Lobby)); }, 30s);
+    driver.Wait(2s);
+    const auto lines = text::Split(ReadFile(DataDirectory::Path("analytics.jsonl")).value_or(""), '\n');
+    driver.Expect(std::ranges::any_of(lines,
+                                      [](const std::string& line) {
+                                          return line.find("\"tec_disconnected_from_server\"") != line.npos &&
+                                                 line.find("\"ConnectionLost\"") != line.npos;
+                                      }),
+                  "the lost connection told");
     driver.RelaunchAgainst("");
 });
 

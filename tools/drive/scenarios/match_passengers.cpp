@@ -22,7 +22,10 @@ float Flat(Vec3 a, Vec3 b) { return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z)
 /// Where the others' passengers stand to be judged.
 std::vector<Vec3> OtherDesks() {
     std::vector<Vec3> desks;
-    for (const auto& booth : Scenes::FindComponent<multiplayer::MultiplayerMatchController>()->spawnPositions) {
+    // None once a lost connection has taken the officer back to the lobby.
+    const auto match = Scenes::FindComponent<multiplayer::MultiplayerMatchController>();
+    if (!match) return desks;
+    for (const auto& booth : match->spawnPositions) {
         desks.push_back(booth->ToWorld(scenes::layout::InspectionSpot));
     }
     return desks;
