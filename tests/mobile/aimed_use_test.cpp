@@ -157,5 +157,19 @@ INSTANTIATE_TEST_SUITE_P(WhateverHeWears, GloveAtTheDeskOnAWearer,
                                          Wearer{"TheClownWithHisBalloon", {}, "clown"}),
                          [](const testing::TestParamInfo<Wearer>& info) { return info.param.name; });
 
+// Taken while it was locked, it had its fist switched off until it was put down.
+TEST_F(GloveAtTheDesk, HeldThroughItsUnlockingItFellsThePassenger) {
+    Receive(Traveller());
+    Take();
+    Punch();
+    Tap("Visit Tuskaroo");
+    Tap("Tuskaroo close");
+    Advance(commerce::CrossPromoConstants::TuskarooGauntletUnlockTime);
+    ASSERT_FALSE(HasFallen());
+
+    Punch();
+    EXPECT_TRUE(HasFallen());
+}
+
 }  // namespace
 }  // namespace velmora::passengers
