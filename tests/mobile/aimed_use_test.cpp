@@ -5,6 +5,7 @@
 #include "items/behaviours/glue.h"
 #include "passengers/api/voice.h"
 #include "passengers/booth_test.h"
+#include "scenes/player/player_rig.h"
 #include "scenes/shop/promo_props.h"
 
 namespace velmora::passengers {
@@ -70,6 +71,104 @@ TEST_F(AimedUse, TheVisitedGamesGloveTurnedAwayPunchesThePassengerDown) {
     Advance(1s);
     EXPECT_FALSE(FrontBody().puppet->IsAlive());
     EXPECT_THAT(lines, testing::Contains(testing::Field(&GenericAudioRequest::audioMoment, "hit")));
+}
+
+/// The glove on the desk of the booth, beside the officer's own hands, taken as the inventory hands it over: held
+/// in the secondary hand at the size that fits the screen, and punched with its button.
+class GloveAtTheDesk : public BoothTest {
+protected:
+    GloveAtTheDesk() {
+        const BuildScope scope;
+        Object& booth = *Scenes::FindObject("Booth");
+        Scenes::FindObject("Eye")->Destroy();
+        rig.emplace(scenes::AddPlayerRig(booth));
+        glove = &scenes::AddTuskarooGlove(Scenes::Active(), booth);
+    }
+
+    static Vec2 Button(std::string_view name) {
+        for (const ui::Tappable& tappable : ui::Interface::Get().Tappables()) {
+            if (tappable.name == name) return tappable.position;
+        }
+        throw std::runtime_error(fmt::format("No {} is shown", name));
+    }
+    void Tap(std::string_view name) {
+        Input::Get().Tap(Button(name));
+        Step(2);
+        Advance(600ms);
+    }
+    void Take() {
+        rig->secondaryHand.GrabObject(*glove);
+        Advance(500ms);
+    }
+    void Punch() {
+        const Vec2 button = Button("shop.punch");
+        Input::Get().FingerDown(0, button);
+        Step();
+        Advance(300ms);
+        Input::Get().FingerUp(0, button);
+        Step();
+        Advance(1s);
+    }
+    bool HasFallen() const { return !FrontBody().puppet->IsAlive(); }
+
+    std::optional<scenes::PlayerRig> rig;
+    Interactable* glove = nullptr;
+};
+
+/// What a passenger at the desk wears: his own items, or a character's.
+struct Wearer {
+    std::string name;
+    std::vector<std::string> items;
+    std::string character;
+};
+void PrintTo(const Wearer& wearer, std::ostream* out) { *out << wearer.name; }
+
+class GloveAtTheDeskOnAWearer : public GloveAtTheDesk, public testing::WithParamInterface<Wearer> {
+protected:
+    PassengerPtr Passenger() {
+        const Wearer& wearer = GetParam();
+        const auto passenger =
+            wearer.character.empty()
+                ? Traveller()
+                : std::make_shared<waves::PassengerData>(waves::PassengerTemplateFactory::SpecialCharacter(
+                      waves::CharacterThemeConfig::Load(wearer.character), "1"));
+        for (const auto& item : wearer.items) passenger->wearableItems.push_back(Item(item));
+        return passenger;
+    }
+};
+
+TEST_P(GloveAtTheDeskOnAWearer, ItsPunchFellsHimAndMakesHimSayHit) {
+    commerce::CrossPromoProvider::GetCrossPromoService()->SetCrossPromoActivated(
+        commerce::CrossPromoCampaignIds::Tuskaroo);
+    const auto& lines = Record(PassengerVoiceProvider::OnGenericAudioRequest());
+    Receive(Passenger());
+    Take();
+    ASSERT_LT(glove->GetObject().LocalScale().x, 0.5f) << "held at the size that fits the screen";
+
+    Punch();
+    EXPECT_TRUE(HasFallen());
+    EXPECT_THAT(lines, testing::Contains(testing::Field(&GenericAudioRequest::audioMoment, "hit")));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhateverHeWears, GloveAtTheDeskOnAWearer,
+                         testing::Values(Wearer{"Nothing"}, Wearer{"GlassesAndAClownNose", {"glasses", "clown_nose"}},
+                                         Wearer{"AFakeBeard", {"fake_beard"}},
+                                         Wearer{"SunglassesAndAPartyMask", {"sunglasses", "party_mask"}},
+                                         Wearer{"TheClownWithHisBalloon", {}, "clown"}),
+                         [](const testing::TestParamInfo<Wearer>& info) { return info.param.name; });
+
+// Taken while it was locked, it had its fist switched off until it was put down.
+TEST_F(GloveAtTheDesk, HeldThroughItsUnlockingItFellsThePassenger) {
+    Receive(Traveller());
+    Take();
+    Punch();
+    Tap("Visit Tuskaroo");
+    Tap("Tuskaroo close");
+    Advance(commerce::CrossPromoConstants::TuskarooGauntletUnlockTime);
+    ASSERT_FALSE(HasFallen());
+
+    Punch();
+    EXPECT_TRUE(HasFallen());
 }
 
 }  // namespace

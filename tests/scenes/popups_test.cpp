@@ -89,18 +89,23 @@ protected:
     }
 };
 
-TEST_P(Popups, ASecondQuickTapLandsOnNothingAndATapAfterTheFirstMomentAnswers) {
+TEST_P(Popups, QuickTapsLandOnNothingAndATapAfterTheFirstMomentAnswers) {
     const Opening& opening = GetParam();
     const Ref<Object> popup = Open(opening);
     const auto& answered = Record(popup->Find(opening.answer)->Get<ui::Button>()->OnClick());
+    const Seconds moment = popup->Get<ui::Canvas>()->openingMoment;
 
-    // The finger comes down again within a quick double tap's gap, on the button that opened under it.
-    Input::Get().Tap(PositionOf(opening.answer));
-    Step(2);
-    EXPECT_TRUE(popup->IsActive());
-    EXPECT_TRUE(answered.empty());
+    // The finger comes down again within a quick double tap's gap, on the button that opened under it, and goes on
+    // tapping as quickly, past the popup's first moment.
+    for (int tap = 0; tap < 3; ++tap) {
+        if (tap > 0) Advance(moment * 0.8f);
+        Input::Get().Tap(PositionOf(opening.answer));
+        Step(2);
+        EXPECT_TRUE(popup->IsActive()) << tap;
+        EXPECT_TRUE(answered.empty()) << tap;
+    }
 
-    Advance(ui::Canvas::OpeningMoment);
+    Advance(moment);
     Input::Get().Tap(PositionOf(opening.answer));
     Step(2);
     EXPECT_EQ(answered.size(), 1u);

@@ -273,6 +273,15 @@ void Driver::DoubleTap(Vec2 position) {
     Release();
 }
 
+void Driver::Taps(Vec2 position, int count, Seconds gap) {
+    constexpr int FramesOfATap = 4;
+    for (int tap = 0; tap < count; ++tap) {
+        if (tap > 0) Wait(std::max<Seconds>(gap - FramesOfATap * FrameTime, {}));
+        PressAtOnce(position);
+        Release();
+    }
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, Seconds duration) {
     Press(from);
     MoveTo(to, duration);

@@ -89,6 +89,9 @@ public:
     void Tap(std::string_view name, Seconds limit = 30s);
     /// As quick as a player's: the second tap lands in the first moment of whatever the first one opened there.
     void DoubleTap(Vec2 position);
+    /// Taps there `count` times, each `gap` after the one before, as a finger that does not wait for what opens under
+    /// it. A tap takes 100 ms.
+    void Taps(Vec2 position, int count, Seconds gap);
     void Drag(Vec2 from, Vec2 to, Seconds duration);
     void Press(Vec2 position);
     void MoveTo(Vec2 position, Seconds duration);

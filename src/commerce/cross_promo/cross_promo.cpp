@@ -64,9 +64,13 @@ CrossPromoItemPresenter::CrossPromoItemPresenter(ICrossPromoItem& item, Campaign
       campaign_(std::move(campaign)),
       activated_(CrossPromoProvider::GetCrossPromoService()->GetCrossPromoActivated(campaign_.campaignId)) {
     if (!activated_) item_.SetLockedTexture();
-    item_.OnGrab().Subscribe(subscriptions_, [this] { OnGrab(); });
+    item_.OnGrab().Subscribe(subscriptions_, [this] {
+        isHeld_ = true;
+        OnGrab();
+    });
     item_.OnGrabActivated().Subscribe(subscriptions_, [this] { OnTriggered(); });
     item_.OnGrabReleased().Subscribe(subscriptions_, [this] {
+        isHeld_ = false;
         item_.HidePopups();
         item_.EnableInteractions();
     });
@@ -111,6 +115,9 @@ void CrossPromoItemPresenter::OnStoreButton() {
     rx::Timer(campaign_.unlockDuration).Subscribe(subscriptions_, [this] {
         unlocking_ = false;
         item_.SetUnlockedTexture();
+        // Taken while it was locked, it has been harmless in the hand since; it works there now, without being put
+        // down and taken again.
+        if (isHeld_) item_.EnableInteractions();
     });
 }
 

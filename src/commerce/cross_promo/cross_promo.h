@@ -102,6 +102,7 @@ private:
     Campaign campaign_;
     bool activated_;
     bool unlocking_ = false;
+    bool isHeld_ = false;
     CompositeDisposable subscriptions_;
 };
 

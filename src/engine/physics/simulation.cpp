@@ -67,6 +67,8 @@ struct BodySimulation::Solid {
     Vec3 centerOfMass;
     /// Where the object stood when the twin last agreed with it.
     Pose pose;
+    /// How far the game moved the object before the last step: what it will likely move before the next.
+    Vec3 shift;
     std::vector<std::unique_ptr<btCollisionShape>> partShapes;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> twin;
@@ -276,6 +278,7 @@ void BodySimulation::Push(Solid& solid) {
     }
     const Pose pose = solid.ObjectPose();
     const bool wasMoved = pose.position != solid.pose.position || pose.rotation != solid.pose.rotation;
+    solid.shift = pose.position - solid.pose.position;
     if (wasMoved) {
         solid.pose = pose;
         twin.setCenterOfMassTransform(solid.TwinTransform());
@@ -314,7 +317,9 @@ void BodySimulation::Pull(Solid& solid) {
     solid.pose = object.GetPose();
 }
 
-// Leaves a fast body just inside the first thing on its way, where the next step finds the collision.
+// Leaves a fast body just inside the first thing on its way, where the next step finds the collision. A thing that
+// moves away is followed as far as it goes before that step looks: a small body, only a little inside, would
+// otherwise be left short of it at every step and reach it only once it has slowed down.
 void BodySimulation::StopAtFirstObstacle(Solid& solid) {
     if (solid.shapes.empty()) return;
     const PlacedShape& own = *solid.shapes.front();
@@ -325,9 +330,20 @@ void BodySimulation::StopAtFirstObstacle(Solid& solid) {
     if (reach < radius) return;
 
     const Ray ray{from, way / reach};
+    const auto receding = [&](const PlacedShape& other) {
+        const auto found =
+            solids_.find(other.filter.body ? other.filter.body->InstanceId() : other.collider->InstanceId());
+        if (found == solids_.end() || !found->second->twin) return 0.f;
+        const Solid& obstacle = *found->second;
+        // A dynamic one has already taken this step; the game moves the others between steps.
+        const Vec3 step = obstacle.IsDynamic()
+                              ? FromBullet(obstacle.twin->getLinearVelocity()) * float(Time::FixedStep.count())
+                              : obstacle.shift;
+        return std::max(0.f, glm::dot(step, ray.direction));
+    };
     for (const PlacedShape& other : roster_.shapes) {
         if (other.filter.isTrigger || !own.CanMeet(other)) continue;
-        reach = other.volume.Cast(ray, radius, reach).value_or(reach);
+        if (const auto touch = other.volume.Cast(ray, radius, reach)) reach = std::min(reach, *touch + receding(other));
     }
     solid.twin->getWorldTransform().setOrigin(ToBullet(ray.At(reach)));
 }

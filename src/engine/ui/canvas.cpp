@@ -72,11 +72,13 @@ void Canvas::Draw(const Mat4& toClip) {
 }
 
 bool Canvas::TakesPresses() const {
-    return IsRunning() && (!opensOver || Time::Now(Clock::Real) - shownAt_ >= OpeningMoment);
+    return IsRunning() && (!opensOver || Time::Now(Clock::Real) - heldOffSince_ >= openingMoment);
 }
 
+void Canvas::HoldOffPresses() { heldOffSince_ = Time::Now(Clock::Real); }
+
 void Canvas::OnEnabled() {
-    shownAt_ = Time::Now(Clock::Real);
+    HoldOffPresses();
     Interface::Get().canvases_.emplace_back(this);
     RenderSystem& renderer = RenderSystem::Get();
     IsInWorld() ? renderer.worldDrawings.Add(*this) : renderer.screenDrawings.Add(*this);

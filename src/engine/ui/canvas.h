@@ -22,11 +22,14 @@ public:
     /// In the world, each step makes the canvas count as a little nearer, to settle which of two on a wall is on top.
     int sortOrder = 0;
     /// On for a panel that opens over others, under a finger that may still be tapping what opened it: a press
-    /// that begins in its first moment on screen belongs to the tap before, and reaches none of its controls.
+    /// that begins in its first moment on screen belongs to the tap before, and reaches none of its controls. So does
+    /// one that follows such a press within as long: the finger has not stopped tapping.
     bool opensOver = false;
 
     /// Longer than the gap between the two taps of a quick double tap, shorter than it takes to read a panel.
     static constexpr Seconds OpeningMoment = 500ms;
+    /// That first moment, for this panel.
+    Seconds openingMoment = OpeningMoment;
 
     /// Whether a press that begins now may reach its controls.
     bool TakesPresses() const;
@@ -46,6 +49,10 @@ public:
     std::optional<Vec3> SortPoint(const View& view) override;
 
 private:
+    friend class Interface;
+
+    /// A press has come too soon: the next one waits another moment.
+    void HoldOffPresses();
     void DrawInWorld(const View& view) override;
     int ScreenOrder() const override { return sortOrder; }
     void DrawOverScreen() override;
@@ -55,7 +62,8 @@ private:
 
     Vec2 worldSize_{0};
     float unitsPerMetre_ = 0;
-    Moment shownAt_{};
+    /// Since when it has taken no press.
+    Moment heldOffSince_{};
 };
 
 }  // namespace velmora::ui

@@ -127,8 +127,12 @@ bool Interface::TakesPress(Vec2 position) {
 
 void Interface::Press(int id, Vec2 position) {
     Target target = Probe(position).value_or(Target());
-    // The second tap of a quick double tap on what opened the panel lands on it, and is not meant for it.
-    if (target.canvas && !target.canvas->TakesPresses()) target = {};
+    // The second tap of a quick double tap on what opened the panel lands on it, and is not meant for it; nor is
+    // the next one, as quick after it.
+    if (target.canvas && !target.canvas->TakesPresses()) {
+        target.canvas->HoldOffPresses();
+        target = {};
+    }
     if (target.control.Get() != selected_.Get()) Select(nullptr);
     if (target.control && (!target.control->interactable || target.control->IsPressed())) target.control = nullptr;
     if (target.control && target.control->KeepsDrags()) target.scrollView = nullptr;

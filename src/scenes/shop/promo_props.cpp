@@ -5,6 +5,7 @@
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
 #include "foundation/audio/sounds.h"
+#include "foundation/layers.h"
 #include "items/grab/grab_components.h"
 #include "mobile/widgets/layout_pieces.h"
 #include "scenes/booth/layout.h"
@@ -69,7 +70,9 @@ RigidBody& AddFist(const ItemParts& parts) {
     constexpr float Damping = 0.2f;
 
     auto& fist = parts.visual.Find("Glove")->With(Model("things/gauntlet/glove"));
-    fist.Add<SphereCollider>(0.08f, Vec3(0, 0, 0.1f));
+    // Glasses, a nose, a beard or a balloon stand in front of the face: the fist goes through them to the one who
+    // wears them, who would otherwise be shielded, since a punch lands only once.
+    fist.Add<SphereCollider>(0.08f, Vec3(0, 0, 0.1f)).excludedLayers = MaskOf(foundation::LayerConstants::WearableItem);
     fist.AddTag(std::string(TuskarooGauntlet::PhysicsTag));
     auto& body = fist.Add<RigidBody>(Kilograms);
     body.useGravity = false;

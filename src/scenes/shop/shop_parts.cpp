@@ -134,6 +134,9 @@ void AddStoreSheet(Object& services) {
     auto& view = services.AddChild("Store").Add<commerce::StoreSheetView>();
     const auto popup = kit::Popup(view.GetObject(), "StoreSheet", "shop.store", 520, kit::order::Question);
     view.content = popup.root.SetActive(false);
+    // It opens under a buy button, which takes one click a second: the finger that goes on tapping there meanwhile,
+    // or as quickly after, gives no answer.
+    popup.root.Get<ui::Canvas>()->openingMoment = 1s;
     kit::Badge(popup.panel, "storefront", palette::Sky, 80);
     view.priceText = kit::Text(popup.panel, {}, kit::Title).Colored(palette::Yellow).OneLine();
     kit::Label(popup.panel, "shop.store_free");

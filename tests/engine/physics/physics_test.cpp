@@ -143,6 +143,31 @@ TEST_F(PhysicsTest, AContinuousBodyDoesNotPassThroughAThinWall) {
     EXPECT_EQ(hits[0].OtherObject().Name(), "Wall");
 }
 
+// The fist of a spring glove, held small, at the face of someone who sways back.
+TEST_F(PhysicsTest, ASmallContinuousBodyMeetsAtFullSpeedAKinematicThingThatBacksAway) {
+    constexpr Seconds Frame = 20ms;
+    constexpr float BackingSpeed = 0.3f, Speed = 6;
+    auto& head = Object::Create("Head").SetPosition({0, 1, 2});
+    head.Add<SphereCollider>(0.2f);
+    head.Add<RigidBody>().SetKinematic(true);
+    auto& fist = Object::Create("Fist").SetPosition({0, 1, 0});
+    fist.Add<SphereCollider>(0.007f);
+    auto& body = fist.Add<RigidBody>(0.4f);
+    body.useGravity = false;
+    body.continuous = true;
+    body.SetVelocity({0, 0, Speed});
+    float arrival = 0;
+    Contacts::Of(fist).collisionBegan.Subscribe(subscriptions, [&](const Contact& contact) {
+        if (contact.OtherObject().Name() == "Head") arrival = glm::length(contact.relativeVelocity);
+    });
+
+    for (int frame = 0; frame < 30 && arrival == 0; ++frame) {
+        head.SetPosition(head.Position() + axis::Forward * BackingSpeed * float(Frame.count()));
+        world.Step(Frame);
+    }
+    EXPECT_GT(arrival, Speed - 2 * BackingSpeed);
+}
+
 TEST_F(PhysicsTest, QueriesSeeEveryShapeWhereItIsNow) {
     auto& box = Object::Create("Box").SetPose({{0, 2, 5}, Euler(0, 45, 0)}).Add<BoxCollider>(Vec3(1));
     auto& capsule = Object::Create("Capsule").SetLayer(2).Add<CapsuleCollider>(0.2f, 2.0f);

@@ -2,6 +2,8 @@
 #include "commerce/api/expansions.h"
 #include "commerce/api/store.h"
 #include "drive/steps.h"
+#include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "server/rest/exchange.h"
 #include "server/server.h"
 
@@ -31,6 +33,32 @@ void TripleTapGetIt(Driver& driver, const char* productId) {
     if (driver.CanTap("Store yes")) driver.Tap("Store no");
     driver.WaitFor("the store to close", [&] { return !driver.CanTap("Store yes"); }, 5s);
     driver.Expect(driver.CanTap("Offer no"), "the offer stays open when nothing was bought");
+}
+
+/// How often the offers' "Get it" has been pressed, as the analytics have it.
+long BuyPresses() {
+    const auto lines = text::Split(ReadFile(DataDirectory::Path("analytics.jsonl")).value_or(""), '\n');
+    return std::ranges::count_if(lines, [](const std::string& line) {
+        return line.starts_with(R"({"service":"amplitude","name":"cnv_buy_item_button")");
+    });
+}
+
+/// Taps on "Get it" as an impatient finger gives them: the first opens the store's sheet where the offer was, and
+/// the others land on the sheet while it opens. They neither answer it nor press "Get it" again.
+void TapGetItQuickly(Driver& driver, int taps, Seconds gap, const char* productId) {
+    const auto what = fmt::format("{} taps {:.2f} s apart on the offer", taps, gap.count());
+    const long pressed = BuyPresses();
+    driver.Taps(driver.FindTarget("Offer yes")->position, taps, gap);
+    driver.WaitFor(fmt::format("the store to ask after {}", what), [&] { return driver.CanTap("Store yes"); }, 5s);
+    // Long enough for any tap that was taken for an answer to have closed it.
+    driver.Wait(500ms);
+    driver.Expect(driver.CanTap("Store yes"), fmt::format("the store still asking after {}", what));
+    driver.Expect(BuyPresses() == pressed + 1,
+                  fmt::format("one press of Get it counted for {}, not {}", what, BuyPresses() - pressed));
+    driver.Expect(!commerce::IsOwned(productId), fmt::format("nothing bought by {}", what));
+    driver.Tap("Store no");
+    driver.WaitFor("the store to close", [&] { return !driver.CanTap("Store yes"); }, 5s);
+    driver.Expect(driver.CanTap("Offer no"), "the offer stays open when the store is told no");
 }
 
 /// Starts the game again and waits for the lobby to greet the player with the offer of that title.
@@ -68,6 +96,10 @@ const Scenario Offers("offers", [](Driver& driver) {
     DeclineOfferNamed(driver, "bomb_squad", "Bomb squad, today only", [&] {
         DoubleTapGetIt(driver);
         TripleTapGetIt(driver, commerce::ProductIds::SentrovaSpecialOffer);
+        for (const Seconds gap : {100ms, 300ms, 550ms})
+            TapGetItQuickly(driver, 2, gap, commerce::ProductIds::SentrovaSpecialOffer);
+        for (const Seconds gap : {450ms, 650ms, 850ms})
+            TapGetItQuickly(driver, 3, gap, commerce::ProductIds::SentrovaSpecialOffer);
     });
     DeclineOfferNamed(driver, "premium_tools", "Premium tools, on offer");
     DeclineOfferNamed(driver, "combo", "Combo pack");

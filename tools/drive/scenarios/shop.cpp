@@ -9,14 +9,17 @@
 #include "drive/officer.h"
 #include "drive/steps.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/contacts.h"
+#include "engine/core/text.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "foundation/scene_service/scene_service.h"
+#include "items/api/passenger_item.h"
 #include "items/behaviours/sprays.h"
 #include "mobile/hands/secondary_interactor.h"
 #include "passengers/body/passenger_body.h"
+#include "passengers/body/passenger_view.h"
+#include "passengers/line/line_view.h"
 #include "scenes/booth/layout.h"
 #include "scenes/lobby/avatars.h"
 
@@ -236,6 +239,51 @@ void ObtainExpansions(Driver& driver) {
     Go(driver, "Back");
 }
 
+Ref<passengers::PassengerView> AtTheDesk() {
+    for (const auto& line : Scenes::FindComponents<passengers::PassengersLineView>()) {
+        if (auto passenger = line->GetPassengerBeingInspected()) return passenger;
+    }
+    return nullptr;
+}
+
+/// How high above his feet the head of a passenger is seen.
+float HeadHeight(const passengers::PassengerView& passenger) {
+    const auto& head = *passenger.passengerViewGeneration->puppet->MuscleOf("Head").bone;
+    return head.Position().y - passenger.GetObject().Position().y;
+}
+
+/// What he has on: hats, glasses, noses, beards, a balloon.
+std::string Worn(const passengers::PassengerView& passenger) {
+    std::vector<std::string> worn;
+    for (const auto& item : passenger.GetObject().GetAllInChildren<items::PassengerWearableItem>())
+        worn.push_back(item->GetItemName());
+    return worn.empty() ? "nothing" : text::Join(worn, ", ");
+}
+
+/// The held glove, once its game's page has been seen, punches the passenger at the desk: the fist flies off the hand
+/// on its spring and knocks him down, whatever he wears, and comes back.
+void Punch(Driver& driver, const Officer& officer, std::string_view shot) {
+    driver.WaitFor("the passenger to wait for his verdict", [&] { return officer.IsAtEase(); }, 30s);
+    const auto passenger = AtTheDesk();
+    const auto glove = Scenes::FindComponent<TuskarooGauntlet>();
+    const auto leash = Scenes::FindComponent<GloveJointController>();
+    const auto fromHand = [&] {
+        return glm::distance(leash->anchor->Position(), glove->gauntlet->GetObject().Position());
+    };
+    driver.Expect(glove->grabInteractable->IsSelected(), "the glove in the hand");
+    driver.Expect(fromHand() < 0.01f, "the fist at rest on the glove");
+    const float standing = HeadHeight(*passenger);
+
+    driver.Tap("shop.punch");
+    driver.WaitFor("the fist to fly off the hand", [&] { return fromHand() > 0.5f; }, 1s);
+    driver.Shot(fmt::format("{}_punch", shot));
+    driver.WaitFor(
+        fmt::format("the passenger who wears {} to fall", Worn(*passenger)),
+        [&] { return passenger && HeadHeight(*passenger) < standing / 2; }, 3s);
+    driver.Shot(fmt::format("{}_fall", shot));
+    driver.WaitFor("the fist back on the glove", [&] { return fromHand() < 0.05f; }, 5s);
+}
+
 void PlayZombies(Driver& driver, Officer& officer) {
     Go(driver, "Extras");
     driver.Tap("Play zombies");
@@ -270,38 +318,20 @@ void PlayZombies(Driver& driver, Officer& officer) {
     driver.Shot("flamethrower");
 
     // The other games' glove and bat are locked until their pages have been seen; the bat says so as soon as it is
-    // taken, the glove at its first punch.
+    // taken, the glove at its first punch. The glove, kept in the hand while it unlocks, punches then.
     UnlockPromoted(driver, "glove", "Tuskaroo", CrossPromoCampaignIds::Tuskaroo, "shop.punch");
+    const auto glove = Scenes::FindComponent<TuskarooGauntlet>();
+    driver.WaitFor(
+        "the glove's bright look",
+        [&] { return glove->skinnedMeshRenderer->SharedMaterial()->texture == glove->unlockedTexture; },
+        CrossPromoConstants::TuskarooGauntletUnlockTime + 5s);
+    Punch(driver, officer, "glove_unlocked");
     UnlockPromoted(driver, "bat", "Mirrowack", CrossPromoCampaignIds::Mirrowack);
 
     driver.Tap("settings");
     driver.Tap("common.quit");
     driver.Tap("Leave yes");
     driver.WaitForScene(LobbyV2);
-}
-
-/// Once its game's page has been seen, the glove punches: the fist flies off the hand on its spring, strikes the
-/// passenger, and comes back.
-void Punch(Driver& driver) {
-    Go(driver, "Inventory");
-    Go(driver, "Use shop.glove");
-    const auto glove = Scenes::FindComponent<TuskarooGauntlet>();
-    const auto leash = Scenes::FindComponent<GloveJointController>();
-    const auto fromHand = [&] {
-        return glm::distance(leash->anchor->Position(), glove->gauntlet->GetObject().Position());
-    };
-    driver.Expect(fromHand() < 0.01f, "the fist at rest on the glove");
-    bool struck = false;
-    CompositeDisposable watching;
-    Contacts::Of(*glove->colliders.at(0)).collisionBegan.Subscribe(watching, [&](const Contact& contact) {
-        struck |= contact.OtherObject().GetInParents<passengers::PassengerViewGeneration>() != nullptr;
-    });
-
-    driver.Tap("shop.punch");
-    driver.WaitFor("the fist to fly off the hand", [&] { return fromHand() > 0.5f; }, 1s);
-    driver.Shot("glove_punch");
-    driver.WaitFor("the fist to strike the passenger", [&] { return struck; }, 1s);
-    driver.WaitFor("the fist back on the glove", [&] { return fromHand() < 0.05f; }, 5s);
 }
 
 /// Once its game's page has been seen, the bat that a finger drags across the passenger strikes him, and leaves its
@@ -329,7 +359,9 @@ void PlayWithProps(Driver& driver) {
     driver.Expect(officer.AwaitPassenger() != nullptr, "a passenger to play with");
     driver.WaitFor("the passenger to wait for his verdict", [&] { return officer.IsAtEase(); }, 20s);
     SwingBat(driver);
-    Punch(driver);
+    Go(driver, "Inventory");
+    Go(driver, "Use shop.glove");
+    Punch(driver, officer, "glove");
 }
 
 void LeaveGame(Driver& driver) {
