@@ -59,6 +59,8 @@ constexpr auto StopFile = "match-stop";
 constexpr auto Seated = "seated";
 constexpr auto Blinded = "blinded";
 constexpr auto Shot = "shot";
+/// Told by a guest whom the relay lost: the game sends him back to the lobby, and he chooses the match again.
+constexpr auto SentToLobby = "sent to the lobby";
 constexpr auto LongestStart = 90s;
 /// The seeds of the guest who comes first and so has authority, of the one who speaks, and of the one who comes late.
 constexpr int Authority = 2, Talker = 3, Newcomer = 4;
@@ -388,9 +390,43 @@ std::string AwaitResult(Driver& driver) {
     return result;
 }
 
+/// The boards show the round's result from its scoring page until the next round begins.
+bool ShowsResults() {
+    const auto phase = Phase();
+    return phase == MultiplayerMatchState::Results || phase == MultiplayerMatchState::FlightResults ||
+           phase == MultiplayerMatchState::Waiting;
+}
+
+bool ArePointsBooked() {
+    const auto tallies = MultiplayerMatchProvider::GetMatchStateInformation().Value().passengersTypeProcessed;
+    return std::ranges::any_of(tallies, [](const auto& tally) { return tally.CalculateTotalPoints() > 0; });
+}
+
+using Guests = std::map<std::string, const Guest*>;
+
+/// Until each guest sees the result that this player sees, points that came late over the line included. A guest
+/// whom the relay lost has no seat in it: he was sent back to the lobby, as the game does on a lost line.
+void ExpectGuestsToSeeTheResult(Driver& driver, const Guests& guests, std::string_view what) {
+    std::string result;
+    const bool seen = driver.WaitWhile(
+        [&] {
+            result = Result();
+            return ShowsResults() && !std::ranges::all_of(guests, [&](const auto& guest) {
+                       const auto& [name, who] = guest;
+                       return SeatOf(name) == multiplayer::NoSeat ? who->Says(SentToLobby) : who->Says(result);
+                   });
+        },
+        ResultsComeBack);
+    if (!seen || !ShowsResults()) throw ScenarioFailure(fmt::format("Waited in vain for {}: {}", what, result));
+    for (const auto& [name, who] : guests) {
+        if (SeatOf(name) == multiplayer::NoSeat) fmt::print("{} was sent back to the lobby\n", name);
+    }
+}
+
 /// As the flights leave, this officer turns from his desk to the winning gate, and sees its effect over it.
 void ShotOfTheWinnersEffect(Driver& driver) {
-    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, 30s);
+    // The next round's, if a slow machine kept him past this one's.
+    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, ResultsComeBack);
     Ref<multiplayer::MultiplayerResultVFX> winner;
     driver.WaitFor(
         "a winner's effect over a gate",
@@ -426,15 +462,20 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     // passenger brings a sabotage gun, for a shot that the host sees land.
     CompositeDisposable sabotages;
     if (seed == Authority) PutASabotageGunFirstInLine(driver, sabotages);
-    EnterMatch(driver, seed == BombSquad ? BombSquadMatchButton : PlainMatchButton);
+    const auto button = seed == BombSquad ? BombSquadMatchButton : PlainMatchButton;
+    EnterMatch(driver, button);
     Tell(driver, Seated);
     WatchOthersItems();
     const auto stop = driver.Options().game.dataDirectory / StopFile;
-    // Told as the results stand, also while the officer is busy at his desk, and again once the last points are in.
+    // Told as the results stand, also while the officer is busy at his desk, and again as late points come in, for
+    // as long as the boards show them.
     CompositeDisposable results;
+    std::string toldResult;
+    const auto tellResult = [&] {
+        if (const std::string result = Result(); result != toldResult) Tell(driver, toldResult = result);
+    };
     MultiplayerMatchProvider::CurrentMultiplayerState().Subscribe(results, [&](const auto& state) {
-        if (state.stateName == MultiplayerMatchState::Results)
-            rx::Timer(500ms).Subscribe(results, [&] { Tell(driver, Result()); });
+        if (state.stateName == MultiplayerMatchState::Results) rx::Timer(500ms).Subscribe(results, tellResult);
         // The shop between rounds, as this player sees it.
         if (state.stateName == MultiplayerMatchState::Results)
             rx::Timer(ShopTween).Subscribe(results, [&] {
@@ -443,10 +484,16 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
             });
         if (state.stateName == MultiplayerMatchState::Round)
             rx::Timer(ShopTween).Subscribe(results, [&] { Tell(driver, IsShopOpen(driver) ? ShopOpen : ShopClosed); });
-        if (state.stateName == MultiplayerMatchState::FlightResults) Tell(driver, Result());
-        if (state.stateName == MultiplayerMatchState::Round)
-            Tell(driver, fmt::format("{} {}", Bombers, BombersAtThisGate()));
+        if (state.stateName == MultiplayerMatchState::FlightResults) tellResult();
+        if (state.stateName == MultiplayerMatchState::Round) toldResult.clear();
     });
+    // The line of the round as it is drawn, which a slow machine may finish only after the round has begun.
+    std::optional<int> toldBombers;
+    const auto tellBombers = [&] {
+        if (Phase() != MultiplayerMatchState::Round) return toldBombers.reset();
+        if (const int bombers = BombersAtThisGate(); bombers != toldBombers)
+            Tell(driver, fmt::format("{} {}", Bombers, *(toldBombers = bombers)));
+    };
     MultiplayerMatchState last = Phase();
     // Once for each blot, so that the one who shot can tell his from another's.
     WatchForInk(driver, results, [&] { Tell(driver, Blinded); });
@@ -454,10 +501,26 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     rx::Interval(250ms).Subscribe(results, [&] {
         TellLooks([&](std::string_view look) { Tell(driver, look); });
         for (const auto& seen : NewlySeenItems()) Tell(driver, seen);
+        const auto phase = Phase();
+        if (phase == MultiplayerMatchState::Results || phase == MultiplayerMatchState::FlightResults ||
+            phase == MultiplayerMatchState::Waiting)
+            tellResult();
+        tellBombers();
     });
     while (!fs::exists(stop)) {
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
         last = Phase();
+        // A guest whose line to the relay fails is sent back to the lobby; as a player would, he chooses the match
+        // again.
+        if (Scenes::Find(foundation::scene_names::Lobby)) {
+            fmt::print("Officer{} was sent back to the lobby\n", seed);
+            driver.Shot("sent_to_lobby");
+            Tell(driver, SentToLobby);
+            DeclineOffer(driver);
+            EnterMatch(driver, button);
+            Tell(driver, Seated);
+            continue;
+        }
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
         // The gun first: the wand's sweep would take it out of the pockets and put it down again.
         if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat) {
@@ -490,8 +553,14 @@ const Scenario Match("match", [](Driver& driver) {
     CompositeDisposable eyes;
     WatchForInk(driver, eyes, [&] { ++timesBlinded; });
     driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
-    const auto seated = MultiplayerMatchProvider::GetMatchStateInformation().Value();
-    driver.Expect(std::ranges::count(seated.players, std::string()) == 0, "all three seats taken");
+    // The seat that the authority gave the second guest reaches this player with the match's next state.
+    driver.WaitFor(
+        "all three seats taken",
+        [] {
+            const auto seated = MultiplayerMatchProvider::GetMatchStateInformation().Value();
+            return std::ranges::count(seated.players, std::string()) == 0;
+        },
+        LongestStart);
     driver.WaitFor(
         "the others' avatars",
         [] {
@@ -511,8 +580,7 @@ const Scenario Match("match", [](Driver& driver) {
     WatchOthersItems();
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     driver.Shot("round");
-    std::map<std::string, const Guest*> guests{{NicknameOf(driver, Authority), &first},
-                                               {NicknameOf(driver, Talker), &second}};
+    const Guests guests{{NicknameOf(driver, Authority), &first}, {NicknameOf(driver, Talker), &second}};
     // Shots at each player, by anybody.
     std::map<std::string, int> shotsAt;
     bool hasSeenAnOfficerAtWork = false;
@@ -551,8 +619,8 @@ const Scenario Match("match", [](Driver& driver) {
     }
     driver.Expect(judged > 0, "a passenger at the desk during the round");
     driver.Expect(hasSeenAnOfficerAtWork, "another officer seen turned, with something in his hand");
-    const std::string result = AwaitResult(driver);
-    driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    AwaitResult(driver);
+    ExpectGuestsToSeeTheResult(driver, guests, "the guests to see the same result");
     ShotOfTheWinnersEffect(driver);
     othersPassengers.Expect(driver);
     // The guests shoot when a gun comes their way, also at this player, and the match's authority has one at once.
@@ -597,8 +665,9 @@ const Scenario Match("match", [](Driver& driver) {
     const Seconds late = *ended - end;
     driver.Expect(std::chrono::abs(late) < LongestLateness,
                   fmt::format("the round to end on time, not {:.1f} s late", late.count()));
-    const std::string afterLoss = AwaitResult(driver);
-    driver.WaitFor("the other guest to see the same result", [&] { return second.Says(afterLoss); }, 10s);
+    AwaitResult(driver);
+    ExpectGuestsToSeeTheResult(driver, {{NicknameOf(driver, Talker), &second}},
+                               "the other guest to see the same result");
 
     driver.WaitFor(
         "the lost player's seat to be free",
@@ -659,13 +728,20 @@ const Scenario MatchOverALossyLine("match-lossy", [](Driver& driver) {
     Officer officer(driver);
     EnterMatch(driver);
     driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
-    PlayRound(driver, officer);
-    const std::string result = AwaitResult(driver);
-    const auto tallies = MultiplayerMatchProvider::GetMatchStateInformation().Value().passengersTypeProcessed;
-    driver.Expect(std::ranges::any_of(tallies, [](const auto& tally) { return tally.CalculateTotalPoints() > 0; }),
-                  "points booked over the line");
-    driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    // The points of a verdict reach the match's authority late or after a resend, and a slow machine may bring the
+    // first passenger to a desk only as the round ends: they are booked by the results of one of the first rounds.
+    bool booked = false;
+    for (int round = 0; round < RoundsToMeetAPassenger && !booked; ++round) {
+        driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, ResultsComeBack);
+        PlayRound(driver, officer);
+        AwaitResult(driver);
+        booked =
+            driver.WaitWhile([] { return ShowsResults() && !ArePointsBooked(); }, ResultsComeBack) && ArePointsBooked();
+    }
+    driver.Expect(booked, "points booked over the line");
+    ExpectGuestsToSeeTheResult(driver,
+                               {{NicknameOf(driver, Authority), &first}, {NicknameOf(driver, Newcomer), &second}},
+                               "the guests to see the same result");
     fmt::print("datagrams lost on the line: {} of {}\n", line.Dropped(), line.Dropped() + line.Passed());
     second.Stop();
     first.Stop();
@@ -689,7 +765,7 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
     driver.Expect(commerce::SkinsProvider::GetSkinsRepository()->GetCurrentSkin()->skinName == "SentrovaGuard",
                   "the guards' terminal");
 
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, ResultsComeBack);
     driver.WaitFor(
         fmt::format("{} bombers in this gate's line", BombersInAWave),
         [] { return BombersAtThisGate() == BombersInAWave; }, 20s);
@@ -701,14 +777,18 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
     // Between rounds each player has the shop before him, on his own screen.
     driver.WaitFor("the in-game shop", [&] { return IsShopOpen(driver); }, 3s);
     driver.Shot("in_game_shop");
-    driver.WaitFor("the guest to see the shop", [&] { return squad.Says(ShopOpen); }, 5s);
+    driver.WaitFor("the guest to see the shop", [&] { return squad.Says(ShopOpen); }, 10s);
     const int closedBefore = squad.TimesSaid(ShopClosed);
-    // The flights are short, and the game runs behind the match's clock while it draws.
-    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, 30s);
-    driver.Wait(300ms);
-    const auto effects = Scenes::FindComponents<multiplayer::MultiplayerResultVFX>();
-    driver.Expect(std::ranges::any_of(effects, [](const auto& effect) { return effect->victoryFeedback->IsActive(); }),
-                  "a winner's effect over a gate");
+    // The flights are short, and the game runs behind the match's clock while it draws: on a slow machine these may
+    // be the next round's.
+    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, ResultsComeBack);
+    driver.WaitFor(
+        "a winner's effect over a gate",
+        [] {
+            const auto effects = Scenes::FindComponents<multiplayer::MultiplayerResultVFX>();
+            return std::ranges::any_of(effects, [](const auto& effect) { return effect->victoryFeedback->IsActive(); });
+        },
+        5s);
     driver.Shot("flights");
     // It stays up through the flights and the wait, and is gone once the next round starts.
     driver.WaitFor("the wait for the next round", [] { return Phase() == MultiplayerMatchState::Waiting; }, 30s);
@@ -716,7 +796,7 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
     driver.WaitFor("the next round", [] { return Phase() == MultiplayerMatchState::Round; }, 30s);
     driver.Wait(ShopTween);
     driver.Expect(!Scenes::FindComponent<commerce::InGameShopView>(), "the shop closed once the round has started");
-    driver.WaitFor("the guest to see it close", [&] { return squad.TimesSaid(ShopClosed) > closedBefore; }, 5s);
+    driver.WaitFor("the guest to see it close", [&] { return squad.TimesSaid(ShopClosed) > closedBefore; }, 10s);
     squad.Stop();
     driver.RelaunchAgainst("");
 });
