@@ -149,6 +149,14 @@ public:
         return int(std::ranges::count(ReadLines(directory_ / ProgressFile), line));
     }
     bool Says(std::string_view line) const { return TimesSaid(line) > 0; }
+    /// The last result he told, or what became of him.
+    std::string LastResult() const {
+        const auto lines = ReadLines(directory_ / ProgressFile);
+        const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+            return line.starts_with("result") || line == SentToLobby;
+        });
+        return last == lines.rend() ? "nothing" : *last;
+    }
     bool IsSeated() const { return Says(Seated); }
     void Stop() const { std::ofstream(directory_ / StopFile) << "stop\n"; }
     /// At once, as when the game crashes or the machine loses power.
@@ -207,6 +215,28 @@ void StartMatch(Driver& driver, std::string_view button) {
 void EnterMatch(Driver& driver, std::string_view button = PlainMatchButton) {
     driver.Tap("Modes");
     StartMatch(driver, button);
+}
+
+bool IsInLobby() { return bool(Scenes::Find(foundation::scene_names::Lobby)); }
+
+/// A player whose line to the relay fails is sent back to the lobby. As a player would, he chooses the match again.
+void RejoinFromLobby(Driver& driver, std::string_view button) {
+    fmt::print("{} was sent back to the lobby\n", Nickname(driver));
+    driver.Shot("sent_to_lobby");
+    DeclineOffer(driver);
+    EnterMatch(driver, button);
+}
+
+/// Until the match reaches the phase, within the limit each time, back from the lobby whenever the game sends him
+/// there.
+void AwaitPhase(Driver& driver, std::string_view what, MultiplayerMatchState phase, Seconds limit,
+                std::string_view button = PlainMatchButton) {
+    while (true) {
+        if (!driver.WaitWhile([&] { return !IsInLobby() && Phase() != phase; }, limit))
+            throw ScenarioFailure(fmt::format("Waited in vain for {}: the match stood at {}", what, EnumName(Phase())));
+        if (!IsInLobby()) return;
+        RejoinFromLobby(driver, button);
+    }
 }
 
 /// The replica of another player, by his name.
@@ -376,13 +406,17 @@ int PlayRound(
     return judged;
 }
 
-std::string AwaitResult(Driver& driver) {
+std::string AwaitResult(Driver& driver, std::string_view button = PlainMatchButton) {
     // A passenger judged as the round ended may keep this officer busy past the scoring page, to the ranking page,
     // which shows the same result, or on a slow machine past both, to the next round's.
-    driver.WaitFor(
-        "the results",
-        [] { return Phase() == MultiplayerMatchState::Results || Phase() == MultiplayerMatchState::FlightResults; },
-        ResultsComeBack);
+    const auto shown = [] {
+        return Phase() == MultiplayerMatchState::Results || Phase() == MultiplayerMatchState::FlightResults;
+    };
+    while (true) {
+        driver.WaitFor("the results", [&] { return IsInLobby() || shown(); }, ResultsComeBack);
+        if (!IsInLobby()) break;
+        RejoinFromLobby(driver, button);
+    }
     driver.Wait(500ms);
     driver.Shot("results");
     const std::string result = Result();
@@ -392,6 +426,7 @@ std::string AwaitResult(Driver& driver) {
 
 /// The boards show the round's result from its scoring page until the next round begins.
 bool ShowsResults() {
+    if (IsInLobby()) return false;
     const auto phase = Phase();
     return phase == MultiplayerMatchState::Results || phase == MultiplayerMatchState::FlightResults ||
            phase == MultiplayerMatchState::Waiting;
@@ -417,7 +452,11 @@ void ExpectGuestsToSeeTheResult(Driver& driver, const Guests& guests, std::strin
                    });
         },
         ResultsComeBack);
-    if (!seen || !ShowsResults()) throw ScenarioFailure(fmt::format("Waited in vain for {}: {}", what, result));
+    if (!seen || !ShowsResults()) {
+        std::string told;
+        for (const auto& [name, who] : guests) told += fmt::format("; {} told {}", name, who->LastResult());
+        throw ScenarioFailure(fmt::format("Waited in vain for {}: {}{}", what, result, told));
+    }
     for (const auto& [name, who] : guests) {
         if (SeatOf(name) == multiplayer::NoSeat) fmt::print("{} was sent back to the lobby\n", name);
     }
@@ -512,12 +551,9 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
         last = Phase();
         // A guest whose line to the relay fails is sent back to the lobby; as a player would, he chooses the match
         // again.
-        if (Scenes::Find(foundation::scene_names::Lobby)) {
-            fmt::print("Officer{} was sent back to the lobby\n", seed);
-            driver.Shot("sent_to_lobby");
+        if (IsInLobby()) {
             Tell(driver, SentToLobby);
-            DeclineOffer(driver);
-            EnterMatch(driver, button);
+            RejoinFromLobby(driver, button);
             Tell(driver, Seated);
             continue;
         }
@@ -578,7 +614,7 @@ const Scenario Match("match", [](Driver& driver) {
 
     // A round played to its end, on which all three agree.
     WatchOthersItems();
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    AwaitPhase(driver, "a round", MultiplayerMatchState::Round, ResultsComeBack);
     driver.Shot("round");
     const Guests guests{{NicknameOf(driver, Authority), &first}, {NicknameOf(driver, Talker), &second}};
     // Shots at each player, by anybody.
@@ -614,7 +650,7 @@ const Scenario Match("match", [](Driver& driver) {
     int judged = PlayRound(driver, officer, watchTheOthers, sabotage);
     for (int round = 1; round < RoundsToMeetAPassenger && (judged == 0 || !hasSeenAnOfficerAtWork); ++round) {
         AwaitResult(driver);
-        driver.WaitFor("the next round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+        AwaitPhase(driver, "the next round", MultiplayerMatchState::Round, ResultsComeBack);
         judged += PlayRound(driver, officer, watchTheOthers, sabotage);
     }
     driver.Expect(judged > 0, "a passenger at the desk during the round");
@@ -646,7 +682,7 @@ const Scenario Match("match", [](Driver& driver) {
     }
     for (const auto& [shooter, victim] : shooters) fmt::print("{}'s sabotage blinded {}\n", shooter, victim);
     // The next round loses the match's authority, and ends on time all the same.
-    driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    AwaitPhase(driver, "another round", MultiplayerMatchState::Round, ResultsComeBack);
     driver.Wait(1s);
     const auto end = WallClock::now() + SecondsLeft();
     std::optional<WallClock::time_point> ended;
@@ -700,7 +736,7 @@ const Scenario MatchTraffic("match-traffic", [](Driver& driver) {
     EnterMatch(driver);
     Guest first(driver, server->Url(), Authority), second(driver, server->Url(), Newcomer);
     driver.WaitFor("the guests' seats", [&] { return first.IsSeated() && second.IsSeated(); }, LongestStart);
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    AwaitPhase(driver, "a round", MultiplayerMatchState::Round, ResultsComeBack);
     const auto runner = Scenes::FindComponent<net::NetworkRunner>();
     driver.Expect(runner->LocalPlayer() == runner->ActivePlayers().front(), "the match's authority");
     const auto [bytesBefore, roundBegan] = std::pair(runner->BytesSent(), WallClock::now());
@@ -732,7 +768,7 @@ const Scenario MatchOverALossyLine("match-lossy", [](Driver& driver) {
     // first passenger to a desk only as the round ends: they are booked by the results of one of the first rounds.
     bool booked = false;
     for (int round = 0; round < RoundsToMeetAPassenger && !booked; ++round) {
-        driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, ResultsComeBack);
+        AwaitPhase(driver, "a round", MultiplayerMatchState::Round, ResultsComeBack);
         PlayRound(driver, officer);
         AwaitResult(driver);
         booked =
@@ -765,7 +801,7 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
     driver.Expect(commerce::SkinsProvider::GetSkinsRepository()->GetCurrentSkin()->skinName == "SentrovaGuard",
                   "the guards' terminal");
 
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, ResultsComeBack);
+    AwaitPhase(driver, "a round", MultiplayerMatchState::Round, ResultsComeBack, BombSquadMatchButton);
     driver.WaitFor(
         fmt::format("{} bombers in this gate's line", BombersInAWave),
         [] { return BombersAtThisGate() == BombersInAWave; }, 20s);
@@ -773,7 +809,7 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
         "as many in the other gate's line", [&] { return squad.Says(fmt::format("{} {}", Bombers, BombersInAWave)); },
         10s);
     PlayRound(driver, officer);
-    AwaitResult(driver);
+    AwaitResult(driver, BombSquadMatchButton);
     // Between rounds each player has the shop before him, on his own screen.
     driver.WaitFor("the in-game shop", [&] { return IsShopOpen(driver); }, 3s);
     driver.Shot("in_game_shop");
