@@ -200,6 +200,8 @@ void Judge(Officer& officer) {
     if (!officer.AtDesk()) return;
     try {
         officer.Judge(Officer::Care::Quick);
+    } catch (const GameLoggedException&) {
+        throw;
     } catch (const ScenarioFailure&) {
         if (Phase() == MultiplayerMatchState::Round) throw;
     }
@@ -362,6 +364,8 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
 int ShootSabotage(Driver& driver, Officer& officer) {
     try {
         return TryToShootSabotage(driver, officer);
+    } catch (const GameLoggedException&) {
+        throw;
     } catch (const ScenarioFailure& failure) {
         fmt::print("Officer{} gave up on the sabotage gun: {}\n", driver.Options().seed, failure.what());
         return multiplayer::NoSeat;
@@ -435,6 +439,13 @@ bool ShowsResults() {
 bool ArePointsBooked() {
     const auto tallies = MultiplayerMatchProvider::GetMatchStateInformation().Value().passengersTypeProcessed;
     return std::ranges::any_of(tallies, [](const auto& tally) { return tally.CalculateTotalPoints() > 0; });
+}
+
+/// Plays the round, and returns whether its results show points booked by the time the next round begins.
+bool AwaitPoints(Driver& driver, Officer& officer, std::string_view button = PlainMatchButton) {
+    PlayRound(driver, officer);
+    AwaitResult(driver, button);
+    return driver.WaitWhile([] { return ShowsResults() && !ArePointsBooked(); }, ResultsComeBack) && ArePointsBooked();
 }
 
 using Guests = std::map<std::string, const Guest*>;
@@ -769,10 +780,7 @@ const Scenario MatchOverALossyLine("match-lossy", [](Driver& driver) {
     bool booked = false;
     for (int round = 0; round < RoundsToMeetAPassenger && !booked; ++round) {
         AwaitPhase(driver, "a round", MultiplayerMatchState::Round, ResultsComeBack);
-        PlayRound(driver, officer);
-        AwaitResult(driver);
-        booked =
-            driver.WaitWhile([] { return ShowsResults() && !ArePointsBooked(); }, ResultsComeBack) && ArePointsBooked();
+        booked = AwaitPoints(driver, officer);
     }
     driver.Expect(booked, "points booked over the line");
     ExpectGuestsToSeeTheResult(driver,
@@ -808,8 +816,12 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
     driver.WaitFor(
         "as many in the other gate's line", [&] { return squad.Says(fmt::format("{} {}", Bombers, BombersInAWave)); },
         10s);
-    PlayRound(driver, officer);
-    AwaitResult(driver, BombSquadMatchButton);
+    // Only a gate that scored wins: on a slow machine the first passenger may reach the desk only as the round ends.
+    for (int round = 1; !AwaitPoints(driver, officer, BombSquadMatchButton) && round < RoundsToMeetAPassenger;
+         ++round) {
+        AwaitPhase(driver, "the next round", MultiplayerMatchState::Round, ResultsComeBack, BombSquadMatchButton);
+    }
+    driver.Expect(ArePointsBooked(), "points booked in one of the first rounds");
     // Between rounds each player has the shop before him, on his own screen.
     driver.WaitFor("the in-game shop", [&] { return IsShopOpen(driver); }, 3s);
     driver.Shot("in_game_shop");
