@@ -566,6 +566,8 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
             Tell(driver, SentToLobby);
             RejoinFromLobby(driver, button);
             Tell(driver, Seated);
+            // His eyes are new with the match.
+            WatchForInk(driver, results, [&] { Tell(driver, Blinded); });
             continue;
         }
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;

@@ -67,6 +67,8 @@ void WatchForInk(Driver& driver, CompositeDisposable& owner, std::function<void(
     driver.Expect(eyes != views.end(), "the officer's eyes");
     const Ref<Object> camera = (*eyes)->targets.at(0).transform;
     rx::EveryFrame().Subscribe(owner, [camera, onInk = std::move(onInk), seen = std::vector<Ref<Object>>()]() mutable {
+        // A lost connection takes the officer back to the lobby, and his eyes go with the match.
+        if (!camera) return;
         std::vector<Ref<Object>> inks;
         for (const auto& child : camera->Children()) {
             if (child->Name() == Ink) inks.emplace_back(child);
