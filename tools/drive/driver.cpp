@@ -168,7 +168,7 @@ void Driver::Step(int frames) {
 
         if (exceptionsAllowed_) continue;
         const auto exceptions = watch_->TakeExceptions();
-        if (!exceptions.empty()) throw ScenarioFailure("The game logged " + exceptions.front());
+        if (!exceptions.empty()) throw GameLoggedException("The game logged " + exceptions.front());
     }
 }
 

@@ -15,6 +15,10 @@
 namespace velmora::drive {
 
 using ScenarioFailure = NamedException<"Velmora.Drive.ScenarioFailure">;
+/// The game logged an exception. Steps that may fail and be given up on let this one through: it always fails the run.
+struct GameLoggedException : ScenarioFailure {
+    using ScenarioFailure::ScenarioFailure;
+};
 
 struct DriveOptions {
     scenes::GameOptions game{.environment = foundation::Environment::DEVELOPMENT};

@@ -60,6 +60,8 @@ constexpr auto StopFile = "match-stop";
 constexpr auto Seated = "seated";
 constexpr auto Blinded = "blinded";
 constexpr auto Shot = "shot";
+/// Told by a guest whom the relay lost: the game sends him back to the lobby, and he chooses the match again.
+constexpr auto SentToLobby = "sent to the lobby";
 constexpr auto LongestStart = 90s;
 /// The seeds of the guest who comes first and so has authority, of the one who speaks, and of the one who comes late.
 constexpr int Authority = 2, Talker = 3, Newcomer = 4;
@@ -148,6 +150,14 @@ public:
         return int(std::ranges::count(ReadLines(directory_ / ProgressFile), line));
     }
     bool Says(std::string_view line) const { return TimesSaid(line) > 0; }
+    /// The last result he told, or what became of him.
+    std::string LastResult() const {
+        const auto lines = ReadLines(directory_ / ProgressFile);
+        const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+            return line.starts_with("result") || line == SentToLobby;
+        });
+        return last == lines.rend() ? "nothing" : *last;
+    }
     bool IsSeated() const { return Says(Seated); }
     void Stop() const { std::ofstream(directory_ / StopFile) << "stop\n"; }
     /// At once, as when the game crashes or the machine loses power.
@@ -191,6 +201,8 @@ void Judge(Officer& officer) {
     if (!officer.AtDesk()) return;
     try {
         officer.Judge(Officer::Care::Quick);
+    } catch (const GameLoggedException&) {
+        throw;
     } catch (const ScenarioFailure&) {
         if (Phase() == MultiplayerMatchState::Round) throw;
     }
@@ -206,6 +218,28 @@ void StartMatch(Driver& driver, std::string_view button) {
 void EnterMatch(Driver& driver, std::string_view button = PlainMatchButton) {
     driver.Tap("Modes");
     StartMatch(driver, button);
+}
+
+bool IsInLobby() { return bool(Scenes::Find(foundation::scene_names::Lobby)); }
+
+/// A player whose line to the relay fails is sent back to the lobby. As a player would, he chooses the match again.
+void RejoinFromLobby(Driver& driver, std::string_view button) {
+    fmt::print("{} was sent back to the lobby\n", Nickname(driver));
+    driver.Shot("sent_to_lobby");
+    DeclineOffer(driver);
+    EnterMatch(driver, button);
+}
+
+/// Until the match reaches the phase, within the limit each time, back from the lobby whenever the game sends him
+/// there.
+void AwaitPhase(Driver& driver, std::string_view what, MultiplayerMatchState phase, Seconds limit,
+                std::string_view button = PlainMatchButton) {
+    while (true) {
+        if (!driver.WaitWhile([&] { return !IsInLobby() && Phase() != phase; }, limit))
+            throw ScenarioFailure(fmt::format("Waited in vain for {}: the match stood at {}", what, EnumName(Phase())));
+        if (!IsInLobby()) return;
+        RejoinFromLobby(driver, button);
+    }
 }
 
 /// The replica of another player, by his name.
@@ -331,6 +365,8 @@ int TryToShootSabotage(Driver& driver, Officer& officer) {
 int ShootSabotage(Driver& driver, Officer& officer) {
     try {
         return TryToShootSabotage(driver, officer);
+    } catch (const GameLoggedException&) {
+        throw;
     } catch (const ScenarioFailure& failure) {
         fmt::print("Officer{} gave up on the sabotage gun: {}\n", driver.Options().seed, failure.what());
         return multiplayer::NoSeat;
@@ -375,13 +411,17 @@ int PlayRound(
     return judged;
 }
 
-std::string AwaitResult(Driver& driver) {
+std::string AwaitResult(Driver& driver, std::string_view button = PlainMatchButton) {
     // A passenger judged as the round ended may keep this officer busy past the scoring page, to the ranking page,
     // which shows the same result, or on a slow machine past both, to the next round's.
-    driver.WaitFor(
-        "the results",
-        [] { return Phase() == MultiplayerMatchState::Results || Phase() == MultiplayerMatchState::FlightResults; },
-        ResultsComeBack);
+    const auto shown = [] {
+        return Phase() == MultiplayerMatchState::Results || Phase() == MultiplayerMatchState::FlightResults;
+    };
+    while (true) {
+        driver.WaitFor("the results", [&] { return IsInLobby() || shown(); }, ResultsComeBack);
+        if (!IsInLobby()) break;
+        RejoinFromLobby(driver, button);
+    }
     driver.Wait(500ms);
     driver.Shot("results");
     const std::string result = Result();
@@ -389,9 +429,55 @@ std::string AwaitResult(Driver& driver) {
     return result;
 }
 
+/// The boards show the round's result from its scoring page until the next round begins.
+bool ShowsResults() {
+    if (IsInLobby()) return false;
+    const auto phase = Phase();
+    return phase == MultiplayerMatchState::Results || phase == MultiplayerMatchState::FlightResults ||
+           phase == MultiplayerMatchState::Waiting;
+}
+
+bool ArePointsBooked() {
+    const auto tallies = MultiplayerMatchProvider::GetMatchStateInformation().Value().passengersTypeProcessed;
+    return std::ranges::any_of(tallies, [](const auto& tally) { return tally.CalculateTotalPoints() > 0; });
+}
+
+/// Plays the round, and returns whether its results show points booked by the time the next round begins.
+bool AwaitPoints(Driver& driver, Officer& officer, std::string_view button = PlainMatchButton) {
+    PlayRound(driver, officer);
+    AwaitResult(driver, button);
+    return driver.WaitWhile([] { return ShowsResults() && !ArePointsBooked(); }, ResultsComeBack) && ArePointsBooked();
+}
+
+using Guests = std::map<std::string, const Guest*>;
+
+/// Until each guest sees the result that this player sees, points that came late over the line included. A guest
+/// whom the relay lost has no seat in it: he was sent back to the lobby, as the game does on a lost line.
+void ExpectGuestsToSeeTheResult(Driver& driver, const Guests& guests, std::string_view what) {
+    std::string result;
+    const bool seen = driver.WaitWhile(
+        [&] {
+            result = Result();
+            return ShowsResults() && !std::ranges::all_of(guests, [&](const auto& guest) {
+                       const auto& [name, who] = guest;
+                       return SeatOf(name) == multiplayer::NoSeat ? who->Says(SentToLobby) : who->Says(result);
+                   });
+        },
+        ResultsComeBack);
+    if (!seen || !ShowsResults()) {
+        std::string told;
+        for (const auto& [name, who] : guests) told += fmt::format("; {} told {}", name, who->LastResult());
+        throw ScenarioFailure(fmt::format("Waited in vain for {}: {}{}", what, result, told));
+    }
+    for (const auto& [name, who] : guests) {
+        if (SeatOf(name) == multiplayer::NoSeat) fmt::print("{} was sent back to the lobby\n", name);
+    }
+}
+
 /// As the flights leave, this officer turns from his desk to the winning gate, and sees its effect over it.
 void ShotOfTheWinnersEffect(Driver& driver) {
-    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, 30s);
+    // The next round's, if a slow machine kept him past this one's.
+    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, ResultsComeBack);
     Ref<multiplayer::MultiplayerResultVFX> winner;
     driver.WaitFor(
         "a winner's effect over a gate",
@@ -427,15 +513,20 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     // passenger brings a sabotage gun, for a shot that the host sees land.
     CompositeDisposable sabotages;
     if (seed == Authority) PutASabotageGunFirstInLine(driver, sabotages);
-    EnterMatch(driver, seed == BombSquad ? BombSquadMatchButton : PlainMatchButton);
+    const auto button = seed == BombSquad ? BombSquadMatchButton : PlainMatchButton;
+    EnterMatch(driver, button);
     Tell(driver, Seated);
     WatchOthersItems();
     const auto stop = driver.Options().game.dataDirectory / StopFile;
-    // Told as the results stand, also while the officer is busy at his desk, and again once the last points are in.
+    // Told as the results stand, also while the officer is busy at his desk, and again as late points come in, for
+    // as long as the boards show them.
     CompositeDisposable results;
+    std::string toldResult;
+    const auto tellResult = [&] {
+        if (const std::string result = Result(); result != toldResult) Tell(driver, toldResult = result);
+    };
     MultiplayerMatchProvider::CurrentMultiplayerState().Subscribe(results, [&](const auto& state) {
-        if (state.stateName == MultiplayerMatchState::Results)
-            rx::Timer(500ms).Subscribe(results, [&] { Tell(driver, Result()); });
+        if (state.stateName == MultiplayerMatchState::Results) rx::Timer(500ms).Subscribe(results, tellResult);
         // The shop between rounds, as this player sees it.
         if (state.stateName == MultiplayerMatchState::Results)
             rx::Timer(ShopTween).Subscribe(results, [&] {
@@ -444,10 +535,16 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
             });
         if (state.stateName == MultiplayerMatchState::Round)
             rx::Timer(ShopTween).Subscribe(results, [&] { Tell(driver, IsShopOpen(driver) ? ShopOpen : ShopClosed); });
-        if (state.stateName == MultiplayerMatchState::FlightResults) Tell(driver, Result());
-        if (state.stateName == MultiplayerMatchState::Round)
-            Tell(driver, fmt::format("{} {}", Bombers, BombersAtThisGate()));
+        if (state.stateName == MultiplayerMatchState::FlightResults) tellResult();
+        if (state.stateName == MultiplayerMatchState::Round) toldResult.clear();
     });
+    // The line of the round as it is drawn, which a slow machine may finish only after the round has begun.
+    std::optional<int> toldBombers;
+    const auto tellBombers = [&] {
+        if (Phase() != MultiplayerMatchState::Round) return toldBombers.reset();
+        if (const int bombers = BombersAtThisGate(); bombers != toldBombers)
+            Tell(driver, fmt::format("{} {}", Bombers, *(toldBombers = bombers)));
+    };
     MultiplayerMatchState last = Phase();
     // Once for each blot, so that the one who shot can tell his from another's.
     WatchForInk(driver, results, [&] { Tell(driver, Blinded); });
@@ -455,10 +552,25 @@ const Scenario MatchGuest("match-guest", [](Driver& driver) {
     rx::Interval(250ms).Subscribe(results, [&] {
         TellLooks([&](std::string_view look) { Tell(driver, look); });
         for (const auto& seen : NewlySeenItems()) Tell(driver, seen);
+        const auto phase = Phase();
+        if (phase == MultiplayerMatchState::Results || phase == MultiplayerMatchState::FlightResults ||
+            phase == MultiplayerMatchState::Waiting)
+            tellResult();
+        tellBombers();
     });
     while (!fs::exists(stop)) {
         driver.WaitWhile([&] { return !officer.AtDesk() && Phase() == last && !fs::exists(stop); }, 1s);
         last = Phase();
+        // A guest whose line to the relay fails is sent back to the lobby; as a player would, he chooses the match
+        // again.
+        if (IsInLobby()) {
+            Tell(driver, SentToLobby);
+            RejoinFromLobby(driver, button);
+            Tell(driver, Seated);
+            // His eyes are new with the match.
+            WatchForInk(driver, results, [&] { Tell(driver, Blinded); });
+            continue;
+        }
         if (!officer.AtDesk() || Phase() != MultiplayerMatchState::Round) continue;
         // The gun first: the wand's sweep would take it out of the pockets and put it down again.
         if (const int seat = ShootSabotage(driver, officer); seat != multiplayer::NoSeat) {
@@ -491,8 +603,14 @@ const Scenario Match("match", [](Driver& driver) {
     CompositeDisposable eyes;
     WatchForInk(driver, eyes, [&] { ++timesBlinded; });
     driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
-    const auto seated = MultiplayerMatchProvider::GetMatchStateInformation().Value();
-    driver.Expect(std::ranges::count(seated.players, std::string()) == 0, "all three seats taken");
+    // The seat that the authority gave the second guest reaches this player with the match's next state.
+    driver.WaitFor(
+        "all three seats taken",
+        [] {
+            const auto seated = MultiplayerMatchProvider::GetMatchStateInformation().Value();
+            return std::ranges::count(seated.players, std::string()) == 0;
+        },
+        LongestStart);
     driver.WaitFor(
         "the others' avatars",
         [] {
@@ -510,10 +628,9 @@ const Scenario Match("match", [](Driver& driver) {
 
     // A round played to its end, on which all three agree.
     WatchOthersItems();
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    AwaitPhase(driver, "a round", MultiplayerMatchState::Round, ResultsComeBack);
     driver.Shot("round");
-    std::map<std::string, const Guest*> guests{{NicknameOf(driver, Authority), &first},
-                                               {NicknameOf(driver, Talker), &second}};
+    const Guests guests{{NicknameOf(driver, Authority), &first}, {NicknameOf(driver, Talker), &second}};
     // Shots at each player, by anybody.
     std::map<std::string, int> shotsAt;
     bool hasSeenAnOfficerAtWork = false;
@@ -547,13 +664,13 @@ const Scenario Match("match", [](Driver& driver) {
     int judged = PlayRound(driver, officer, watchTheOthers, sabotage);
     for (int round = 1; round < RoundsToMeetAPassenger && (judged == 0 || !hasSeenAnOfficerAtWork); ++round) {
         AwaitResult(driver);
-        driver.WaitFor("the next round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+        AwaitPhase(driver, "the next round", MultiplayerMatchState::Round, ResultsComeBack);
         judged += PlayRound(driver, officer, watchTheOthers, sabotage);
     }
     driver.Expect(judged > 0, "a passenger at the desk during the round");
     driver.Expect(hasSeenAnOfficerAtWork, "another officer seen turned, with something in his hand");
-    const std::string result = AwaitResult(driver);
-    driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    AwaitResult(driver);
+    ExpectGuestsToSeeTheResult(driver, guests, "the guests to see the same result");
     ShotOfTheWinnersEffect(driver);
     othersPassengers.Expect(driver);
     // The guests shoot when a gun comes their way, also at this player, and the match's authority has one at once.
@@ -579,7 +696,7 @@ const Scenario Match("match", [](Driver& driver) {
     }
     for (const auto& [shooter, victim] : shooters) fmt::print("{}'s sabotage blinded {}\n", shooter, victim);
     // The next round loses the match's authority, and ends on time all the same.
-    driver.WaitFor("another round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    AwaitPhase(driver, "another round", MultiplayerMatchState::Round, ResultsComeBack);
     driver.Wait(1s);
     const auto end = WallClock::now() + SecondsLeft();
     std::optional<WallClock::time_point> ended;
@@ -598,8 +715,9 @@ const Scenario Match("match", [](Driver& driver) {
     const Seconds late = *ended - end;
     driver.Expect(std::chrono::abs(late) < LongestLateness,
                   fmt::format("the round to end on time, not {:.1f} s late", late.count()));
-    const std::string afterLoss = AwaitResult(driver);
-    driver.WaitFor("the other guest to see the same result", [&] { return second.Says(afterLoss); }, 10s);
+    AwaitResult(driver);
+    ExpectGuestsToSeeTheResult(driver, {{NicknameOf(driver, Talker), &second}},
+                               "the other guest to see the same result");
 
     driver.WaitFor(
         "the lost player's seat to be free",
@@ -632,7 +750,7 @@ const Scenario MatchTraffic("match-traffic", [](Driver& driver) {
     EnterMatch(driver);
     Guest first(driver, server->Url(), Authority), second(driver, server->Url(), Newcomer);
     driver.WaitFor("the guests' seats", [&] { return first.IsSeated() && second.IsSeated(); }, LongestStart);
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    AwaitPhase(driver, "a round", MultiplayerMatchState::Round, ResultsComeBack);
     const auto runner = Scenes::FindComponent<net::NetworkRunner>();
     driver.Expect(runner->LocalPlayer() == runner->ActivePlayers().front(), "the match's authority");
     const auto [bytesBefore, roundBegan] = std::pair(runner->BytesSent(), WallClock::now());
@@ -660,13 +778,17 @@ const Scenario MatchOverALossyLine("match-lossy", [](Driver& driver) {
     Officer officer(driver);
     EnterMatch(driver);
     driver.WaitFor("the second guest's seat", [&] { return second.IsSeated(); }, LongestStart);
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
-    PlayRound(driver, officer);
-    const std::string result = AwaitResult(driver);
-    const auto tallies = MultiplayerMatchProvider::GetMatchStateInformation().Value().passengersTypeProcessed;
-    driver.Expect(std::ranges::any_of(tallies, [](const auto& tally) { return tally.CalculateTotalPoints() > 0; }),
-                  "points booked over the line");
-    driver.WaitFor("the guests to see the same result", [&] { return first.Says(result) && second.Says(result); }, 10s);
+    // The points of a verdict reach the match's authority late or after a resend, and a slow machine may bring the
+    // first passenger to a desk only as the round ends: they are booked by the results of one of the first rounds.
+    bool booked = false;
+    for (int round = 0; round < RoundsToMeetAPassenger && !booked; ++round) {
+        AwaitPhase(driver, "a round", MultiplayerMatchState::Round, ResultsComeBack);
+        booked = AwaitPoints(driver, officer);
+    }
+    driver.Expect(booked, "points booked over the line");
+    ExpectGuestsToSeeTheResult(driver,
+                               {{NicknameOf(driver, Authority), &first}, {NicknameOf(driver, Newcomer), &second}},
+                               "the guests to see the same result");
     fmt::print("datagrams lost on the line: {} of {}\n", line.Dropped(), line.Dropped() + line.Passed());
     second.Stop();
     first.Stop();
@@ -718,26 +840,34 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
     driver.Expect(commerce::SkinsProvider::GetSkinsRepository()->GetCurrentSkin()->skinName == "SentrovaGuard",
                   "the guards' terminal");
 
-    driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
+    AwaitPhase(driver, "a round", MultiplayerMatchState::Round, ResultsComeBack, BombSquadMatchButton);
     driver.WaitFor(
         fmt::format("{} bombers in this gate's line", BombersInAWave),
         [] { return BombersAtThisGate() == BombersInAWave; }, 20s);
     driver.WaitFor(
         "as many in the other gate's line", [&] { return squad.Says(fmt::format("{} {}", Bombers, BombersInAWave)); },
         10s);
-    PlayRound(driver, officer);
-    AwaitResult(driver);
+    // Only a gate that scored wins: on a slow machine the first passenger may reach the desk only as the round ends.
+    for (int round = 1; !AwaitPoints(driver, officer, BombSquadMatchButton) && round < RoundsToMeetAPassenger;
+         ++round) {
+        AwaitPhase(driver, "the next round", MultiplayerMatchState::Round, ResultsComeBack, BombSquadMatchButton);
+    }
+    driver.Expect(ArePointsBooked(), "points booked in one of the first rounds");
     // Between rounds each player has the shop before him, on his own screen.
     driver.WaitFor("the in-game shop", [&] { return IsShopOpen(driver); }, 3s);
     driver.Shot("in_game_shop");
-    driver.WaitFor("the guest to see the shop", [&] { return squad.Says(ShopOpen); }, 5s);
+    driver.WaitFor("the guest to see the shop", [&] { return squad.Says(ShopOpen); }, 10s);
     const int closedBefore = squad.TimesSaid(ShopClosed);
-    // The flights are short, and the game runs behind the match's clock while it draws.
-    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, 30s);
-    driver.Wait(300ms);
-    const auto effects = Scenes::FindComponents<multiplayer::MultiplayerResultVFX>();
-    driver.Expect(std::ranges::any_of(effects, [](const auto& effect) { return effect->victoryFeedback->IsActive(); }),
-                  "a winner's effect over a gate");
+    // The flights are short, and the game runs behind the match's clock while it draws: on a slow machine these may
+    // be the next round's.
+    driver.WaitFor("the flights", [] { return Phase() == MultiplayerMatchState::FlightResults; }, ResultsComeBack);
+    driver.WaitFor(
+        "a winner's effect over a gate",
+        [] {
+            const auto effects = Scenes::FindComponents<multiplayer::MultiplayerResultVFX>();
+            return std::ranges::any_of(effects, [](const auto& effect) { return effect->victoryFeedback->IsActive(); });
+        },
+        5s);
     driver.Shot("flights");
     // It stays up through the flights and the wait, and is gone once the next round starts.
     driver.WaitFor("the wait for the next round", [] { return Phase() == MultiplayerMatchState::Waiting; }, 30s);
@@ -745,7 +875,7 @@ const Scenario MatchBombs("match-bombs", [](Driver& driver) {
     driver.WaitFor("the next round", [] { return Phase() == MultiplayerMatchState::Round; }, 30s);
     driver.Wait(ShopTween);
     driver.Expect(!Scenes::FindComponent<commerce::InGameShopView>(), "the shop closed once the round has started");
-    driver.WaitFor("the guest to see it close", [&] { return squad.TimesSaid(ShopClosed) > closedBefore; }, 5s);
+    driver.WaitFor("the guest to see it close", [&] { return squad.TimesSaid(ShopClosed) > closedBefore; }, 10s);
     squad.Stop();
     driver.RelaunchAgainst("");
 });

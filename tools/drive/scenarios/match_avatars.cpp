@@ -129,7 +129,11 @@ void VisitWardrobe(Driver& driver) {
     driver.Tap("No coins close");
     Go(driver, "Back to desk");
     deskEye.SetLocalPosition(onTheDesk);
-    driver.Expect(glm::distance(rig->Position(), desk) < 0.01f, "the officer back at his desk");
+    const Vec3 at = rig->Position();
+    driver.Expect(glm::distance(at, desk) < 0.01f,
+                  fmt::format("the officer back at his desk at {:.2f} {:.2f} {:.2f}, not at {:.2f} {:.2f} {:.2f}{}",
+                              desk.x, desk.y, desk.z, at.x, at.y, at.z,
+                              driver.CanTap("Back to desk") ? ", with the way back still offered" : ""));
     driver.Expect(Camera::Main() == deskEye.Get<Camera>(), "the officer's own eye again");
     driver.Expect(!driver.CanTap("Back to desk"), "the wardrobe closed");
 }

@@ -68,6 +68,8 @@ void ShowTheWand(Driver& driver, Officer& officer) {
         try {
             step();
             return true;
+        } catch (const GameLoggedException&) {
+            throw;
         } catch (const std::exception& failure) {
             fmt::print("Officer{} could not {}: {}\n", driver.Options().seed, what, failure.what());
             return false;
