@@ -12,7 +12,10 @@ namespace {
 
 /// Stays within one datagram, so that the loss of one costs only its own messages.
 constexpr std::size_t PacketTarget = 1100;
-constexpr enet_uint32 ShortestSilenceMs = 4000, LongestSilenceMs = 8000;
+/// How long a line may leave reliable messages unanswered before it counts as lost: at least the shortest once they
+/// have been sent again and again, never more than the longest. A poor line with a busy machine at either end falls
+/// silent for seconds at a time and comes back; a player who has really gone keeps his seat only this long.
+constexpr enet_uint32 ShortestSilenceMs = 10000, LongestSilenceMs = 20000;
 /// Many times what an honest player sends.
 constexpr std::size_t MostBytesASecond = 1 << 20;
 constexpr int MostEventsAPoll = 4096;
