@@ -220,7 +220,7 @@ void EnterMatch(Driver& driver, std::string_view button = PlainMatchButton) {
     StartMatch(driver, button);
 }
 
-bool IsInLobby() { return bool(Scenes::Find(foundation::scene_names::Lobby)); }
+bool IsInLobby() { return bool(Scenes::Find(foundation::scene_names::LobbyV2)); }
 
 /// A player whose line to the relay fails is sent back to the lobby. As a player would, he chooses the match again.
 void RejoinFromLobby(Driver& driver, std::string_view button) {
@@ -811,7 +811,7 @@ const Scenario MatchWithoutItsRelay("match-disconnection", [](Driver& driver) {
     othersPassengers.Follow();
     driver.WaitFor("a round", [] { return Phase() == MultiplayerMatchState::Round; }, 60s);
     server.reset();
-    driver.WaitFor("the lobby", [] { return bool(Scenes::Find(foundation::scene_names::Lobby)); }, 30s);
+    driver.WaitFor("the lobby", [] { return IsInLobby(); }, 30s);
     driver.Wait(2s);
     const auto lines = text::Split(ReadFile(DataDirectory::Path("analytics.jsonl")).value_or(""), '\n');
     driver.Expect(std::ranges::any_of(lines,
