@@ -117,6 +117,7 @@ protected:
     }
     static MatchStateInformation Match() { return MultiplayerMatchProvider::GetMatchStateInformation().Value(); }
 
+    AnalyticsRecorder analytics;
     RemoteValues remoteValues;
     std::shared_ptr<Waves> waves = std::make_shared<Waves>();
     std::optional<server::Server> server{server::ServerOptions{.dataDirectory = DataDirectory::Path()}};
@@ -201,6 +202,10 @@ TEST_F(MatchSeats, LosingTheRelayForgetsTheSeatAndThePhaseAndGoesToTheLobby) {
         return foundation::NimbelSceneManagerProvider::GetSceneManagerService()->GetActiveSceneName() ==
                foundation::scene_names::LobbyV2;
     }));
+    // Told once, by the reason's name.
+    const auto& told = analytics.Events("tec_disconnected_from_server");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front()["reason"], "ConnectionLost");
     EXPECT_FALSE(MultiplayerMatchProvider::OnConfirmPosition().IsCompleted());
     EXPECT_EQ(Match(), MatchStateInformation());
     EXPECT_EQ(MultiplayerMatchProvider::CurrentMultiplayerState().Value().stateName, MultiplayerMatchState::Waiting);
